@@ -1,0 +1,38 @@
+#!/bin/sh
+# Installs the Debian packages Almarin needs to build, test and run, and only
+# those that are missing. Safe to run again; does nothing when all are present.
+set -eu
+
+PACKAGES="
+build-essential
+cmake
+pkg-config
+qt6-base-dev
+qt6-base-dev-tools
+qt6-qpa-plugins
+qt6-image-formats-plugins
+libgl-dev
+libbenchmark-dev
+fonts-liberation2
+fonts-dejavu-core
+"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+else
+    SUDO="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -qq --no-install-recommends $missing

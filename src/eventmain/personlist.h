@@ -1,0 +1,68 @@
+#pragma once
+// The person list: record lines kept sorted without regard to letter case, so
+// that the persons of one month, and of one day, stand next to each other.
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+namespace almarin {
+
+class PersonList {
+public:
+    // The order of the list: whole lines compared without regard to case.
+    // Lines that compare equal are duplicates.
+    static int Compare(const QString& a, const QString& b);
+
+    int count() const { return int(m_lines.size()); }
+    const QString& at(int index) const { return m_lines[index]; }
+    const QStringList& lines() const { return m_lines; }
+    bool isEmpty() const { return m_lines.isEmpty(); }
+
+    // Replaces the list with the given lines, sorted; of lines that compare
+    // equal only the first in the given order stays.
+    void assignFromLines(QStringList lines);
+
+    // Puts the line at its sorted place unless an equal line is present;
+    // returns whether it was inserted.
+    bool insertSorted(const QString& line);
+
+    // Adds the line at its sorted place even when an equal one is present (it
+    // then stands after it); returns its index.
+    int appendAndResort(const QString& line);
+
+    // Replaces the line at `index` and moves it to its sorted place; returns
+    // its new index.
+    int replaceAndResort(int index, const QString& line);
+
+    void removeAt(int index);
+
+    // Index of the first line and number of lines that begin with `prefix`
+    // (compared as the list is ordered); first is -1 when there are none.
+    std::pair<int, int> runWithPrefix(const QString& prefix) const;
+
+private:
+    QStringList m_lines;
+};
+
+// Splits file text into lines at LF, CR or CR LF. A last line without a line
+// end is a line; a final line end opens no further line.
+QStringList SplitLines(const QByteArray& bytes);
+
+struct FileResult {
+    bool ok = true;
+    QString error;  // the reason, as the system gives it
+    static FileResult Failure(QString reason) { return {false, std::move(reason)}; }
+};
+
+// Loads the person file into the list. A missing file gives an empty list and
+// succeeds; a file that exists but cannot be read fails and leaves the list as
+// it was.
+FileResult LoadPersonFile(const QString& path, PersonList& list);
+
+// Writes every line followed by a line feed, UTF-8, atomically: the old file
+// stays whole unless the new one was written completely.
+FileResult SavePersonFile(const QString& path, const PersonList& list);
+
+} // namespace almarin

@@ -1,0 +1,198 @@
+#include "tevent.h"
+
+#include "editactions.h"
+#include "pageview.h"
+#include "common/pictures.h"
+#include "platform/platform.h"
+#include "windows.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace almarin {
+
+TEvent::TEvent(AppState& state, Platform& platform, const StartEnvironment& environment)
+    : m_state(state), m_platform(platform)
+{
+    setObjectName(QStringLiteral("Event"));
+    setWindowTitle(QStringLiteral("Calendar"));
+    buildWindow();
+    buildActions();
+    buildMenus();
+    buildToolBar();
+    FormCreate(environment);
+
+    resize(800, 480 + m_toolBar->sizeHint().height() + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TEvent::~TEvent() = default;
+
+void TEvent::setWindows(const Windows& windows)
+{
+    m_windows = &windows;
+}
+
+void TEvent::buildWindow()
+{
+    m_scrollBox = new QScrollArea(this);
+    m_scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
+    m_scrollBox->setWidgetResizable(false);
+    m_scrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_scrollBox->setFocusPolicy(Qt::NoFocus);
+    m_scrollBox->setBackgroundRole(QPalette::Base);
+    QPalette white = m_scrollBox->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Window, Qt::white);
+    m_scrollBox->setPalette(white);
+    m_scrollBox->viewport()->installEventFilter(this);
+
+    m_paintBox = new PageView;
+    m_scrollBox->setWidget(m_paintBox);
+    setCentralWidget(m_scrollBox);
+}
+
+void TEvent::FormCreate(const StartEnvironment& environment)
+{
+    // The view state, the file locations and the person list.
+    InitViewState(m_state.view, environment.today);
+    m_state.locations = FileLocations::Resolve(environment.programFolder, environment.home);
+    m_creationProblems = CreateDataFiles(m_state.locations);
+
+    const FileResult loaded = LoadPersonFile(m_state.locations.personFilePath, m_state.persons);
+    if (!loaded.ok) {
+        m_state.personFileUnreadable = loaded.error;
+        m_creationProblems.append({m_state.locations.personFilePath, loaded.error});
+    }
+
+    showWhitePage();
+    InitMonthTable(m_state.view);
+    ComputeVisibleRange(m_state.view, m_state.persons);
+}
+
+void TEvent::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The window is activated when it is first shown.
+    QTimer::singleShot(0, this, &TEvent::FormActivate);
+}
+
+void TEvent::FormActivate()
+{
+    if (m_state.view.windowActivated)
+        return;
+    m_state.view.windowActivated = true;
+    showDateField();
+    RedrawCurrentPage();
+
+    if (!m_creationProblems.isEmpty()) {
+        QStringList lines;
+        for (const CreationProblem& problem : std::as_const(m_creationProblems))
+            lines << tr("%1: %2").arg(problem.path, problem.reason);
+        m_creationProblems.clear();
+        m_platform.showError(this, windowTitle(),
+                             tr("The program's files could not be prepared:\n%1\n\n"
+                                "Nothing there was changed. Persons you add can only be kept when "
+                                "the person file can be written as the program ends.")
+                                 .arg(lines.join(QLatin1Char('\n'))));
+    }
+}
+
+void TEvent::ActionExit1Execute()
+{
+    close();
+}
+
+void TEvent::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TEvent::FormClose()
+{
+    if (m_closed)
+        return;
+    const QString& path = m_state.locations.personFilePath;
+    for (;;) {
+        FileResult saved;
+        if (!m_state.personFileUnreadable.isEmpty())
+            saved = FileResult::Failure(
+                tr("the file could not be read when the program started (%1), so it is not replaced")
+                    .arg(m_state.personFileUnreadable));
+        else
+            saved = SavePersonFile(path, m_state.persons);
+        if (saved.ok)
+            break;
+        const auto choice = m_platform.askRetryOrQuit(
+            this, windowTitle(),
+            tr("The persons could not be written to\n%1\n\nReason: %2\n\n"
+               "Try again, or quit and lose the changes made since the program started.")
+                .arg(path, saved.error));
+        if (choice == Platform::SaveFailureChoice::Quit)
+            break;
+        if (!m_state.personFileUnreadable.isEmpty()) {
+            // Try again means: read the file anew; if it can be read now, keep
+            // its persons and those added since.
+            PersonList onDisk;
+            if (LoadPersonFile(path, onDisk).ok) {
+                for (const QString& line : m_state.persons.lines())
+                    onDisk.insertSorted(line);
+                m_state.persons = std::move(onDisk);
+                m_state.personFileUnreadable.clear();
+            }
+        }
+    }
+    m_closed = true;
+}
+
+bool TEvent::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scrollBox->viewport() && event->type() == QEvent::Resize)
+        scheduleRedraw();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TEvent::scheduleRedraw()
+{
+    if (m_redrawPending)
+        return;
+    m_redrawPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_redrawPending = false;
+        RedrawCurrentPage();
+    });
+}
+
+void TEvent::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up: scrollByRows(-1); break;
+    case Qt::Key_Down: scrollByRows(1); break;
+    default: QMainWindow::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void TEvent::scrollByRows(int direction)
+{
+    QScrollBar* bar = m_scrollBox->verticalScrollBar();
+    const int step = m_state.geometry.cellHeight;
+    if (step <= 0)
+        return;
+    bar->setValue(std::clamp(bar->value() + direction * step, 0, bar->maximum()));
+}
+
+} // namespace almarin

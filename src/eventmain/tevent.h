@@ -1,0 +1,115 @@
+#pragma once
+// The main calendar window: the tool bar with the date field, the scroll box
+// with the page image, the menus and every command.
+
+#include "appstate.h"
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QScrollArea;
+class QToolBar;
+
+namespace almarin {
+
+class EditActions;
+class PageView;
+class Platform;
+struct Windows;
+
+class TEvent : public QMainWindow {
+    Q_OBJECT
+public:
+    TEvent(AppState& state, Platform& platform, const StartEnvironment& environment);
+    ~TEvent() override;
+
+    void setWindows(const Windows& windows);
+
+    // The command actions by name (ActionView1 ...), the edit actions included.
+    QAction* action(const QString& name) const;
+    PageView* pageView() const { return m_paintBox; }
+    QScrollArea* scrollBox() const { return m_scrollBox; }
+    QLineEdit* dateField() const { return m_viewDate; }
+
+    // Page commands and the date picker.
+    void ActionView1Execute();
+    void ActionView2Execute();
+    void ActionView3Execute();
+    void ViewDate1Click();
+    // Shows another date, as confirming it in the date picker does.
+    void showPickedDate(QDate date);
+
+    // Draw the page of the current view, once the window has been activated.
+    void RedrawCurrentPage();
+    void DrawYearPage();
+    void DrawMonthPage();
+    void DrawDayPage();
+
+    // The first activation: fills the date field and draws the first page.
+    void FormActivate();
+
+    // Writes the person list when the window closes; when that fails the user
+    // is told which file and why, and chooses to try again or to quit.
+    void FormClose();
+
+    // Commands of later parts of the program; each does nothing yet.
+    void ActionAdd1Execute() {}
+    void ActionEdit1Execute() {}
+    void ActionDel1Execute() {}
+    void ActionFind1Execute() {}
+    void ActionSave1Execute() {}
+    void ActionPreview1Execute() {}
+    void ActionPrintS1Execute() {}
+    void ActionPrint1Execute() {}
+    void ActionImport1Execute() {}
+    void ActionLang1Execute() {}
+    void ActionTune1Execute() {}
+    void ActionHelp1Execute() {}
+    void ActionHome1Execute() {}
+    void ActionLetter1Execute() {}
+    void ActionAbout1Execute() {}
+    void ActionExit1Execute();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate(const StartEnvironment& environment);
+    void buildWindow();
+    void buildActions();
+    void buildMenus();
+    void buildToolBar();
+    void showDateField();
+    void showWhitePage();
+    void scheduleRedraw();
+    void scrollByRows(int direction);
+
+    AppState& m_state;
+    Platform& m_platform;
+    const Windows* m_windows = nullptr;
+
+    QToolBar* m_toolBar = nullptr;
+    QLineEdit* m_viewDate = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    QAction* m_progressAction = nullptr;  // shows or hides the progress bar
+    QScrollArea* m_scrollBox = nullptr;
+    PageView* m_paintBox = nullptr;
+    EditActions* m_editActions = nullptr;
+    QHash<QString, QAction*> m_actions;
+    QList<QMenu*> m_menus;
+
+    QList<CreationProblem> m_creationProblems;
+    bool m_closed = false;
+    bool m_redrawPending = false;
+    bool m_drawing = false;
+};
+
+} // namespace almarin

@@ -1,0 +1,113 @@
+// The main window's page commands: Year, Month and Day, the date picker, and
+// drawing the page of the current view.
+
+#include "tevent.h"
+
+#include "pageview.h"
+#include "platform/platform.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+
+namespace almarin {
+
+void TEvent::ActionView1Execute()
+{
+    ViewState& v = m_state.view;
+    if (v.viewMode == YearView)
+        return;
+    v.viewMode = YearView;
+    v.rangeView = AllPersons;
+    DecodePickerDate(v);
+    DrawYearPage();
+}
+
+void TEvent::ActionView2Execute()
+{
+    ViewState& v = m_state.view;
+    if (v.viewMode == MonthView)
+        return;
+    v.viewMode = MonthView;
+    v.rangeView = MonthPersons;
+    DecodePickerDate(v);
+    DrawMonthPage();
+}
+
+void TEvent::ActionView3Execute()
+{
+    ViewState& v = m_state.view;
+    if (v.viewMode == DayView)
+        return;
+    v.rangeView = v.viewMode;
+    v.viewMode = DayView;
+    DecodePickerDate(v);
+    ComputeVisibleRange(v, m_state.persons);
+    DrawDayPage();
+}
+
+void TEvent::ViewDate1Click()
+{
+    const std::optional<QDate> picked =
+        m_platform.pickDate(this, m_state.view.pickerDate, QStringLiteral("&ОК"), QStringLiteral("Отмена"));
+    if (picked)
+        showPickedDate(*picked);
+}
+
+void TEvent::showPickedDate(QDate date)
+{
+    ViewState& v = m_state.view;
+    v.pickerDate = date;
+    DecodePickerDate(v);
+    showDateField();
+    ComputeFirstWeekdayColumn(v, v.shownYear, v.shownMonth, m_state.settings.weekStart);
+    ComputeVisibleRange(v, m_state.persons);
+    switch (v.viewMode) {
+    case YearView: DrawYearPage(); break;
+    case MonthView: DrawMonthPage(); break;
+    case DayView: DrawDayPage(); break;
+    default: break;
+    }
+}
+
+void TEvent::showDateField()
+{
+    m_viewDate->setText(FormatShortDate(m_state.view.pickerDate, m_state.texts.dateFormat));
+}
+
+void TEvent::RedrawCurrentPage()
+{
+    if (!m_state.view.windowActivated)
+        return;
+    switch (m_state.view.viewMode) {
+    case YearView: DrawYearPage(); break;
+    case MonthView: DrawMonthPage(); break;
+    case DayView: DrawDayPage(); break;
+    default: break;
+    }
+}
+
+void TEvent::showWhitePage()
+{
+    QImage page(m_scrollBox->viewport()->size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    m_paintBox->showImage(page);
+    m_state.geometry.pageRect = page.rect();
+}
+
+void TEvent::DrawYearPage()
+{
+    showWhitePage();
+}
+
+void TEvent::DrawMonthPage()
+{
+    showWhitePage();
+}
+
+void TEvent::DrawDayPage()
+{
+    showWhitePage();
+}
+
+} // namespace almarin

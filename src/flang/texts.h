@@ -1,0 +1,41 @@
+#pragma once
+// Texts that the windows and pages read after a language was applied: button
+// captions, questions, month and weekday names and the short date format.
+
+#include "common/datetext.h"
+
+#include <QString>
+
+#include <array>
+
+namespace almarin {
+
+struct Texts {
+    QString buttonOK = QStringLiteral("OK");
+    QString buttonCancel = QStringLiteral("Cancel");
+    QString buttonSave = QStringLiteral("Save");
+    QString buttonDelete = QStringLiteral("Delete");
+    QString buttonAdd = QStringLiteral("Add");
+    QString buttonEdit = QStringLiteral("Edit");
+    QString buttonFoto = QStringLiteral("Foto");
+
+    QString messageDelete = QStringLiteral("Delete?");
+    QString messageData = QStringLiteral("Data from Genolith");
+    QString messageImport = QStringLiteral("Import?");
+
+    std::array<QString, 13> monthNames;     // [1] January ... [12] December
+    std::array<QString, 8> dayNames;        // [1] Sunday ... [7] Saturday
+    std::array<QString, 8> dayShortNames;   // [1] Sunday ... [7] Saturday
+
+    DateFormat dateFormat;
+
+    // Built-in texts: English, with month and weekday names of the locale.
+    Texts();
+};
+
+// Month names of the locale (1..12), and its short weekday names indexed
+// 1 = Sunday ... 7 = Saturday; English when the locale has none.
+QString LocaleMonthName(int month);
+QString LocaleShortDayName(int sundayFirstIndex);
+
+} // namespace almarin

@@ -1,0 +1,55 @@
+#pragma once
+// Everything the windows ask of the desktop: file dialogs, message boxes, the
+// date picker, the colour dialog, the opener and the printer. The program uses
+// the Qt implementation; tests use a scripted one.
+
+#include <QColor>
+#include <QDate>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QWidget;
+
+namespace almarin {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // File dialogs; an empty string means the user cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& proposed) = 0;
+    virtual QString savePictureFileName(QWidget* parent, const QString& filter, const QString& proposed) = 0;
+
+    // A question with OK and Cancel; true for OK.
+    virtual bool confirm(QWidget* parent, const QString& title, const QString& text) = 0;
+    // An error the user has to read.
+    virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    enum class SaveFailureChoice { Retry, Quit };
+    // A file could not be written while the program ends: try again or quit.
+    virtual SaveFailureChoice askRetryOrQuit(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // The calendar date picker; nothing when cancelled.
+    virtual std::optional<QDate> pickDate(QWidget* parent, QDate initial, const QString& okText,
+                                          const QString& cancelText) = 0;
+
+    virtual std::optional<QColor> pickColor(QWidget* parent, QColor initial) = 0;
+
+    // Opens a file or an address with the desktop's default application.
+    virtual void openUrl(const QUrl& url) = 0;
+
+    // Printing: the printable area in printer pixels in the printer's current
+    // orientation, the print and set-up dialogs, and printing one picture on a
+    // landscape sheet fitted to the printable area (empty result, or the error).
+    virtual QSize printableSize() = 0;
+    virtual bool printDialog(QWidget* parent) = 0;
+    virtual void printerSetupDialog(QWidget* parent) = 0;
+    virtual QString printImage(const QImage& image) = 0;
+};
+
+} // namespace almarin

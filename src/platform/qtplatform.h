@@ -1,0 +1,37 @@
+#pragma once
+// The platform as Qt provides it.
+
+#include "platform.h"
+
+#include <memory>
+
+class QPrinter;
+
+namespace almarin {
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    QString openFileName(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& proposed) override;
+    QString savePictureFileName(QWidget* parent, const QString& filter, const QString& proposed) override;
+    bool confirm(QWidget* parent, const QString& title, const QString& text) override;
+    void showError(QWidget* parent, const QString& title, const QString& text) override;
+    SaveFailureChoice askRetryOrQuit(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QDate> pickDate(QWidget* parent, QDate initial, const QString& okText,
+                                  const QString& cancelText) override;
+    std::optional<QColor> pickColor(QWidget* parent, QColor initial) override;
+    void openUrl(const QUrl& url) override;
+    QSize printableSize() override;
+    bool printDialog(QWidget* parent) override;
+    void printerSetupDialog(QWidget* parent) override;
+    QString printImage(const QImage& image) override;
+
+private:
+    QPrinter& printer();
+    std::unique_ptr<QPrinter> m_printer;
+};
+
+} // namespace almarin

@@ -1,0 +1,45 @@
+#pragma once
+// The settings record: everything that shapes a calendar page.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace almarin {
+
+// Font style bits.
+enum FontStyleBit : int { StyleBold = 1, StyleItalic = 2, StyleStrikeOut = 8 };
+
+// Background slots: the year page, the twelve months, the day page.
+enum BackgroundSlot : int { BackgroundYear = 0, BackgroundDay = 13, BackgroundCount = 14 };
+
+struct Settings {
+    int pageOrientation = 0;   // 0 landscape, 1 portrait
+    int landscapeStyle = 0;    // 0..11
+    int portraitStyle = 0;     // 0..11
+    int weekOrientation = 0;   // 0 horizontal weeks, 1 vertical weeks
+    int weekStart = 0;         // 0 Monday, 1 Sunday
+    bool collage = false;
+
+    // Font slots 1..5 (index 0 unused); colour 6 is the highlight colour.
+    // Colours are 0x00BBGGRR.
+    std::array<QString, 6> fontName{QString(), QStringLiteral("Times"), QStringLiteral("Courier"),
+                                    QStringLiteral("Arial"), QStringLiteral("Arial"), QStringLiteral("Times")};
+    std::array<std::int32_t, 7> fontColor{0, 0x808080, 0xC0C0C0, 0x00FF00, 0x0000FF, 0xFF0000, 0x0000FF};
+    std::array<int, 6> fontStyle{};
+
+    int titleMode = 0;         // 0 the page's own title, 1 titleText, 2 none
+    QString titleText = QStringLiteral("2010");
+    int titleVertical = 0;     // 0 centre, 1 top, 2 bottom
+    int titleHorizontal = 0;   // 0 centre, 1 left, 2 right
+    int titleTransparent = 0;  // 0 opaque, otherwise transparent
+    int photoInsert = 0;       // 0 with photos on the month page, 1 without
+
+    // Background picture files: BackgroundYear, months 1..12, BackgroundDay.
+    std::array<QString, BackgroundCount> backgroundFile;
+
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+} // namespace almarin

@@ -1,0 +1,174 @@
+// The person list: sorted order, duplicates, the file's line ends, atomic saving.
+
+#include "eventmain/personlist.h"
+#include "testmain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace almarin;
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestPersonList : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString path() const { return m_dir.filePath("almarin.csv"); }
+
+private Q_SLOTS:
+    void loadReadsEveryLineEnd_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList three{"01011990Ann", "02021990Bob", "03031990Cid"};
+        QTest::newRow("LF") << QByteArray("03031990Cid\n01011990Ann\n02021990Bob\n") << three;
+        QTest::newRow("CR") << QByteArray("03031990Cid\r01011990Ann\r02021990Bob\r") << three;
+        QTest::newRow("CRLF") << QByteArray("03031990Cid\r\n01011990Ann\r\n02021990Bob\r\n") << three;
+        QTest::newRow("mixed, last line open") << QByteArray("03031990Cid\r\n01011990Ann\r02021990Bob") << three;
+        QTest::newRow("empty lines are one empty record")
+            << QByteArray("02021990Bob\n\n01011990Ann\r\n\r\n") << QStringList{"", "01011990Ann", "02021990Bob"};
+        QTest::newRow("case-only duplicates keep the first")
+            << QByteArray("05011990ANN SMITH\n05011990Ann Smith\n05011990ann smith\n")
+            << QStringList{"05011990ANN SMITH"};
+        QTest::newRow("damaged records are kept")
+            << QByteArray("zz011990Odd\n05011990Ann\n") << QStringList{"05011990Ann", "zz011990Odd"};
+        QTest::newRow("empty file") << QByteArray() << QStringList{};
+    }
+    void loadReadsEveryLineEnd()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, expected);
+        WriteAll(path(), file);
+        PersonList list;
+        QVERIFY(LoadPersonFile(path(), list).ok);
+        QCOMPARE(list.lines(), expected);
+    }
+
+    void orderIsMonthDayYearName()
+    {
+        PersonList list;
+        list.assignFromLines({"03011990Zed", "02291992Leap", "02282000Late", "02281990Early", "03011980Old",
+                              "03011990adam"});
+        QCOMPARE(list.lines(), (QStringList{"02281990Early", "02282000Late", "02291992Leap", "03011980Old",
+                                            "03011990adam", "03011990Zed"}));
+    }
+
+    void saveWritesLineFeedsAndReadsBack()
+    {
+        WriteAll(path(), "02021990B\xc3\xb6r\r\n01011990Ann");
+        PersonList list;
+        QVERIFY(LoadPersonFile(path(), list).ok);
+        QVERIFY(SavePersonFile(path(), list).ok);
+        QCOMPARE(ReadAll(path()), QByteArray("01011990Ann\n02021990B\xc3\xb6r\n"));
+
+        PersonList empty;
+        QVERIFY(SavePersonFile(path(), empty).ok);
+        QCOMPARE(ReadAll(path()), QByteArray());
+    }
+
+    void missingFileIsAnEmptyList()
+    {
+        PersonList list;
+        list.assignFromLines({"01011990Ann"});
+        QVERIFY(LoadPersonFile(m_dir.filePath("nothing-here.csv"), list).ok);
+        QVERIFY(list.isEmpty());
+    }
+
+    void unreadableFileFailsAndKeepsTheList()
+    {
+        const QString folder = m_dir.filePath("a-folder.csv");
+        QVERIFY(QDir().mkpath(folder));
+        PersonList list;
+        list.assignFromLines({"01011990Ann"});
+        const FileResult result = LoadPersonFile(folder, list);
+        QVERIFY(!result.ok);
+        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(list.count(), 1);
+    }
+
+    void listOperationsTreatDuplicatesAsDocumented()
+    {
+        PersonList list;
+        list.assignFromLines({"03031990Ann", "03071990Cid"});
+        QVERIFY(!list.insertSorted("03031990ANN"));
+        QVERIFY(list.insertSorted("03051990Bob"));
+        QCOMPARE(list.lines(), (QStringList{"03031990Ann", "03051990Bob", "03071990Cid"}));
+
+        // Adding through the person dialog keeps an equal line as a second entry...
+        QCOMPARE(list.appendAndResort("03031990ann"), 1);
+        QCOMPARE(list.count(), 4);
+        // ...until the list is loaded again.
+        QVERIFY(SavePersonFile(path(), list).ok);
+        PersonList reloaded;
+        QVERIFY(LoadPersonFile(path(), reloaded).ok);
+        QCOMPARE(reloaded.lines(), (QStringList{"03031990Ann", "03051990Bob", "03071990Cid"}));
+
+        // Editing moves the line to its new place.
+        QCOMPARE(list.replaceAndResort(0, "12311990Ann"), 3);
+        QCOMPARE(list.lines(), (QStringList{"03031990ann", "03051990Bob", "03071990Cid", "12311990Ann"}));
+        list.removeAt(1);
+        QCOMPARE(list.lines(), (QStringList{"03031990ann", "03071990Cid", "12311990Ann"}));
+    }
+
+    void runsOfAMonthAndADay()
+    {
+        PersonList list;
+        list.assignFromLines({"", "02282000A", "03031990B", "03031991C", "03071990D", "04011990E", "0x011990F"});
+        QCOMPARE(list.runWithPrefix("03"), std::make_pair(2, 3));
+        QCOMPARE(list.runWithPrefix("0303"), std::make_pair(2, 2));
+        QCOMPARE(list.runWithPrefix("0304"), std::make_pair(-1, 0));
+        QCOMPARE(list.runWithPrefix("12"), std::make_pair(-1, 0));
+        QCOMPARE(list.runWithPrefix("02"), std::make_pair(1, 1));
+    }
+
+    // A write that fails half-way (here: the file size limit) leaves the old
+    // file whole and no stray file beside it.
+    void failedSaveLeavesTheOldFileWhole()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("almarin.csv");
+        WriteAll(file, "01011990Ann\n");
+
+        PersonList big;
+        QStringList lines;
+        for (int i = 0; i < 2000; ++i)
+            lines << QString::asprintf("05%02d1990Person number %d", i % 28 + 1, i);
+        big.assignFromLines(lines);
+
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const FileResult result = SavePersonFile(file, big);
+        setrlimit(RLIMIT_FSIZE, &old);
+
+        QVERIFY(!result.ok);
+        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(ReadAll(file), QByteArray("01011990Ann\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"almarin.csv"});
+    }
+};
+
+ALMARIN_TEST_MAIN(TestPersonList, QCoreApplication)
+#include "test_personlist.moc"

@@ -1,0 +1,86 @@
+#pragma once
+// The platform for tests: every answer a dialog would give comes from a script,
+// and everything shown is recorded.
+
+#include "platform/platform.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+namespace almarin::test {
+
+class ScriptedPlatform : public Platform {
+public:
+    // Answers, taken from the front; an empty queue answers "cancel".
+    std::deque<QString> openFileAnswers;
+    std::deque<QString> saveFileAnswers;
+    std::deque<bool> confirmAnswers;
+    std::deque<std::optional<QDate>> dateAnswers;
+    std::deque<std::optional<QColor>> colorAnswers;
+    // Decides a failed write at shutdown; by default quit.
+    std::function<SaveFailureChoice(const QString& text)> onRetryOrQuit;
+    bool printDialogAnswer = false;
+    QSize printable{3000, 2000};
+
+    // What the program showed or asked.
+    QStringList errors;
+    QStringList questions;
+    QStringList retryQuestions;
+    QList<QDate> datePickerStarts;
+    QList<QUrl> openedUrls;
+    QList<QImage> printedImages;
+    int printerSetups = 0;
+
+    QString openFileName(QWidget*, const QString& title, const QString&, const QString&) override
+    {
+        questions << title;
+        return take(openFileAnswers, QString());
+    }
+    QString savePictureFileName(QWidget*, const QString&, const QString& proposed) override
+    {
+        questions << proposed;
+        return take(saveFileAnswers, QString());
+    }
+    bool confirm(QWidget*, const QString& title, const QString& text) override
+    {
+        questions << title + QLatin1Char('|') + text;
+        return take(confirmAnswers, false);
+    }
+    void showError(QWidget*, const QString&, const QString& text) override { errors << text; }
+    SaveFailureChoice askRetryOrQuit(QWidget*, const QString&, const QString& text) override
+    {
+        retryQuestions << text;
+        return onRetryOrQuit ? onRetryOrQuit(text) : SaveFailureChoice::Quit;
+    }
+    std::optional<QDate> pickDate(QWidget*, QDate initial, const QString&, const QString&) override
+    {
+        datePickerStarts << initial;
+        return take(dateAnswers, std::optional<QDate>());
+    }
+    std::optional<QColor> pickColor(QWidget*, QColor) override { return take(colorAnswers, std::optional<QColor>()); }
+    void openUrl(const QUrl& url) override { openedUrls << url; }
+    QSize printableSize() override { return printable; }
+    bool printDialog(QWidget*) override { return printDialogAnswer; }
+    void printerSetupDialog(QWidget*) override { ++printerSetups; }
+    QString printImage(const QImage& image) override
+    {
+        printedImages << image;
+        return {};
+    }
+
+private:
+    template <typename T>
+    static T take(std::deque<T>& queue, T otherwise)
+    {
+        if (queue.empty())
+            return otherwise;
+        T value = std::move(queue.front());
+        queue.pop_front();
+        return value;
+    }
+};
+
+} // namespace almarin::test

@@ -1,0 +1,380 @@
+// The main window: start-up and shutdown, the menus, tool bar and shortcuts,
+// the page commands and the date picker.
+
+#include "eventmain/pageview.h"
+#include "program.h"
+#include "testmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolBar>
+
+using namespace almarin;
+using namespace almarin::test;
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QStringList MenuEntries(QMenu* menu)
+{
+    QStringList names;
+    for (QAction* a : menu->actions())
+        names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    return names;
+}
+
+} // namespace
+
+class TestTEvent : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_programFolder;
+    QString programFolder() const { return m_programFolder.path() + "/"; }
+
+private Q_SLOTS:
+    void firstStartCreatesTheDataFiles()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        const QString data = home.path() + "/Almarin/";
+        QCOMPARE(p.state.locations.dataFolder, data);
+        QVERIFY(QFileInfo(data + "foto").isDir());
+        QCOMPARE(QFileInfo(data + "almarin.csv").size(), 0);
+        QVERIFY(p.state.persons.isEmpty());
+        QCOMPARE(p.state.view.viewMode, int(YearView));
+        QCOMPARE(p.state.view.pickerDate, QDate(2026, 12, 15));
+
+        p.show();
+        QVERIFY(p.platform.errors.isEmpty());
+        QCOMPARE(p.event->dateField()->text(), QString("12/15/2026"));
+        QVERIFY(!p.event->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+        QCOMPARE(p.event->pageView()->size(), p.event->scrollBox()->viewport()->size());
+        QCOMPARE(p.event->pageView()->image().pixel(5, 5), qRgb(255, 255, 255));
+    }
+
+    void withoutHomeTheProgramFolderHoldsTheData()
+    {
+        QTemporaryDir folder;
+        Program p;
+        p.start("   ", folder.path() + "/");
+        QCOMPARE(p.state.locations.dataFolder, folder.path() + "/");
+        QVERIFY(QFileInfo::exists(folder.path() + "/almarin.csv"));
+        QVERIFY(QFileInfo(folder.path() + "/foto").isDir());
+    }
+
+    void closingWritesThePersonsAndTheNextStartReadsThem()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.path() + "/Almarin"));
+        const QString file = home.path() + "/Almarin/almarin.csv";
+        WriteAll(file, "05201987Bob\r\nxx011990Damaged\r\n01011990Ann\r\n01011990ANN\r\n");
+        {
+            Program p;
+            p.start(home.path(), programFolder());
+            QCOMPARE(p.state.persons.count(), 3);
+            p.show();
+            p.event->ActionView3Execute();  // the damaged record belongs to no day
+            p.event->ActionView2Execute();
+            p.event->close();
+        }
+        QCOMPARE(ReadAll(file), QByteArray("01011990Ann\n05201987Bob\nxx011990Damaged\n"));
+        Program again;
+        again.start(home.path(), programFolder());
+        QCOMPARE(again.state.persons.lines(), (QStringList{"01011990Ann", "05201987Bob", "xx011990Damaged"}));
+    }
+
+    void failedShutdownWriteAsksAndCanTryAgain()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        p.state.persons.insertSorted("01011990Ann");
+        const QString file = p.state.locations.personFilePath;
+        // A folder where the file belongs makes every write fail.
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+        int asked = 0;
+        p.platform.onRetryOrQuit = [&](const QString& text) {
+            ++asked;
+            if (asked == 1) {
+                [&] { QVERIFY(text.contains(file)); }();
+                QDir().rmdir(file);  // the user makes room and tries again
+            }
+            return Platform::SaveFailureChoice::Retry;
+        };
+        p.event->close();
+        QCOMPARE(asked, 1);
+        QCOMPARE(ReadAll(file), QByteArray("01011990Ann\n"));
+    }
+
+    void quittingAfterAFailedWriteLeavesTheFileAlone()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        const QString file = p.state.locations.personFilePath;
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+        p.event->close();
+        QCOMPARE(p.platform.retryQuestions.size(), 1);
+        QVERIFY(QFileInfo(file).isDir());
+    }
+
+    void problemsAtStartAreShownAndNothingIsOverwritten()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.path() + "/Almarin/almarin.csv"));  // unreadable as a file
+        Program p;
+        p.start(home.path(), programFolder());
+        p.show();
+        QCOMPARE(p.platform.errors.size(), 1);
+        QVERIFY(p.platform.errors[0].contains(home.path() + "/Almarin/almarin.csv"));
+        p.event->close();
+        QCOMPARE(p.platform.retryQuestions.size(), 1);
+        QVERIFY(QFileInfo(home.path() + "/Almarin/almarin.csv").isDir());
+    }
+
+    void menusCarryEveryAction()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        QStringList titles;
+        for (QAction* a : p.event->menuBar()->actions())
+            titles << a->menu()->objectName() + "=" + a->text();
+        QCOMPARE(titles, (QStringList{"MenuItem1=View", "MenuItem2=Data", "MenuItem3=Edit", "MenuItem4=Search",
+                                      "MenuItem5=Print", "MenuItem6=Service", "MenuItem7=Help", "MenuItem8=Logout"}));
+        auto menu = [&](const char* name) { return p.event->findChild<QMenu*>(name); };
+        QCOMPARE(MenuEntries(menu("MenuItem1")), (QStringList{"ActionView1", "ActionView2", "ActionView3"}));
+        QCOMPARE(MenuEntries(menu("MenuItem2")), (QStringList{"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionDel1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem3")), (QStringList{"EditUndo1", "-", "EditCut1", "EditCopy1", "EditPaste1",
+                                                              "-", "EditSelectAll1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem4")), (QStringList{"ActionFind1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem5")), (QStringList{"ActionPreview1", "ActionPrintS1", "ActionPrint1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem6")), (QStringList{"ActionImport1", "ActionLang1", "-", "ActionTune1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem7")), (QStringList{"ActionHelp1", "ActionHome1", "ActionLetter1", "-",
+                                                              "ActionAbout1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem8")), (QStringList{"ActionExit1"}));
+
+        QStringList tools;
+        for (QAction* a : p.event->findChild<QToolBar*>("ToolBar1")->actions())
+            tools << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        tools.removeAll(QString());  // the date field, the spacer and the progress bar
+        QCOMPARE(tools, (QStringList{"ActionView1", "ActionView2", "ActionView3", "-", "ActionAdd1", "ActionEdit1",
+                                     "ActionDel1", "ActionFind1", "-", "ActionSave1", "ActionPrint1", "ActionPreview1",
+                                     "-", "ActionTune1", "ActionHelp1", "-", "ActionExit1"}));
+        QVERIFY(p.event->findChild<QLineEdit*>("ViewDate1"));
+        QVERIFY(p.event->findChild<QScrollArea*>("ScrollBox1"));
+        QVERIFY(p.event->findChild<PageView*>("PaintBox1"));
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        const auto row = [](const char* a, const char* c, const char* k) {
+            QTest::newRow(a) << QString(a) << QString::fromUtf8(c) << QKeySequence(QString(k));
+        };
+        row("ActionView1", "Year", "F2");
+        row("ActionView2", "Month", "F3");
+        row("ActionView3", "Day", "F4");
+        row("ActionAdd1", "Add", "Ctrl+Ins");
+        row("ActionEdit1", "Edit", "Ctrl+F2");
+        row("ActionSave1", "Save", "Ctrl+F3");
+        row("ActionDel1", "Delete", "Ctrl+Del");
+        row("ActionFind1", "Find", "F7");
+        row("ActionPreview1", "Preview", "Ctrl+F6");
+        row("ActionPrintS1", "Setup", "Ctrl+F7");
+        row("ActionPrint1", "Type", "Ctrl+F8");
+        row("ActionImport1", "Import Data", "");
+        row("ActionLang1", "Language", "");
+        row("ActionTune1", "Preferences", "F9");
+        row("ActionHelp1", "Content", "F1");
+        row("ActionHome1", "Home", "");
+        row("ActionLetter1", "Letter", "");
+        row("ActionAbout1", "About", "");
+        row("ActionExit1", "Exit", "");
+        row("EditUndo1", "Отменит&ь", "Ctrl+Z");
+        row("EditCut1", "Выре&зать", "Ctrl+X");
+        row("EditCopy1", "Копиров&ать", "Ctrl+C");
+        row("EditPaste1", "&Вставить", "Ctrl+V");
+        row("EditSelectAll1", "Вы&брать все...", "Ctrl+A");
+    }
+    void shortcuts()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        QAction* a = p.event->action(action);
+        QVERIFY(a);
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->shortcut(), shortcut);
+    }
+
+    void functionKeysSwitchPagesAndPersonKeysWaitForTheDayPage()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        p.show();
+        QVERIFY(QTest::qWaitForWindowActive(p.event.get()));
+        QTest::keyClick(p.event.get(), Qt::Key_F3);
+        QCOMPARE(p.state.view.viewMode, int(MonthView));
+        QTest::keyClick(p.event.get(), Qt::Key_F4);
+        QCOMPARE(p.state.view.viewMode, int(DayView));
+        QCOMPARE(p.state.view.rangeView, int(MonthPersons));
+        QTest::keyClick(p.event.get(), Qt::Key_F2);
+        QCOMPARE(p.state.view.viewMode, int(YearView));
+        QCOMPARE(p.state.view.rangeView, int(AllPersons));
+
+        const int persons = p.state.persons.count();
+        QTest::keyClick(p.event.get(), Qt::Key_F2, Qt::ControlModifier);
+        QTest::keyClick(p.event.get(), Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(p.state.view.viewMode, int(YearView));
+        QCOMPARE(p.state.persons.count(), persons);
+        QVERIFY(p.platform.questions.isEmpty());
+    }
+
+    void pageCommandsFollowThePickerDate()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.path() + "/Almarin"));
+        WriteAll(home.path() + "/Almarin/almarin.csv", "03031990A\n03031991B\n03071990C\n04011990D\n");
+        Program p;
+        p.start(home.path(), programFolder(), QDate(2026, 3, 3));
+        p.show();
+        ViewState& v = p.state.view;
+
+        // Year -> Month: the month's persons; Month again changes nothing.
+        p.event->ActionView2Execute();
+        QCOMPARE(v.viewMode, int(MonthView));
+        QCOMPARE(v.rangeView, int(MonthPersons));
+        v.shownMonth = 7;  // a stale value proves the second Month does not decode again
+        p.event->ActionView2Execute();
+        QCOMPARE(v.shownMonth, 7);
+
+        // Day from the Month page keeps the month's persons.
+        p.event->ActionView3Execute();
+        QCOMPARE(v.shownMonth, 3);
+        QCOMPARE(v.visibleFirst, 0);
+        QCOMPARE(v.visibleCount, 3);
+        p.event->ActionView3Execute();
+        QCOMPARE(v.visibleCount, 3);
+
+        // Day from the Year page lists everybody.
+        p.event->ActionView1Execute();
+        p.event->ActionView3Execute();
+        QCOMPARE(v.rangeView, int(AllPersons));
+        QCOMPARE(v.visibleCount, 4);
+        QVERIFY(v.hasCurrentPerson());
+    }
+
+    void datePickerShowsThePickedDate()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.path() + "/Almarin"));
+        WriteAll(home.path() + "/Almarin/almarin.csv", "03031990A\n04011990D\n04021990E\n");
+        Program p;
+        p.start(home.path(), programFolder(), QDate(2026, 3, 3));
+        p.show();
+        p.event->ActionView2Execute();
+        p.event->ActionView3Execute();
+        QCOMPARE(p.state.view.visibleCount, 1);
+
+        // Cancelled: nothing changes.
+        p.event->ViewDate1Click();
+        QCOMPARE(p.platform.datePickerStarts, QList<QDate>{QDate(2026, 3, 3)});
+        QCOMPARE(p.state.view.pickerDate, QDate(2026, 3, 3));
+
+        // Confirmed: the date, the field, the grid column and the range follow.
+        p.platform.dateAnswers.push_back(QDate(2026, 4, 2));
+        p.event->ViewDate1Click();
+        QCOMPARE(p.state.view.pickerDate, QDate(2026, 4, 2));
+        QCOMPARE(p.state.view.shownMonth, 4);
+        QCOMPARE(p.state.view.shownDay, 2);
+        QCOMPARE(p.event->dateField()->text(), QString("04/02/2026"));
+        QCOMPARE(p.state.view.firstWeekdayColumn, 2);  // 1 April 2026 is a Wednesday
+        QCOMPARE(p.state.view.visibleFirst, 1);
+        QCOMPARE(p.state.view.visibleCount, 2);
+        QCOMPARE(p.state.view.viewMode, int(DayView));
+
+        // A click into the date field opens the picker.
+        p.platform.dateAnswers.push_back(QDate(2027, 1, 1));
+        QTest::mouseClick(p.event->dateField(), Qt::LeftButton);
+        QCOMPARE(p.state.view.pickerDate, QDate(2027, 1, 1));
+    }
+
+    void upAndDownScrollByARow()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        p.show(QSize(600, 400));
+        p.event->pageView()->showImage(QImage(600, 3000, QImage::Format_RGB32));
+        p.state.geometry.cellHeight = 40;
+        QCoreApplication::processEvents();
+        QScrollBar* bar = p.event->scrollBox()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QTest::keyClick(p.event.get(), Qt::Key_Down);
+        QTest::keyClick(p.event.get(), Qt::Key_Down);
+        QCOMPARE(bar->value(), 80);
+        QTest::keyClick(p.event.get(), Qt::Key_Up);
+        QCOMPARE(bar->value(), 40);
+    }
+
+    void editActionsWaitForATextField()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        p.show();
+        for (const char* name : {"EditUndo1", "EditCut1", "EditCopy1", "EditPaste1", "EditSelectAll1"})
+            QVERIFY2(!p.event->action(name)->isEnabled(), name);
+
+        // A text field with a selection enables cut, copy and select all.
+        QLineEdit field(p.event.get());
+        field.setText("Ann");
+        field.show();
+        field.setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &field);
+        field.selectAll();
+        QVERIFY(p.event->action("EditCut1")->isEnabled());
+        QVERIFY(p.event->action("EditCopy1")->isEnabled());
+        QVERIFY(p.event->action("EditSelectAll1")->isEnabled());
+        QVERIFY(!p.event->action("EditUndo1")->isEnabled());
+        p.event->action("EditCut1")->trigger();
+        QCOMPARE(field.text(), QString());
+        QVERIFY(p.event->action("EditUndo1")->isEnabled());
+        QVERIFY(p.event->action("EditPaste1")->isEnabled());
+        p.event->action("EditPaste1")->trigger();
+        QCOMPARE(field.text(), QString("Ann"));
+    }
+};
+
+ALMARIN_TEST_MAIN(TestTEvent, QApplication)
+#include "test_tevent.moc"

@@ -1,0 +1,327 @@
+// Draws the pictures the program's windows carry (action icons, the tool bar
+// texture, the no-photo placeholder and the clock face) into data/pictures.
+// Run by hand when a picture changes: build/make_pictures data/pictures
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QtMath>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QColor Ink(40, 52, 74);
+const QColor Paper(252, 250, 244);
+const QColor Accent(196, 58, 48);
+const QColor Leaf(52, 140, 84);
+const QColor Sky(52, 104, 180);
+const QColor Gold(226, 170, 40);
+
+QImage Canvas(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void Sheet(QPainter& p, QRectF r, const QColor& head)
+{
+    p.setPen(QPen(Ink, 1.5));
+    p.setBrush(Paper);
+    p.drawRoundedRect(r, 3, 3);
+    p.setBrush(head);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(r.left() + 0.75, r.top() + 0.75, r.width() - 1.5, r.height() * 0.25), 2, 2);
+}
+
+void Grid(QPainter& p, QRectF r, int cols, int rows, const QColor& c, qreal dot)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x)
+            p.drawRect(QRectF(r.left() + (x + 0.5) * r.width() / cols - dot / 2,
+                              r.top() + (y + 0.5) * r.height() / rows - dot / 2, dot, dot));
+}
+
+void Person(QPainter& p, QPointF at, qreal scale, const QColor& c)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(at + QPointF(0, -6 * scale), 4.5 * scale, 4.5 * scale);
+    QPainterPath body;
+    body.moveTo(at + QPointF(-8 * scale, 9 * scale));
+    body.cubicTo(at + QPointF(-8 * scale, -1 * scale), at + QPointF(8 * scale, -1 * scale),
+                 at + QPointF(8 * scale, 9 * scale));
+    body.closeSubpath();
+    p.drawPath(body);
+}
+
+void Badge(QPainter& p, QPointF c, const QColor& color, const std::function<void(QPainter&)>& glyph)
+{
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(color);
+    p.drawEllipse(c, 7.5, 7.5);
+    p.save();
+    p.translate(c);
+    p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
+    glyph(p);
+    p.restore();
+}
+
+void Plus(QPainter& p) { p.drawLine(QPointF(-4, 0), QPointF(4, 0)); p.drawLine(QPointF(0, -4), QPointF(0, 4)); }
+void Minus(QPainter& p) { p.drawLine(QPointF(-4, 0), QPointF(4, 0)); }
+
+void Printer(QPainter& p)
+{
+    p.setPen(QPen(Ink, 1.5));
+    p.setBrush(Paper);
+    p.drawRect(QRectF(9, 4, 14, 9));
+    p.setBrush(QColor(120, 130, 150));
+    p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
+    p.setBrush(Paper);
+    p.drawRect(QRectF(9, 19, 14, 9));
+    p.setPen(QPen(Ink, 1));
+    p.drawLine(QPointF(11, 22.5), QPointF(21, 22.5));
+    p.drawLine(QPointF(11, 25.5), QPointF(19, 25.5));
+}
+
+QImage Icon(const std::function<void(QPainter&)>& draw)
+{
+    QImage image = Canvas(32, 32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    return image;
+}
+
+bool Save(const QImage& image, const QString& dir, const char* name)
+{
+    const QString path = dir + QLatin1Char('/') + QLatin1String(name) + QLatin1String(".png");
+    if (!image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("data/pictures");
+    QDir().mkpath(dir);
+    bool ok = true;
+
+    ok &= Save(Icon([](QPainter& p) {
+        Sheet(p, QRectF(3, 4, 26, 25), Accent);
+        Grid(p, QRectF(5, 12, 22, 15), 4, 3, Ink, 3.5);
+    }), dir, "view1");
+    ok &= Save(Icon([](QPainter& p) {
+        Sheet(p, QRectF(3, 4, 26, 25), Sky);
+        Grid(p, QRectF(4, 11, 24, 17), 7, 5, Ink, 2);
+    }), dir, "view2");
+    ok &= Save(Icon([](QPainter& p) {
+        Sheet(p, QRectF(5, 4, 22, 25), Leaf);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(14);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Ink);
+        p.drawText(QRectF(5, 11, 22, 17), Qt::AlignCenter, QStringLiteral("7"));
+    }), dir, "view3");
+    ok &= Save(Icon([](QPainter& p) { Person(p, QPointF(13, 16), 1.1, Sky); Badge(p, QPointF(23, 23), Leaf, Plus); }),
+               dir, "add");
+    ok &= Save(Icon([](QPainter& p) {
+        Person(p, QPointF(12, 16), 1.1, Sky);
+        p.setPen(QPen(Gold.darker(130), 1));
+        p.setBrush(Gold);
+        QPolygonF pencil{QPointF(17, 28), QPointF(18.5, 23), QPointF(28, 13.5), QPointF(31, 16.5), QPointF(21.5, 26)};
+        p.drawPolygon(pencil);
+    }), dir, "edit");
+    ok &= Save(Icon([](QPainter& p) { Person(p, QPointF(13, 16), 1.1, Sky); Badge(p, QPointF(23, 23), Accent, Minus); }),
+               dir, "del");
+    ok &= Save(Icon([](QPainter& p) {
+        p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(19, 19), QPointF(28, 28));
+        p.setPen(QPen(Ink, 2));
+        p.setBrush(QColor(210, 230, 250));
+        p.drawEllipse(QPointF(13, 13), 8.5, 8.5);
+    }), dir, "find");
+    ok &= Save(Icon([](QPainter& p) {
+        p.setPen(QPen(Ink, 1.5));
+        p.setBrush(Sky);
+        p.drawRoundedRect(QRectF(4, 4, 24, 24), 3, 3);
+        p.setBrush(Paper);
+        p.drawRect(QRectF(9, 5, 14, 9));
+        p.setBrush(QColor(220, 224, 230));
+        p.drawRect(QRectF(8, 18, 16, 10));
+    }), dir, "save");
+    ok &= Save(Icon([](QPainter& p) { Printer(p); }), dir, "print");
+    ok &= Save(Icon([](QPainter& p) {
+        Printer(p);
+        p.setPen(QPen(Ink, 1.2));
+        p.setBrush(QColor(210, 210, 215));
+        p.drawEllipse(QPointF(24, 24), 6, 6);
+        p.setBrush(Paper);
+        p.drawEllipse(QPointF(24, 24), 2.2, 2.2);
+    }), dir, "prints");
+    ok &= Save(Icon([](QPainter& p) {
+        Sheet(p, QRectF(5, 3, 22, 27), QColor(150, 160, 175));
+        p.setPen(QPen(Ink, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(14, 17), 5.5, 5.5);
+        p.drawLine(QPointF(18, 21), QPointF(23, 26));
+    }), dir, "preview");
+    ok &= Save(Icon([](QPainter& p) {
+        Sheet(p, QRectF(3, 3, 19, 24), QColor(150, 160, 175));
+        Badge(p, QPointF(23, 23), Leaf, [](QPainter& q) {
+            q.drawLine(QPointF(0, -4.5), QPointF(0, 3.5));
+            q.drawLine(QPointF(-3.5, 0.5), QPointF(0, 4));
+            q.drawLine(QPointF(3.5, 0.5), QPointF(0, 4));
+        });
+    }), dir, "import");
+    ok &= Save(Icon([](QPainter& p) {
+        p.setPen(QPen(Sky, 1.8));
+        p.setBrush(QColor(220, 234, 250));
+        p.drawEllipse(QPointF(16, 16), 12, 12);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(16, 16), 5, 12);
+        p.drawLine(QPointF(4, 16), QPointF(28, 16));
+        p.drawLine(QPointF(6, 10), QPointF(26, 10));
+        p.drawLine(QPointF(6, 22), QPointF(26, 22));
+    }), dir, "lang");
+    ok &= Save(Icon([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(110, 120, 140));
+        for (int i = 0; i < 8; ++i) {
+            p.save();
+            p.translate(16, 16);
+            p.rotate(i * 45);
+            p.drawRoundedRect(QRectF(-3, -13, 6, 7), 1.5, 1.5);
+            p.restore();
+        }
+        p.drawEllipse(QPointF(16, 16), 9.5, 9.5);
+        p.setBrush(Paper);
+        p.drawEllipse(QPointF(16, 16), 4, 4);
+    }), dir, "tune");
+    ok &= Save(Icon([](QPainter& p) {
+        p.setPen(QPen(Qt::white, 1.5));
+        p.setBrush(Sky);
+        p.drawEllipse(QPointF(16, 16), 13, 13);
+        QFont f(QStringLiteral("DejaVu Serif"));
+        f.setPixelSize(19);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, QStringLiteral("?"));
+    }), dir, "help");
+    ok &= Save(Icon([](QPainter& p) {
+        p.setPen(QPen(Ink, 1.5));
+        p.setBrush(Accent);
+        p.drawPolygon(QPolygonF{QPointF(3, 15), QPointF(16, 4), QPointF(29, 15)});
+        p.setBrush(Paper);
+        p.drawRect(QRectF(7, 15, 18, 13));
+        p.setBrush(QColor(150, 100, 60));
+        p.drawRect(QRectF(14, 20, 5, 8));
+    }), dir, "home");
+    ok &= Save(Icon([](QPainter& p) {
+        p.setPen(QPen(Ink, 1.5));
+        p.setBrush(Paper);
+        p.drawRect(QRectF(3, 8, 26, 17));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF{QPointF(3, 8), QPointF(16, 18), QPointF(29, 8)});
+    }), dir, "letter");
+    ok &= Save(Icon([](QPainter& p) {
+        p.setPen(QPen(Qt::white, 1.5));
+        p.setBrush(Leaf);
+        p.drawEllipse(QPointF(16, 16), 13, 13);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(16, 9.5), 2.2, 2.2);
+        p.drawRoundedRect(QRectF(14, 13, 4, 11), 1.5, 1.5);
+    }), dir, "about");
+    ok &= Save(Icon([](QPainter& p) {
+        p.setPen(QPen(Ink, 1.5));
+        p.setBrush(QColor(150, 100, 60));
+        p.drawRect(QRectF(5, 3, 15, 26));
+        p.setPen(QPen(Accent, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(14, 16), QPointF(29, 16));
+        p.drawPolyline(QPolygonF{QPointF(24, 11), QPointF(29, 16), QPointF(24, 21)});
+    }), dir, "exit");
+
+    // Tool bar texture: a soft paper grain that tiles without seams.
+    {
+        QImage bar(64, 64, QImage::Format_RGB32);
+        QRandomGenerator random(20101);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int wave = int(6 * std::sin(2 * M_PI * y / 64.0) + 4 * std::cos(2 * M_PI * x / 32.0));
+                const int grain = int(random.bounded(9)) - 4;
+                const int v = 226 + wave / 2 + grain;
+                bar.setPixel(x, y, qRgb(v - 6, v - 1, v + 6 > 255 ? 255 : v + 6));
+            }
+        ok &= Save(bar, dir, "bar");
+    }
+
+    // Placeholder for persons without a photograph.
+    {
+        QImage empty(128, 128, QImage::Format_RGB32);
+        empty.fill(QColor(232, 236, 242));
+        QPainter p(&empty);
+        p.setRenderHint(QPainter::Antialiasing);
+        Person(p, QPointF(64, 72), 5.2, QColor(170, 180, 196));
+        p.setPen(QPen(QColor(200, 206, 216), 4));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(2, 2, 124, 124));
+        p.end();
+        ok &= Save(empty, dir, "nophoto");
+    }
+
+    // Clock face of the about window.
+    {
+        QImage clock(120, 120, QImage::Format_RGB888);
+        clock.fill(QColor(250, 246, 236));
+        QPainter p(&clock);
+        p.setRenderHint(QPainter::Antialiasing);
+        QRadialGradient glow(QPointF(60, 60), 58);
+        glow.setColorAt(0, QColor(255, 253, 247));
+        glow.setColorAt(1, QColor(214, 200, 170));
+        p.setPen(QPen(QColor(120, 90, 50), 3));
+        p.setBrush(glow);
+        p.drawEllipse(QPointF(60, 60), 57, 57);
+        QFont f(QStringLiteral("DejaVu Serif"));
+        f.setPixelSize(9);
+        p.setFont(f);
+        p.setPen(QColor(90, 70, 40));
+        for (int h = 1; h <= 12; ++h) {
+            const double a = M_PI / 2 - h * M_PI / 6;
+            const QPointF c(60 + 39 * std::cos(a), 60 - 39 * std::sin(a));
+            p.drawText(QRectF(c.x() - 8, c.y() - 6, 16, 12), Qt::AlignCenter, QString::number(h));
+        }
+        p.end();
+        ok &= Save(clock, dir, "clock");
+    }
+    // A contact sheet of everything drawn, four times enlarged, to look at.
+    if (argc > 2) {
+        const QStringList names = QDir(dir).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+        QImage sheet(names.size() * 140, 140, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter p(&sheet);
+        int x = 0;
+        for (const QString& name : names) {
+            const QImage image(dir + QLatin1Char('/') + name);
+            p.drawImage(QRect(x + 6, 6, 128, 128), image);
+            x += 140;
+        }
+        p.end();
+        sheet.save(QString::fromLocal8Bit(argv[2]));
+    }
+    return ok ? 0 : 1;
+}
