@@ -26,13 +26,14 @@ int main(int argc, char** argv)
     Windows windows;
     TEvent event(state, platform, environment);
     windows.event = &event;
-    TTuneForm tune(&event);
+    TTuneForm tune(state, platform, &event);
     windows.tune = &tune;
     TEventsAdd add(&event);
     windows.add = &add;
-    TAddHoliday holiday(&event);
+    TAddHoliday holiday(state.texts, &event);
     windows.holiday = &holiday;
-    TLang lang(&event);
+    tune.setHolidayDialog(&holiday);
+    TLang lang(state, platform, windows, &event);
     windows.lang = &lang;
     TInfoStart info(&event);
     windows.info = &info;

@@ -2,15 +2,18 @@
 // The state the whole program shares. One instance is made at start and handed
 // by reference to the windows that read or change it.
 
+#include "common/holidays.h"
 #include "filelocations.h"
 #include "flang/texts.h"
 #include "pagegeometry.h"
 #include "personlist.h"
+#include "tune/backgrounds.h"
 #include "tune/settings.h"
 #include "viewstate.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace almarin {
 
@@ -24,6 +27,13 @@ struct StartEnvironment {
     static StartEnvironment FromProcess();
 };
 
+// The languages offered by the language chooser and the one in use.
+struct LanguageState {
+    QStringList list;         // "name;charset" per line of the language list
+    QString current;          // the language name last applied or confirmed
+    QStringList lines;        // the applied language file's lines
+};
+
 struct AppState {
     FileLocations locations;
     PersonList persons;
@@ -33,7 +43,13 @@ struct AppState {
     ViewState view;
     PageGeometry geometry;
     Settings settings;
+    Backgrounds backgrounds;
+    HolidayList holidays;
     Texts texts;
+    LanguageState language;
+    // Problems met while the program started (files that could not be made or
+    // read); the main window shows them once it is up.
+    QStringList startupProblems;
 };
 
 } // namespace almarin

@@ -1,7 +1,7 @@
 #include "personlist.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "common/textlines.h"
+
 
 #include <algorithm>
 #include <numeric>
@@ -80,38 +80,11 @@ std::pair<int, int> PersonList::runWithPrefix(const QString& prefix) const
     return {int(first - m_lines.begin()), int(last - first)};
 }
 
-QStringList SplitLines(const QByteArray& bytes)
-{
-    QStringList lines;
-    const char* data = bytes.constData();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c != '\n' && c != '\r')
-            continue;
-        lines.append(QString::fromUtf8(data + start, i - start));
-        if (c == '\r' && i + 1 < size && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(QString::fromUtf8(data + start, size - start));
-    return lines;
-}
-
 FileResult LoadPersonFile(const QString& path, PersonList& list)
 {
-    QFile file(path);
-    if (!file.exists()) {
-        list.assignFromLines({});
-        return {};
-    }
-    if (!file.open(QIODevice::ReadOnly))
-        return FileResult::Failure(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return FileResult::Failure(file.errorString());
+    QByteArray bytes;
+    if (const FileResult read = ReadWholeFile(path, bytes); !read.ok)
+        return read;
     list.assignFromLines(SplitLines(bytes));
     return {};
 }
@@ -128,17 +101,7 @@ FileResult SavePersonFile(const QString& path, const PersonList& list)
         bytes += '\n';
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileResult::Failure(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return FileResult::Failure(reason);
-    }
-    if (!file.commit())
-        return FileResult::Failure(file.errorString());
-    return {};
+    return WriteFileAtomically(path, bytes);
 }
 
 } // namespace almarin

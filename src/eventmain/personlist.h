@@ -2,6 +2,8 @@
 // The person list: record lines kept sorted without regard to letter case, so
 // that the persons of one month, and of one day, stand next to each other.
 
+#include "common/fileresult.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,16 +46,6 @@ public:
 
 private:
     QStringList m_lines;
-};
-
-// Splits file text into lines at LF, CR or CR LF. A last line without a line
-// end is a line; a final line end opens no further line.
-QStringList SplitLines(const QByteArray& bytes);
-
-struct FileResult {
-    bool ok = true;
-    QString error;  // the reason, as the system gives it
-    static FileResult Failure(QString reason) { return {false, std::move(reason)}; }
 };
 
 // Loads the person file into the list. A missing file gives an empty list and

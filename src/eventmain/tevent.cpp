@@ -69,12 +69,13 @@ void TEvent::FormCreate(const StartEnvironment& environment)
     // The view state, the file locations and the person list.
     InitViewState(m_state.view, environment.today);
     m_state.locations = FileLocations::Resolve(environment.programFolder, environment.home);
-    m_creationProblems = CreateDataFiles(m_state.locations);
+    for (const CreationProblem& problem : CreateDataFiles(m_state.locations))
+        m_state.startupProblems << tr("%1 could not be created: %2").arg(problem.path, problem.reason);
 
     const FileResult loaded = LoadPersonFile(m_state.locations.personFilePath, m_state.persons);
     if (!loaded.ok) {
         m_state.personFileUnreadable = loaded.error;
-        m_creationProblems.append({m_state.locations.personFilePath, loaded.error});
+        m_state.startupProblems << tr("%1 could not be read: %2").arg(m_state.locations.personFilePath, loaded.error);
     }
 
     showWhitePage();
@@ -97,16 +98,13 @@ void TEvent::FormActivate()
     showDateField();
     RedrawCurrentPage();
 
-    if (!m_creationProblems.isEmpty()) {
-        QStringList lines;
-        for (const CreationProblem& problem : std::as_const(m_creationProblems))
-            lines << tr("%1: %2").arg(problem.path, problem.reason);
-        m_creationProblems.clear();
+    if (!m_state.startupProblems.isEmpty()) {
+        const QString lines = m_state.startupProblems.join(QLatin1Char('\n'));
+        m_state.startupProblems.clear();
         m_platform.showError(this, windowTitle(),
-                             tr("The program's files could not be prepared:\n%1\n\n"
-                                "Nothing there was changed. Persons you add can only be kept when "
-                                "the person file can be written as the program ends.")
-                                 .arg(lines.join(QLatin1Char('\n'))));
+                             tr("Some of the program's files could not be prepared:\n\n%1\n\n"
+                                "Nothing in them was changed.")
+                                 .arg(lines));
     }
 }
 

@@ -53,6 +53,9 @@ public:
     // The first activation: fills the date field and draws the first page.
     void FormActivate();
 
+    // A language was applied: the date field follows the new date format.
+    void languageApplied();
+
     // Writes the person list when the window closes; when that fails the user
     // is told which file and why, and chooses to try again or to quit.
     void FormClose();
@@ -67,8 +70,8 @@ public:
     void ActionPrintS1Execute() {}
     void ActionPrint1Execute() {}
     void ActionImport1Execute() {}
-    void ActionLang1Execute() {}
-    void ActionTune1Execute() {}
+    void ActionLang1Execute();
+    void ActionTune1Execute();
     void ActionHelp1Execute() {}
     void ActionHome1Execute() {}
     void ActionLetter1Execute() {}
@@ -106,7 +109,6 @@ private:
     QHash<QString, QAction*> m_actions;
     QList<QMenu*> m_menus;
 
-    QList<CreationProblem> m_creationProblems;
     bool m_closed = false;
     bool m_redrawPending = false;
     bool m_drawing = false;

@@ -70,6 +70,12 @@ void TEvent::showPickedDate(QDate date)
     }
 }
 
+void TEvent::languageApplied()
+{
+    if (m_state.view.windowActivated)
+        showDateField();
+}
+
 void TEvent::showDateField()
 {
     m_viewDate->setText(FormatShortDate(m_state.view.pickerDate, m_state.texts.dateFormat));

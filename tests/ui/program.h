@@ -36,13 +36,14 @@ struct Program {
         const StartEnvironment environment{programFolder, home, today};
         event = std::make_unique<TEvent>(state, platform, environment);
         windows.event = event.get();
-        tune = std::make_unique<TTuneForm>(event.get());
+        tune = std::make_unique<TTuneForm>(state, platform, event.get());
         windows.tune = tune.get();
         add = std::make_unique<TEventsAdd>(event.get());
         windows.add = add.get();
-        holiday = std::make_unique<TAddHoliday>(event.get());
+        holiday = std::make_unique<TAddHoliday>(state.texts, event.get());
         windows.holiday = holiday.get();
-        lang = std::make_unique<TLang>(event.get());
+        tune->setHolidayDialog(holiday.get());
+        lang = std::make_unique<TLang>(state, platform, windows, event.get());
         windows.lang = lang.get();
         info = std::make_unique<TInfoStart>(event.get());
         windows.info = info.get();

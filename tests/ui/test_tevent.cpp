@@ -2,10 +2,14 @@
 // the page commands and the date picker.
 
 #include "eventmain/pageview.h"
+#include "platform/calendardialog.h"
 #include "program.h"
 #include "testmain.h"
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -227,10 +231,12 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(QString, caption);
         QFETCH(QKeySequence, shortcut);
+        // The main window alone, before any language is applied.
         QTemporaryDir home;
-        Program p;
-        p.start(home.path(), programFolder());
-        QAction* a = p.event->action(action);
+        AppState state;
+        ScriptedPlatform platform;
+        TEvent event(state, platform, {programFolder(), home.path(), QDate(2026, 12, 15)});
+        QAction* a = event.action(action);
         QVERIFY(a);
         QCOMPARE(a->text(), caption);
         QCOMPARE(a->shortcut(), shortcut);
@@ -327,6 +333,19 @@ private Q_SLOTS:
         p.platform.dateAnswers.push_back(QDate(2027, 1, 1));
         QTest::mouseClick(p.event->dateField(), Qt::LeftButton);
         QCOMPARE(p.state.view.pickerDate, QDate(2027, 1, 1));
+    }
+
+    void datePickerDialogHasACalendarAndItsButtons()
+    {
+        CalendarDialog dialog(nullptr, QDate(2026, 5, 17), QStringLiteral("&ОК"), QStringLiteral("Отмена"));
+        QCOMPARE(dialog.findChild<QPushButton*>("ButtonOK")->text(), QStringLiteral("&ОК"));
+        QCOMPARE(dialog.findChild<QPushButton*>("ButtonCancel")->text(), QStringLiteral("Отмена"));
+        auto* calendar = dialog.findChild<QCalendarWidget*>();
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 5, 17));
+        calendar->setSelectedDate(QDate(2026, 5, 20));
+        QTimer::singleShot(0, dialog.findChild<QPushButton*>("ButtonOK"), &QPushButton::click);
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedDate(), QDate(2026, 5, 20));
     }
 
     void upAndDownScrollByARow()

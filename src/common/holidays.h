@@ -1,0 +1,51 @@
+#pragma once
+// The holiday list: named fixed dates, in the order the user made them, and
+// its binary file holiday.ini.
+
+#include "fileresult.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace almarin {
+
+struct HolidayRow {
+    QString name;
+    QStringList columns;  // month text, day text
+    std::int32_t imageIndex = -1;
+
+    QString monthText() const { return columns.value(0); }
+    QString dayText() const { return columns.value(1); }
+    friend bool operator==(const HolidayRow&, const HolidayRow&) = default;
+};
+
+struct HolidayList {
+    QList<HolidayRow> rows = BuiltIn();
+    bool changed = false;  // a row was added, edited or deleted during this run
+
+    static QList<HolidayRow> BuiltIn();
+    static HolidayRow Make(const QString& name, int month, int day);
+};
+
+// Whether a row names this month and day; rows whose texts are not numbers
+// never match.
+bool IsHoliday(const HolidayList& list, int month, int day);
+
+// Replaces the rows with the file's. A missing file, or one without the "LVF"
+// signature, leaves the list as it is. A file cut short keeps the whole rows
+// read before the cut. Fails only when the file exists and cannot be read.
+FileResult LoadHolidayFile(const QString& path, HolidayList& list);
+
+// Writes every row atomically. Fails, writing nothing, when the list or one of
+// its texts is too long for the file's 16-bit counts.
+FileResult WriteHolidayFile(const QString& path, const HolidayList& list);
+
+QByteArray EncodeHolidays(const QList<HolidayRow>& rows);
+// The rows of the file's bytes; nothing when the signature is wrong.
+std::optional<QList<HolidayRow>> DecodeHolidays(const QByteArray& bytes);
+
+} // namespace almarin

@@ -1,0 +1,261 @@
+#include "texttable.h"
+
+#include "languagefile.h"
+
+namespace almarin {
+
+namespace {
+
+using Store = void (*)(Texts&, int, const QString&);
+
+class TableBuilder {
+public:
+    QList<TextRow> rows;
+    QString section;
+
+    TextRow& add(const QString& key, const QString& def, TextTarget target, TextWindow window,
+                 QStringList objects = {}, int index = 0)
+    {
+        TextRow row;
+        row.section = section;
+        row.key = key;
+        row.fixedDefault = def;
+        row.target = target;
+        row.window = window;
+        row.objects = std::move(objects);
+        row.index = index;
+        rows.append(row);
+        return rows.last();
+    }
+    void variable(const QString& key, const QString& def, Store store, int index = 0)
+    {
+        add(key, def, TextTarget::Variable, TextWindow::None, {}, index).store = store;
+    }
+    void caption(TextWindow w, const QString& key, const QString& def, const QString& object)
+    {
+        add(key, def, TextTarget::Caption, w, {object});
+    }
+    // Consecutive keys base1 .. baseN (or with two digits) into the entries of
+    // one list or radio group.
+    void items(TextWindow w, TextTarget t, const QString& object, const QString& base, const QStringList& defs,
+               bool twoDigits = false)
+    {
+        for (int i = 0; i < defs.size(); ++i) {
+            const QString number = twoDigits ? QString::asprintf("%02d", i + 1) : QString::number(i + 1);
+            add(base + number, defs[i], t, w, {object}, i);
+        }
+    }
+    // The dialog buttons take the [BUTTON] texts once that section is known.
+    void dialogButtons(TextWindow w)
+    {
+        const QString saved = section;
+        section = QStringLiteral("[BUTTON]");
+        caption(w, QStringLiteral("ButtonOK"), QStringLiteral("OK"), QStringLiteral("BitBtnOK"));
+        caption(w, QStringLiteral("ButtonSave"), QStringLiteral("Save"), QStringLiteral("BitBtnSave"));
+        caption(w, QStringLiteral("ButtonCancel"), QStringLiteral("Cancel"), QStringLiteral("BitBtnCancel"));
+        section = saved;
+    }
+};
+
+QStringList Words(const char* text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char('|'));
+}
+
+QList<TextRow> BuildTable()
+{
+    TableBuilder t;
+    const auto main = TextWindow::Main;
+    const auto tune = TextWindow::Tune;
+
+    t.section = QStringLiteral("[MAIN]");
+    t.add(QStringLiteral("Caption"), QStringLiteral("Almarin"), TextTarget::WindowTitle, main);
+
+    t.section = QStringLiteral("[BUTTON]");
+    t.variable(QStringLiteral("ButtonOK"), QStringLiteral("OK"), [](Texts& x, int, const QString& v) { x.buttonOK = v; });
+    t.variable(QStringLiteral("ButtonCancel"), QStringLiteral("Cancel"), [](Texts& x, int, const QString& v) { x.buttonCancel = v; });
+    t.variable(QStringLiteral("ButtonSave"), QStringLiteral("Save"), [](Texts& x, int, const QString& v) { x.buttonSave = v; });
+    t.variable(QStringLiteral("ButtonDelete"), QStringLiteral("Delete"), [](Texts& x, int, const QString& v) { x.buttonDelete = v; });
+    t.variable(QStringLiteral("ButtonAdd"), QStringLiteral("Add"), [](Texts& x, int, const QString& v) { x.buttonAdd = v; });
+    t.variable(QStringLiteral("ButtonEdit"), QStringLiteral("Edit"), [](Texts& x, int, const QString& v) { x.buttonEdit = v; });
+    t.variable(QStringLiteral("ButtonFoto"), QStringLiteral("Foto"), [](Texts& x, int, const QString& v) { x.buttonFoto = v; });
+
+    t.section = QStringLiteral("[LANG]");
+    t.add(QStringLiteral("Caption"), QStringLiteral("Language"), TextTarget::WindowTitle, TextWindow::Lang);
+    t.dialogButtons(TextWindow::Lang);
+
+    t.section = QStringLiteral("[ACTION]");
+    const QStringList menus = Words("View|Data|Edit|Search|Print|Service|Help|Logout");
+    for (int i = 0; i < menus.size(); ++i)
+        t.caption(main, QStringLiteral("MenuItem%1").arg(i + 1), menus[i], QStringLiteral("MenuItem%1").arg(i + 1));
+    const struct { const char* key; const char* def; const char* action; } actions[] = {
+        {"ABOUT", "About program", "ActionAbout1"}, {"ADD", "Add", "ActionAdd1"},
+        {"HELP", "Help", "ActionHelp1"},            {"DEL", "Delete", "ActionDel1"},
+        {"EDIT", "Edit", "ActionEdit1"},            {"EXIT", "Exit", "ActionExit1"},
+        {"FIND", "Find", "ActionFind1"},            {"HOME", "Home", "ActionHome1"},
+        {"IMPORT", "Import", "ActionImport1"},      {"LANG", "Language", "ActionLang1"},
+        {"LETTER", "Letter", "ActionLetter1"},      {"PREVIEW", "Preview", "ActionPreview1"},
+        {"PRINT", "Print", "ActionPrint1"},         {"PRINTS", "Print Setup", "ActionPrintS1"},
+        {"SAVE", "Save", "ActionSave1"},            {"TUNE", "Tune", "ActionTune1"},
+        {"VIEW1", "View Year", "ActionView1"},      {"VIEW2", "View Month", "ActionView2"},
+        {"VIEW3", "View Day", "ActionView3"},
+    };
+    for (const auto& a : actions)
+        t.caption(main, QLatin1String(a.key), QLatin1String(a.def), QLatin1String(a.action));
+
+    t.section = QStringLiteral("[HINT]");
+    const struct { const char* key; const char* def; const char* action; } hints[] = {
+        {"VIEW1", "View Calendar Year", "ActionView1"},
+        {"VIEW2", "View Calendar Month", "ActionView2"},
+        {"VIEW3", "View Calendar Day", "ActionView3"},
+        {"ADD", "Add persone", "ActionAdd1"},
+        {"EDIT", "Edit persone", "ActionEdit1"},
+        {"DEL", "Delete persone", "ActionDel1"},
+        {"FIND", "Search persone", "ActionFind1"},
+        {"SAVE", "Save persone", "ActionSave1"},
+        {"PRINT", "Print calendar", "ActionPrint1"},
+        {"PREVIEW", "Preview the page as it will be printed", "ActionPreview1"},
+        {"TUNE", "Configuring", "ActionTune1"},
+        {"HELP", "User guide", "ActionHelp1"},
+        {"EXIT", "Exit program", "ActionExit1"},
+    };
+    for (const auto& h : hints)
+        t.add(QLatin1String(h.key), QLatin1String(h.def), TextTarget::Hint, main, {QLatin1String(h.action)});
+
+    t.section = QStringLiteral("[TUNE]");
+    t.add(QStringLiteral("CAPTION"), QStringLiteral("Preferences"), TextTarget::WindowTitle, tune);
+    const QStringList tabs = Words("Common|Ground|Font|Title|Foto|Holiday");
+    for (int i = 0; i < tabs.size(); ++i)
+        t.caption(tune, QStringLiteral("TABSHEET%1").arg(i + 1), tabs[i], QStringLiteral("TabSheet%1").arg(i + 1));
+    t.caption(tune, QStringLiteral("BOXSTYLE"), QStringLiteral("Style Calendar"), QStringLiteral("BoxStyle1"));
+    t.caption(tune, QStringLiteral("BOXLOCAL"), QStringLiteral("Local Calendar"), QStringLiteral("BoxLocal1"));
+    const QStringList orient = Words("Orientation Page|Orientation Week|Horizontal Style|Vertical Style");
+    for (int i = 0; i < orient.size(); ++i)
+        t.caption(tune, QStringLiteral("LABELORIENT%1").arg(i + 1), orient[i], QStringLiteral("LabelOrient%1").arg(i + 1));
+    t.caption(tune, QStringLiteral("LABELLOCAL1"), QStringLiteral("The first Day of the Week"), QStringLiteral("LabelLocal1"));
+    t.items(tune, TextTarget::ListItem, QStringLiteral("TypeList1"), QStringLiteral("TYPEPAGE"), Words("Landscape|Book"));
+    t.items(tune, TextTarget::ListItem, QStringLiteral("TypeWeek1"), QStringLiteral("TYPEWEEK"), Words("Horizontal|Vertical"));
+    t.items(tune, TextTarget::ListItem, QStringLiteral("HorzLines1"), QStringLiteral("HORZLINES"),
+            Words("3 rows|2 rows|2 rows in the center|2 rows at the top|2 rows at the bottom|top and bottom|circular|"
+                  "left and bottom|top and right|bottom and right|left and top|left and right"));
+    t.items(tune, TextTarget::ListItem, QStringLiteral("VertLines1"), QStringLiteral("VERTLINES"),
+            Words("3 rows|2 rows|2 rows in the center|2 rows at the left|2 rows at the right|left and right|circular|"
+                  "left and bottom|top and right|bottom and right|left and top|top and bottom"));
+    t.items(tune, TextTarget::ListItem, QStringLiteral("Localizat1"), QStringLiteral("LOCALIZAT"),
+            Words("Monday (Europe)|Sanday (USA, Canada)"));
+    t.caption(tune, QStringLiteral("GROUNDYEAR"), QStringLiteral("The Ground of the Calendar Year"), QStringLiteral("BoxGroundYear1"));
+    t.caption(tune, QStringLiteral("GROUNDMONTH"), QStringLiteral("The Ground of the Calendar Month"), QStringLiteral("BoxGroundMonth1"));
+    t.caption(tune, QStringLiteral("GROUNDDAY"), QStringLiteral("The Ground of the Calendar Day"), QStringLiteral("BoxGroundDay1"));
+    const QStringList months = Words("January|February|March|April|May|June|July|August|September|October|November|December");
+    for (int i = 0; i < 12; ++i)
+        t.caption(tune, QString::asprintf("MONTH%02d", i + 1), months[i], QStringLiteral("StaticText%1").arg(i + 1));
+    t.caption(tune, QStringLiteral("COLLAG"), QStringLiteral("Collag"), QStringLiteral("CheckCollag1"));
+    t.caption(tune, QStringLiteral("FONTYEAR"), QStringLiteral("Font Calendar Year"), QStringLiteral("BoxFontYear1"));
+    t.caption(tune, QStringLiteral("FONTMONTH"), QStringLiteral("Font Calendar Month"), QStringLiteral("BoxFontMonth1"));
+    t.caption(tune, QStringLiteral("FONTDAY"), QStringLiteral("Font Calendar Day"), QStringLiteral("BoxFontDay1"));
+    t.caption(tune, QStringLiteral("FONTBIRTH"), QStringLiteral("Font Calendar Birthday"), QStringLiteral("BoxFontBirth1"));
+    t.add(QStringLiteral("LABELFONT"), QStringLiteral("Font Name"), TextTarget::Caption, tune,
+          {QStringLiteral("LabelFont1"), QStringLiteral("LabelFont2"), QStringLiteral("LabelFont3"),
+           QStringLiteral("LabelFont4"), QStringLiteral("LabelFont5")});
+    t.add(QStringLiteral("LABELCOLOR"), QStringLiteral("Font Color"), TextTarget::Caption, tune,
+          {QStringLiteral("LabelColor1"), QStringLiteral("LabelColor2"), QStringLiteral("LabelColor3"),
+           QStringLiteral("LabelColor4"), QStringLiteral("LabelColor5"), QStringLiteral("LabelColor6")});
+    t.add(QStringLiteral("LABELSTYLE"), QStringLiteral("Font Style"), TextTarget::Caption, tune,
+          {QStringLiteral("LabelStyle1"), QStringLiteral("LabelStyle2"), QStringLiteral("LabelStyle3"),
+           QStringLiteral("LabelStyle4"), QStringLiteral("LabelStyle5")});
+    t.caption(tune, QStringLiteral("WORKDAY"), QStringLiteral("Work Day"), QStringLiteral("StaticWorkDay1"));
+    t.caption(tune, QStringLiteral("HOLLYDAY"), QStringLiteral("Holly Day"), QStringLiteral("StaticHollyDay1"));
+    t.caption(tune, QStringLiteral("TITLETTL"), QStringLiteral("Title calendar"), QStringLiteral("TitleTtl1"));
+    t.caption(tune, QStringLiteral("TITLEPOS"), QStringLiteral("Position title"), QStringLiteral("TitlePos1"));
+    t.caption(tune, QStringLiteral("TITLETRNSP"), QStringLiteral("Transporency title"), QStringLiteral("TitleTrnsp1"));
+    t.items(tune, TextTarget::RadioItem, QStringLiteral("TitleInput1"), QStringLiteral("TITLEINPUT"), Words("Show|Arbitrary|Not Show"));
+    t.add(QStringLiteral("TITLEEDIT"), QStringLiteral("Calendar"), TextTarget::FieldText, tune, {QStringLiteral("TitleEdit1")});
+    t.caption(tune, QStringLiteral("LABELPOS1"), QStringLiteral("The horizontal position"), QStringLiteral("LabelPos1"));
+    t.caption(tune, QStringLiteral("LABELPOS2"), QStringLiteral("The vertical position"), QStringLiteral("LabelPos2"));
+    t.items(tune, TextTarget::ListItem, QStringLiteral("AlignHorz1"), QStringLiteral("ALIGNHORZ"), Words("Center|Left|Right"));
+    t.items(tune, TextTarget::ListItem, QStringLiteral("AlignVert1"), QStringLiteral("ALIGNVERT"), Words("Center|Top|Bottom"));
+    t.items(tune, TextTarget::RadioItem, QStringLiteral("TitleTrnsp1"), QStringLiteral("TITLETRNSP"),
+            Words("not transporent|transporent"));
+    t.caption(tune, QStringLiteral("INSERTFOTO"), QStringLiteral("Insert photos"), QStringLiteral("InsertFoto1"));
+    t.items(tune, TextTarget::RadioItem, QStringLiteral("InsertFoto1"), QStringLiteral("INSERTFOTO"), Words("with foto|not foto"));
+    t.caption(tune, QStringLiteral("HOLIDAYBOX"), QStringLiteral("Official Holidays"), QStringLiteral("HoliDayBox1"));
+    t.items(tune, TextTarget::Column, QStringLiteral("ListView1"), QStringLiteral("COLUMN"), Words("Holiday|Month|Day"));
+    t.dialogButtons(tune);
+
+    t.section = QStringLiteral("[MESSAGE]");
+    t.variable(QStringLiteral("DELETE"), QStringLiteral("Delete?"), [](Texts& x, int, const QString& v) { x.messageDelete = v; });
+    t.variable(QStringLiteral("DATA"), QStringLiteral("Data from Genolith"), [](Texts& x, int, const QString& v) { x.messageData = v; });
+    t.variable(QStringLiteral("IMPORT"), QStringLiteral("Import?"), [](Texts& x, int, const QString& v) { x.messageImport = v; });
+
+    t.section = QStringLiteral("[DATE]");
+    for (int m = 1; m <= 12; ++m) {
+        t.variable(QString::asprintf("MONTH%02d", m), QString(),
+                   [](Texts& x, int i, const QString& v) { x.monthNames[size_t(i)] = v; }, m);
+        t.rows.last().defaultKind = TextDefault::LocaleMonth;
+        t.rows.last().defaultIndex = m;
+    }
+    // The keys count from Monday; the names are kept from Sunday.
+    for (int w = 1; w <= 7; ++w) {
+        const int key = w == 1 ? 7 : w - 1;
+        t.variable(QStringLiteral("WEEK%1").arg(key), QString(),
+                   [](Texts& x, int i, const QString& v) { x.dayNames[size_t(i)] = v; }, w);
+        t.rows.last().defaultKind = TextDefault::LocaleShortDay;
+        t.rows.last().defaultIndex = w;
+    }
+    for (int w = 1; w <= 7; ++w) {
+        const int key = w == 1 ? 7 : w - 1;
+        t.variable(QStringLiteral("WEK%1").arg(key), QString(),
+                   [](Texts& x, int i, const QString& v) { x.dayShortNames[size_t(i)] = v; }, w);
+        t.rows.last().defaultKind = TextDefault::LocaleShortDay;
+        t.rows.last().defaultIndex = w;
+    }
+
+    // The holiday dialog: its label and its month list.
+    t.section = QStringLiteral("[TUNE]");
+    t.caption(TextWindow::Holiday, QStringLiteral("COLUMN1"), QStringLiteral("Holiday"), QStringLiteral("Label1"));
+    t.section = QStringLiteral("[DATE]");
+    for (int m = 1; m <= 12; ++m) {
+        TextRow& row = t.add(QString::asprintf("MONTH%02d", m), QString(), TextTarget::ListItemFirst,
+                             TextWindow::Holiday, {QStringLiteral("ComboBox2")}, m - 1);
+        row.defaultKind = TextDefault::LocaleMonth;
+        row.defaultIndex = m;
+    }
+
+    t.section = QStringLiteral("[MAINFORM]");
+    t.variable(QStringLiteral("DateFormat"), QStringLiteral("MM/dd/yyyy"),
+               [](Texts& x, int, const QString& v) { x.dateFormat = DateFormat::fromText(v); });
+    return t.rows;
+}
+
+} // namespace
+
+QString TextRow::defaultText() const
+{
+    switch (defaultKind) {
+    case TextDefault::LocaleMonth: return LocaleMonthName(defaultIndex);
+    case TextDefault::LocaleShortDay: return LocaleShortDayName(defaultIndex);
+    case TextDefault::Fixed: break;
+    }
+    return fixedDefault;
+}
+
+const QList<TextRow>& TextTable()
+{
+    static const QList<TextRow> table = BuildTable();
+    return table;
+}
+
+QList<ResolvedText> ResolveTexts(const QStringList& lines, Texts& texts)
+{
+    QList<ResolvedText> forWindows;
+    for (const TextRow& row : TextTable()) {
+        const QString value = LookupText(lines, row.section, row.key, row.defaultText());
+        if (row.target == TextTarget::Variable)
+            row.store(texts, row.index, value);
+        else
+            forWindows.append({&row, value});
+    }
+    return forWindows;
+}
+
+} // namespace almarin

@@ -1,0 +1,113 @@
+#include "settingsfile.h"
+
+namespace almarin {
+
+namespace {
+
+const QString Common = QStringLiteral("COMMON");
+const QString Background = QStringLiteral("BACKGROUND");
+const QString Font = QStringLiteral("FONT");
+const QString Title = QStringLiteral("TITLE");
+const QString Foto = QStringLiteral("FOTO");
+
+QString BackgroundKey(int slot)
+{
+    if (slot == BackgroundYear)
+        return QStringLiteral("YEAR");
+    if (slot == BackgroundDay)
+        return QStringLiteral("DAY");
+    return QStringLiteral("MONTH%1").arg(slot);
+}
+
+const char StyleLetters[3] = {'b', 'l', 's'};
+const int StyleBits[3] = {StyleBold, StyleItalic, StyleStrikeOut};
+
+QString StyleKey(int slot, int which)
+{
+    return QStringLiteral("STYLE%1%2").arg(slot).arg(QLatin1Char(StyleLetters[which]));
+}
+
+QString Flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+SettingsRead ReadSettings(const IniDocument& ini)
+{
+    const Settings defaults;
+    SettingsRead read;
+    Settings& s = read.settings;
+    s.pageOrientation = IniChoice(ini.value(Common, QStringLiteral("TYPELIST")), 2);
+    s.landscapeStyle = IniChoice(ini.value(Common, QStringLiteral("HORZLINES")), 12);
+    s.portraitStyle = IniChoice(ini.value(Common, QStringLiteral("VERTLINES")), 12);
+    s.weekOrientation = IniChoice(ini.value(Common, QStringLiteral("TYPEWEEK")), 2);
+    s.weekStart = IniChoice(ini.value(Common, QStringLiteral("LOCALIZAT")), 2);
+    s.collage = IniBoolean(ini.value(Common, QStringLiteral("COLLAG")), false);
+
+    for (int slot = 0; slot < BackgroundCount; ++slot)
+        s.backgroundFile[size_t(slot)] = ini.value(Background, BackgroundKey(slot)).value_or(QString());
+
+    for (int n = 1; n <= 5; ++n)
+        s.fontName[size_t(n)] = ini.value(Font, QStringLiteral("FONT%1").arg(n)).value_or(defaults.fontName[size_t(n)]);
+    for (int n = 1; n <= 6; ++n)
+        s.fontColor[size_t(n)] = IniInteger(ini.value(Font, QStringLiteral("COLOR%1").arg(n)), defaults.fontColor[size_t(n)]);
+    for (int n = 1; n <= 5; ++n) {
+        int style = 0;
+        for (int which = 0; which < 3; ++which)
+            if (IniBoolean(ini.value(Font, StyleKey(n, which)), false))
+                style |= StyleBits[which];
+        s.fontStyle[size_t(n)] = style;
+    }
+
+    s.titleMode = IniChoice(ini.value(Title, QStringLiteral("INPUT")), 3);
+    const auto title = ini.value(Title, QStringLiteral("EDIT"));
+    read.hasTitleText = title.has_value();
+    s.titleText = title.value_or(defaults.titleText);
+    s.titleVertical = IniChoice(ini.value(Title, QStringLiteral("VERT")), 3);
+    s.titleHorizontal = IniChoice(ini.value(Title, QStringLiteral("HORZ")), 3);
+    s.titleTransparent = IniChoice(ini.value(Title, QStringLiteral("TRNSP")), 2);
+    s.photoInsert = IniChoice(ini.value(Foto, QStringLiteral("INSERT")), 2);
+    return read;
+}
+
+void WriteSettings(IniDocument& ini, const Settings& s)
+{
+    ini.setValue(Common, QStringLiteral("TYPELIST"), QString::number(s.pageOrientation));
+    ini.setValue(Common, QStringLiteral("HORZLINES"), QString::number(s.landscapeStyle));
+    ini.setValue(Common, QStringLiteral("VERTLINES"), QString::number(s.portraitStyle));
+    ini.setValue(Common, QStringLiteral("TYPEWEEK"), QString::number(s.weekOrientation));
+    ini.setValue(Common, QStringLiteral("LOCALIZAT"), QString::number(s.weekStart));
+    ini.setValue(Common, QStringLiteral("COLLAG"), Flag(s.collage));
+
+    for (int slot = 0; slot < BackgroundCount; ++slot)
+        ini.setValue(Background, BackgroundKey(slot), s.backgroundFile[size_t(slot)]);
+
+    for (int n = 1; n <= 5; ++n)
+        ini.setValue(Font, QStringLiteral("FONT%1").arg(n), s.fontName[size_t(n)]);
+    for (int n = 1; n <= 6; ++n)
+        ini.setValue(Font, QStringLiteral("COLOR%1").arg(n), QString::number(s.fontColor[size_t(n)]));
+    for (int n = 1; n <= 5; ++n)
+        for (int which = 0; which < 3; ++which)
+            ini.setValue(Font, StyleKey(n, which), Flag(s.fontStyle[size_t(n)] & StyleBits[which]));
+
+    ini.setValue(Title, QStringLiteral("INPUT"), QString::number(s.titleMode));
+    ini.setValue(Title, QStringLiteral("EDIT"), s.titleText);
+    ini.setValue(Title, QStringLiteral("VERT"), QString::number(s.titleVertical));
+    ini.setValue(Title, QStringLiteral("HORZ"), QString::number(s.titleHorizontal));
+    ini.setValue(Title, QStringLiteral("TRNSP"), QString::number(s.titleTransparent));
+    ini.setValue(Foto, QStringLiteral("INSERT"), QString::number(s.photoInsert));
+}
+
+QString ReadRememberedLanguage(const IniDocument& ini)
+{
+    return ini.value(QStringLiteral("LANGUAGES"), QStringLiteral("LANGUAGE")).value_or(QStringLiteral("Russian"));
+}
+
+void WriteRememberedLanguage(IniDocument& ini, const QString& language)
+{
+    ini.setValue(QStringLiteral("LANGUAGES"), QStringLiteral("LANGUAGE"), language);
+}
+
+} // namespace almarin
