@@ -2,11 +2,9 @@
 // be looked at without a display: scripts/screenshots.sh runs it.
 
 #include "addholi/taddholiday.h"
-#include "eventadd/teventsadd.h"
+#include "eventmain/programwindows.h"
 #include "eventmain/tevent.h"
-#include "eventmain/windows.h"
 #include "flang/tlang.h"
-#include "info/tinfostart.h"
 #include "platform/qtplatform.h"
 #include "tune/ttuneform.h"
 #include "widgets/radiogroup.h"
@@ -61,21 +59,11 @@ int main(int argc, char** argv)
 
     AppState state;
     QtPlatform platform;
-    Windows windows;
-    TEvent event(state, platform, {programFolder, home.path(), QDate(2026, 6, 12)});
-    windows.event = &event;
-    TTuneForm tune(state, platform, &event);
-    windows.tune = &tune;
-    TEventsAdd add(&event);
-    windows.add = &add;
-    TAddHoliday holiday(state.texts, &event);
-    windows.holiday = &holiday;
-    tune.setHolidayDialog(&holiday);
-    TLang lang(state, platform, windows, &event);
-    windows.lang = &lang;
-    TInfoStart info(&event);
-    windows.info = &info;
-    event.setWindows(windows);
+    ProgramWindows program(state, platform, {programFolder, home.path(), QDate(2026, 6, 12)});
+    TEvent& event = program.event();
+    TTuneForm& tune = program.tune();
+    TLang& lang = program.lang();
+    TAddHoliday& holiday = program.holiday();
 
     event.resize(1200, 800);
     event.show();

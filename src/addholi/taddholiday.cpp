@@ -1,6 +1,6 @@
 #include "taddholiday.h"
 
-#include "common/pictures.h"
+#include "widgets/texture.h"
 #include "flang/texts.h"
 
 #include <QComboBox>
@@ -26,10 +26,7 @@ TAddHoliday::TAddHoliday(const Texts& texts, QWidget* parent)
     setWindowTitle(QStringLiteral("Holiday"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(400, 149);
-    setAutoFillBackground(true);
-    QPalette texture = palette();
-    texture.setBrush(QPalette::Window, QBrush(BarTexture()));
-    setPalette(texture);
+    PaintWithBarTexture(this);
 
     m_label->setObjectName(QStringLiteral("Label1"));
     m_name->setObjectName(QStringLiteral("Edit1"));

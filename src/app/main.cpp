@@ -1,14 +1,10 @@
 // Almarin: picture calendars around the birthdays of the people in a user's life.
 
-#include "addholi/taddholiday.h"
-#include "eventadd/teventsadd.h"
+#include "eventmain/appstate.h"
+#include "eventmain/programwindows.h"
 #include "eventmain/tevent.h"
-#include "eventmain/windows.h"
-#include "flang/tlang.h"
-#include "info/tinfostart.h"
 #include "platform/qtplatform.h"
 #include "platform/sessionsignals.h"
-#include "tune/ttuneform.h"
 
 #include <QApplication>
 
@@ -20,25 +16,11 @@ int main(int argc, char** argv)
     using namespace almarin;
     AppState state;
     QtPlatform platform;
-    const StartEnvironment environment = StartEnvironment::FromProcess();
+    ProgramWindows program(state, platform, StartEnvironment::FromProcess());
+    TEvent& event = program.event();
 
-    // The windows, made in this order: the main window first, then the dialogs.
-    Windows windows;
-    TEvent event(state, platform, environment);
-    windows.event = &event;
-    TTuneForm tune(state, platform, &event);
-    windows.tune = &tune;
-    TEventsAdd add(&event);
-    windows.add = &add;
-    TAddHoliday holiday(state.texts, &event);
-    windows.holiday = &holiday;
-    tune.setHolidayDialog(&holiday);
-    TLang lang(state, platform, windows, &event);
-    windows.lang = &lang;
-    TInfoStart info(&event);
-    windows.info = &info;
-    event.setWindows(windows);
-
+    // Ending the session closes the main window the normal way, which writes
+    // the persons.
     SessionSignals signals(&app, [&event] { event.close(); });
 
     event.showMaximized();

@@ -2,7 +2,7 @@
 
 #include "applylanguage.h"
 #include "common/fileresult.h"
-#include "common/pictures.h"
+#include "widgets/texture.h"
 #include "common/textlines.h"
 #include "eventmain/appstate.h"
 #include "eventmain/tevent.h"
@@ -63,10 +63,7 @@ TLang::TLang(AppState& state, Platform& platform, const Windows& windows, QWidge
     setWindowTitle(QStringLiteral("Language"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(400, 300);
-    setAutoFillBackground(true);
-    QPalette texture = palette();
-    texture.setBrush(QPalette::Window, QBrush(BarTexture()));
-    setPalette(texture);
+    PaintWithBarTexture(this);
 
     m_radio->setObjectName(QStringLiteral("RadioLang"));
     m_ok->setObjectName(QStringLiteral("BitBtnOK"));

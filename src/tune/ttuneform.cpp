@@ -1,7 +1,7 @@
 #include "ttuneform.h"
 
 #include "addholi/taddholiday.h"
-#include "common/pictures.h"
+#include "widgets/texture.h"
 #include "eventmain/appstate.h"
 #include "platform/platform.h"
 #include "settingsfile.h"
@@ -45,10 +45,7 @@ TTuneForm::TTuneForm(AppState& state, Platform& platform, QWidget* parent)
     setWindowTitle(QStringLiteral("Tune"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(720, 540);
-    setAutoFillBackground(true);
-    QPalette texture = palette();
-    texture.setBrush(QPalette::Window, QBrush(BarTexture()));
-    setPalette(texture);
+    PaintWithBarTexture(this);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("PageControl1"));

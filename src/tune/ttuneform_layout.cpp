@@ -7,6 +7,7 @@
 #include "widgets/colorbutton.h"
 #include "widgets/filenameedit.h"
 #include "widgets/radiogroup.h"
+#include "widgets/texture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -314,10 +315,7 @@ void TTuneForm::buildHolidayTab()
     connect(m_holidayView, &QTreeWidget::itemDoubleClicked, this, [this] { BitBtnEditClick(); });
 
     auto* bar = Named(new QWidget(box), QStringLiteral("HolidayButtonBar"));
-    bar->setAutoFillBackground(true);
-    QPalette texture = bar->palette();
-    texture.setBrush(QPalette::Window, QBrush(BarTexture()));
-    bar->setPalette(texture);
+    PaintWithBarTexture(bar);
     auto* buttons = new QHBoxLayout(bar);
     m_buttonAdd = Named(new QPushButton(QStringLiteral("Add"), bar), QStringLiteral("BitBtnAdd"));
     m_buttonEdit = Named(new QPushButton(QStringLiteral("Edit"), bar), QStringLiteral("BitBtnEdit"));

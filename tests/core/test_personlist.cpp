@@ -1,6 +1,7 @@
 // The person list: sorted order, duplicates, the file's line ends, atomic saving.
 
 #include "eventmain/personlist.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QCoreApplication>
@@ -11,23 +12,7 @@
 #include <sys/resource.h>
 
 using namespace almarin;
-
-namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-} // namespace
+using namespace almarin::test;
 
 class TestPersonList : public QObject {
     Q_OBJECT
@@ -57,7 +42,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, expected);
-        WriteAll(path(), file);
+        WriteFile(path(), file);
         PersonList list;
         QVERIFY(LoadPersonFile(path(), list).ok);
         QCOMPARE(list.lines(), expected);
@@ -74,7 +59,7 @@ private Q_SLOTS:
 
     void saveWritesLineFeedsAndReadsBack()
     {
-        WriteAll(path(), "02021990B\xc3\xb6r\r\n01011990Ann");
+        WriteFile(path(), "02021990B\xc3\xb6r\r\n01011990Ann");
         PersonList list;
         QVERIFY(LoadPersonFile(path(), list).ok);
         QVERIFY(SavePersonFile(path(), list).ok);
@@ -146,7 +131,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath("almarin.csv");
-        WriteAll(file, "01011990Ann\n");
+        WriteFile(file, "01011990Ann\n");
 
         PersonList big;
         QStringList lines;

@@ -4,8 +4,8 @@
 
 #include "addholi/taddholiday.h"
 #include "eventadd/teventsadd.h"
+#include "eventmain/programwindows.h"
 #include "eventmain/tevent.h"
-#include "eventmain/windows.h"
 #include "flang/tlang.h"
 #include "info/tinfostart.h"
 #include "scriptedplatform.h"
@@ -22,32 +22,24 @@ namespace almarin::test {
 struct Program {
     AppState state;
     ScriptedPlatform platform;
-    Windows windows;
-    std::unique_ptr<TEvent> event;
-    std::unique_ptr<TTuneForm> tune;
-    std::unique_ptr<TEventsAdd> add;
-    std::unique_ptr<TAddHoliday> holiday;
-    std::unique_ptr<TLang> lang;
-    std::unique_ptr<TInfoStart> info;
+    std::unique_ptr<ProgramWindows> windows;
+    TEvent* event = nullptr;
+    TTuneForm* tune = nullptr;
+    TEventsAdd* add = nullptr;
+    TAddHoliday* holiday = nullptr;
+    TLang* lang = nullptr;
+    TInfoStart* info = nullptr;
 
     // Starts the windows with the given HOME and program folder ("/"-ended).
     void start(const QString& home, const QString& programFolder, QDate today = QDate(2026, 12, 15))
     {
-        const StartEnvironment environment{programFolder, home, today};
-        event = std::make_unique<TEvent>(state, platform, environment);
-        windows.event = event.get();
-        tune = std::make_unique<TTuneForm>(state, platform, event.get());
-        windows.tune = tune.get();
-        add = std::make_unique<TEventsAdd>(event.get());
-        windows.add = add.get();
-        holiday = std::make_unique<TAddHoliday>(state.texts, event.get());
-        windows.holiday = holiday.get();
-        tune->setHolidayDialog(holiday.get());
-        lang = std::make_unique<TLang>(state, platform, windows, event.get());
-        windows.lang = lang.get();
-        info = std::make_unique<TInfoStart>(event.get());
-        windows.info = info.get();
-        event->setWindows(windows);
+        windows = std::make_unique<ProgramWindows>(state, platform, StartEnvironment{programFolder, home, today});
+        event = &windows->event();
+        tune = &windows->tune();
+        add = &windows->add();
+        holiday = &windows->holiday();
+        lang = &windows->lang();
+        info = &windows->info();
     }
 
     // Shows the main window at a fixed size and waits for its first page.
@@ -55,7 +47,7 @@ struct Program {
     {
         event->resize(size);
         event->show();
-        QVERIFY(QTest::qWaitForWindowExposed(event.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(event));
         QTRY_VERIFY(state.view.windowActivated);
         QCoreApplication::processEvents();
     }
@@ -64,12 +56,6 @@ struct Program {
     {
         if (event)
             event->close();
-        info.reset();
-        lang.reset();
-        holiday.reset();
-        add.reset();
-        tune.reset();
-        event.reset();
     }
 };
 

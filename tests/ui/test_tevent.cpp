@@ -4,6 +4,7 @@
 #include "eventmain/pageview.h"
 #include "platform/calendardialog.h"
 #include "program.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QAction>
@@ -26,19 +27,6 @@ using namespace almarin;
 using namespace almarin::test;
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 QStringList MenuEntries(QMenu* menu)
 {
@@ -92,7 +80,7 @@ private Q_SLOTS:
         QTemporaryDir home;
         QVERIFY(QDir().mkpath(home.path() + "/Almarin"));
         const QString file = home.path() + "/Almarin/almarin.csv";
-        WriteAll(file, "05201987Bob\r\nxx011990Damaged\r\n01011990Ann\r\n01011990ANN\r\n");
+        WriteFile(file, "05201987Bob\r\nxx011990Damaged\r\n01011990Ann\r\n01011990ANN\r\n");
         {
             Program p;
             p.start(home.path(), programFolder());
@@ -248,19 +236,19 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), programFolder());
         p.show();
-        QVERIFY(QTest::qWaitForWindowActive(p.event.get()));
-        QTest::keyClick(p.event.get(), Qt::Key_F3);
+        QVERIFY(QTest::qWaitForWindowActive(p.event));
+        QTest::keyClick(p.event, Qt::Key_F3);
         QCOMPARE(p.state.view.viewMode, int(MonthView));
-        QTest::keyClick(p.event.get(), Qt::Key_F4);
+        QTest::keyClick(p.event, Qt::Key_F4);
         QCOMPARE(p.state.view.viewMode, int(DayView));
         QCOMPARE(p.state.view.rangeView, int(MonthPersons));
-        QTest::keyClick(p.event.get(), Qt::Key_F2);
+        QTest::keyClick(p.event, Qt::Key_F2);
         QCOMPARE(p.state.view.viewMode, int(YearView));
         QCOMPARE(p.state.view.rangeView, int(AllPersons));
 
         const int persons = p.state.persons.count();
-        QTest::keyClick(p.event.get(), Qt::Key_F2, Qt::ControlModifier);
-        QTest::keyClick(p.event.get(), Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(p.event, Qt::Key_F2, Qt::ControlModifier);
+        QTest::keyClick(p.event, Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(p.state.view.viewMode, int(YearView));
         QCOMPARE(p.state.persons.count(), persons);
         QVERIFY(p.platform.questions.isEmpty());
@@ -270,7 +258,7 @@ private Q_SLOTS:
     {
         QTemporaryDir home;
         QVERIFY(QDir().mkpath(home.path() + "/Almarin"));
-        WriteAll(home.path() + "/Almarin/almarin.csv", "03031990A\n03031991B\n03071990C\n04011990D\n");
+        WriteFile(home.path() + "/Almarin/almarin.csv", "03031990A\n03031991B\n03071990C\n04011990D\n");
         Program p;
         p.start(home.path(), programFolder(), QDate(2026, 3, 3));
         p.show();
@@ -304,7 +292,7 @@ private Q_SLOTS:
     {
         QTemporaryDir home;
         QVERIFY(QDir().mkpath(home.path() + "/Almarin"));
-        WriteAll(home.path() + "/Almarin/almarin.csv", "03031990A\n04011990D\n04021990E\n");
+        WriteFile(home.path() + "/Almarin/almarin.csv", "03031990A\n04011990D\n04021990E\n");
         Program p;
         p.start(home.path(), programFolder(), QDate(2026, 3, 3));
         p.show();
@@ -359,10 +347,10 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QScrollBar* bar = p.event->scrollBox()->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
-        QTest::keyClick(p.event.get(), Qt::Key_Down);
-        QTest::keyClick(p.event.get(), Qt::Key_Down);
+        QTest::keyClick(p.event, Qt::Key_Down);
+        QTest::keyClick(p.event, Qt::Key_Down);
         QCOMPARE(bar->value(), 80);
-        QTest::keyClick(p.event.get(), Qt::Key_Up);
+        QTest::keyClick(p.event, Qt::Key_Up);
         QCOMPARE(bar->value(), 40);
     }
 
@@ -376,7 +364,7 @@ private Q_SLOTS:
             QVERIFY2(!p.event->action(name)->isEnabled(), name);
 
         // A text field with a selection enables cut, copy and select all.
-        QLineEdit field(p.event.get());
+        QLineEdit field(p.event);
         field.setText("Ann");
         field.show();
         field.setFocus();

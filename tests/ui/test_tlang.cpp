@@ -2,6 +2,7 @@
 
 #include "dialogdriver.h"
 #include "program.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "tune/inifile.h"
 #include "tune/settingsfile.h"
@@ -23,14 +24,6 @@ using namespace almarin::test;
 namespace {
 
 const QString Shipped = QStringLiteral(ALMARIN_SOURCE_DIR "/data/program/");
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 } // namespace
 
@@ -68,7 +61,7 @@ private Q_SLOTS:
             p.show();
             auto* horz = p.tune->findChild<QComboBox*>("HorzLines1");
             horz->setCurrentIndex(4);
-            WhenShown(p.lang.get(), [&](QDialog*) {
+            WhenShown(p.lang, [&](QDialog*) {
                 p.lang->radio()->setItemIndex(1);
                 p.lang->BitBtnOKClick();
             });

@@ -3,6 +3,7 @@
 
 #include "dialogdriver.h"
 #include "program.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "tune/inifile.h"
 #include "widgets/colorbutton.h"
@@ -22,14 +23,6 @@ using namespace almarin;
 using namespace almarin::test;
 
 namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 QString SavePicture(const QString& path, QColor color)
 {
@@ -81,8 +74,8 @@ private Q_SLOTS:
         QVERIFY(p.tune->controlValues() == shown);
         QVERIFY(p.state.settings == Settings{});
         QCOMPARE(p.tune->findChild<QTreeWidget*>("ListView1")->topLevelItemCount(), 8);
-        QVERIFY(p.tune->findChild<QFrame*>("PanelH")->isVisibleTo(p.tune.get()));
-        QVERIFY(!p.tune->findChild<QFrame*>("PanelV")->isVisibleTo(p.tune.get()));
+        QVERIFY(p.tune->findChild<QFrame*>("PanelH")->isVisibleTo(p.tune));
+        QVERIFY(!p.tune->findChild<QFrame*>("PanelV")->isVisibleTo(p.tune));
     }
 
     void okAppliesTheControls()
@@ -91,7 +84,7 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), folder());
         p.show();
-        WhenShown(p.tune.get(), [&](QDialog*) {
+        WhenShown(p.tune, [&](QDialog*) {
             p.tune->setControlValues(Changed());
             p.tune->BitBtnOKClick();
         });
@@ -116,7 +109,7 @@ private Q_SLOTS:
         again.start(home.path(), folder());
         QVERIFY(again.state.settings == Changed());
         QCOMPARE(again.tune->findChild<QComboBox*>("Edit1Font4")->currentText(), QString("NoSuchFont"));
-        QVERIFY(again.tune->findChild<QFrame*>("PanelV")->isVisibleTo(again.tune.get()));
+        QVERIFY(again.tune->findChild<QFrame*>("PanelV")->isVisibleTo(again.tune));
     }
 
     void cancelRestoresTheOpeningValues()
@@ -126,20 +119,20 @@ private Q_SLOTS:
         p.start(home.path(), folder());
         p.show();
         const Settings opening = p.tune->controlValues();
-        WhenShown(p.tune.get(), [&](QDialog*) {
+        WhenShown(p.tune, [&](QDialog*) {
             p.tune->setControlValues(Changed());
             // Opening and closing the holiday dialog takes no new snapshot.
-            WhenShown(p.holiday.get(), [](QDialog* d) { d->reject(); });
+            WhenShown(p.holiday, [](QDialog* d) { d->reject(); });
             p.tune->BitBtnAddClick();
             p.tune->BitBtnCancelClick();
         });
         p.event->ActionTune1Execute();
         QVERIFY(p.tune->controlValues() == opening);
         QVERIFY(p.state.settings == Settings{});
-        QVERIFY(p.tune->findChild<QFrame*>("PanelH")->isVisibleTo(p.tune.get()));
+        QVERIFY(p.tune->findChild<QFrame*>("PanelH")->isVisibleTo(p.tune));
 
         // The close box keeps the edits for the next opening, unapplied.
-        WhenShown(p.tune.get(), [&](QDialog*) {
+        WhenShown(p.tune, [&](QDialog*) {
             p.tune->findChild<QLineEdit*>("TitleEdit1")->setText("kept");
             p.tune->close();
         });
@@ -171,12 +164,12 @@ private Q_SLOTS:
         horz->setCurrentIndex(6);
         vert->setCurrentIndex(3);
         typeList->setCurrentIndex(1);
-        QVERIFY(vert->isVisibleTo(p.tune.get()));
-        QVERIFY(!horz->isVisibleTo(p.tune.get()));
-        QVERIFY(p.tune->findChild<QLabel*>("LabelOrient4")->isVisibleTo(p.tune.get()));
+        QVERIFY(vert->isVisibleTo(p.tune));
+        QVERIFY(!horz->isVisibleTo(p.tune));
+        QVERIFY(p.tune->findChild<QLabel*>("LabelOrient4")->isVisibleTo(p.tune));
         QCOMPARE(p.tune->findChild<QLabel*>("ImageV")->pixmap().size(), QSize(90, 150));
         typeList->setCurrentIndex(0);
-        QVERIFY(horz->isVisibleTo(p.tune.get()));
+        QVERIFY(horz->isVisibleTo(p.tune));
         QCOMPARE(horz->currentIndex(), 6);
         QCOMPARE(p.tune->findChild<QLabel*>("ImageH")->pixmap().size(), QSize(150, 90));
     }
@@ -247,7 +240,7 @@ private Q_SLOTS:
 
             // Add before the selected third row.
             view->setCurrentItem(view->topLevelItem(2));
-            WhenShown(p.holiday.get(), [](QDialog* d) {
+            WhenShown(p.holiday, [](QDialog* d) {
                 d->findChild<QLineEdit*>("Edit1")->setText("Family day");
                 d->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(14);
                 d->findChild<QComboBox*>("ComboBox2")->setCurrentIndex(6);
@@ -261,13 +254,13 @@ private Q_SLOTS:
             QVERIFY(list.changed);
 
             // The close box right after adds nothing.
-            WhenShown(p.holiday.get(), [](QDialog* d) { d->close(); });
+            WhenShown(p.holiday, [](QDialog* d) { d->close(); });
             p.tune->BitBtnAddClick();
             QCOMPARE(list.rows.size(), 9);
 
             // Edit the first row to 31 December.
             view->setCurrentItem(view->topLevelItem(0));
-            WhenShown(p.holiday.get(), [](QDialog* d) {
+            WhenShown(p.holiday, [](QDialog* d) {
                 QCOMPARE(d->findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("Новый Год"));
                 d->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(30);
                 d->findChild<QComboBox*>("ComboBox2")->setCurrentIndex(11);
@@ -308,7 +301,7 @@ private Q_SLOTS:
         p.tune->showHolidays();
         auto* view = p.tune->findChild<QTreeWidget*>("ListView1");
         view->setCurrentItem(view->topLevelItem(0));
-        WhenShown(p.holiday.get(), [](QDialog* d) {
+        WhenShown(p.holiday, [](QDialog* d) {
             QCOMPARE(d->findChild<QComboBox*>("ComboBox1")->currentIndex(), 0);
             QCOMPARE(d->findChild<QComboBox*>("ComboBox2")->currentIndex(), 0);
             d->accept();
