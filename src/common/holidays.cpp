@@ -35,6 +35,23 @@ bool IsHoliday(const HolidayList& list, int month, int day)
     return false;
 }
 
+HolidayTable::HolidayTable(const HolidayList& list)
+{
+    for (const HolidayRow& row : list.rows) {
+        bool monthOk = false;
+        bool dayOk = false;
+        const int m = row.monthText().toInt(&monthOk);
+        const int d = row.dayText().toInt(&dayOk);
+        if (monthOk && dayOk && m >= 1 && m <= 12 && d >= 1 && d <= 31)
+            m_days[size_t(m * 32 + d)] = true;
+    }
+}
+
+bool HolidayTable::contains(int month, int day) const
+{
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && m_days[size_t(month * 32 + day)];
+}
+
 namespace {
 
 class Reader {

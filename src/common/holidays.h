@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -34,6 +35,16 @@ struct HolidayList {
 // Whether a row names this month and day; rows whose texts are not numbers
 // never match.
 bool IsHoliday(const HolidayList& list, int month, int day);
+
+// The holidays as a table of month and day, for drawing many days at once.
+class HolidayTable {
+public:
+    explicit HolidayTable(const HolidayList& list);
+    bool contains(int month, int day) const;
+
+private:
+    std::array<bool, 13 * 32> m_days{};
+};
 
 // Replaces the rows with the file's. A missing file, or one without the "LVF"
 // signature, leaves the list as it is. A file cut short keeps the whole rows

@@ -4,6 +4,7 @@
 #include "viewstate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace almarin {
@@ -27,6 +28,15 @@ PagePlacement PagePlacementFor(int viewMode, const Settings& settings, bool prev
     default:
         return {scrollBox, PageAlignment::FillScrollBox};
     }
+}
+
+QSize CapPageSize(QSize size)
+{
+    const qint64 pixels = qint64(std::max(0, size.width())) * std::max(0, size.height());
+    if (pixels <= MaxPagePixels)
+        return size;
+    const double scale = std::sqrt(double(MaxPagePixels) / double(pixels));
+    return QSize(int(size.width() * scale), int(size.height() * scale));
 }
 
 int DayRowHeight(QSize pageSize)

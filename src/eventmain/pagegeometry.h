@@ -31,6 +31,11 @@ struct PagePlacement {
 PagePlacement PagePlacementFor(int viewMode, const Settings& settings, bool preview, QSize scrollBox,
                                QSize printable);
 
+// A page picture is never larger than this many pixels; a larger size is
+// scaled down keeping its proportions.
+inline constexpr qint64 MaxPagePixels = qint64(64) << 20;
+QSize CapPageSize(QSize size);
+
 // Rows of the Day page that fit one screen.
 inline constexpr int DayRowsPerScreen = 15;
 

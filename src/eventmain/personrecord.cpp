@@ -1,5 +1,7 @@
 #include "personrecord.h"
 
+#include <array>
+
 namespace almarin {
 
 namespace {
@@ -37,6 +39,21 @@ int PersonMonth(const QString& line)
 int PersonDay(const QString& line)
 {
     return TwoDigits(line, 2);
+}
+
+const QString& MonthDayPrefix(int month, int day)
+{
+    static const auto table = [] {
+        std::array<QString, 13 * 32> prefixes;
+        for (int m = 0; m <= 12; ++m)
+            for (int d = 0; d <= 31; ++d)
+                prefixes[size_t(m * 32 + d)] = QString::asprintf("%02d%02d", m, d);
+        return prefixes;
+    }();
+    static const QString none;
+    if (month < 0 || month > 12 || day < 0 || day > 31)
+        return none;
+    return table[size_t(month * 32 + day)];
 }
 
 QString PersonYear(const QString& line)

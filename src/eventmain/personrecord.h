@@ -21,6 +21,9 @@ QString PersonName(const QString& line);
 int PersonMonth(const QString& line);
 int PersonDay(const QString& line);
 
+// The first four characters of the records of a day: "MMdd".
+const QString& MonthDayPrefix(int month, int day);
+
 // Characters 5 to 8.
 QString PersonYear(const QString& line);
 

@@ -3,6 +3,8 @@
 // with the page image, the menus and every command.
 
 #include "appstate.h"
+#include "pagedraw.h"
+#include "photocache.h"
 
 #include <QHash>
 #include <QList>
@@ -94,6 +96,8 @@ private:
     void showWhitePage();
     void scheduleRedraw();
     void scrollByRows(int direction);
+    PageInputs pageInputs();
+    QSize printableSize();
 
     AppState& m_state;
     Platform& m_platform;
@@ -111,7 +115,9 @@ private:
 
     bool m_closed = false;
     bool m_redrawPending = false;
-    bool m_drawing = false;
+    PhotoCache m_photos;
+    PictureCache m_pictures;
+    TextStamps m_stamps;
 };
 
 } // namespace almarin

@@ -101,19 +101,52 @@ void TEvent::showWhitePage()
     m_state.geometry.pageRect = page.rect();
 }
 
+PageInputs TEvent::pageInputs()
+{
+    return {m_state.persons,     m_state.view,        m_state.settings,
+            m_state.texts,       m_state.holidays,    m_state.backgrounds,
+            m_state.locations.photoFolderPath, &m_photos, &m_pictures, &m_stamps};
+}
+
+QSize TEvent::printableSize()
+{
+    return m_state.view.previewMode ? m_platform.printableSize() : QSize();
+}
+
 void TEvent::DrawYearPage()
 {
-    showWhitePage();
+    const PagePlacement placement = PagePlacementFor(YearView, m_state.settings, m_state.view.previewMode,
+                                                     m_scrollBox->viewport()->size(), printableSize());
+    QImage page(CapPageSize(placement.size), QImage::Format_RGB32);
+    QPainter painter(&page);
+    PageInputs in = pageInputs();
+    almarin::DrawYearPage(painter, page.size(), in, m_state.geometry);
+    painter.end();
+    m_paintBox->showImage(std::move(page));
 }
 
 void TEvent::DrawMonthPage()
 {
-    showWhitePage();
+    const PagePlacement placement = PagePlacementFor(MonthView, m_state.settings, m_state.view.previewMode,
+                                                     m_scrollBox->viewport()->size(), printableSize());
+    QImage page(CapPageSize(placement.size), QImage::Format_RGB32);
+    QPainter painter(&page);
+    PageInputs in = pageInputs();
+    almarin::DrawMonthPage(painter, page.size(), in, m_state.geometry);
+    painter.end();
+    m_paintBox->showImage(std::move(page));
 }
 
 void TEvent::DrawDayPage()
 {
-    showWhitePage();
+    const QSize scrollBox = m_scrollBox->viewport()->size();
+    const PagePlacement placement =
+        PagePlacementFor(DayView, m_state.settings, m_state.view.previewMode, scrollBox, printableSize());
+    LayoutDayPage(placement.size, scrollBox.height(), m_state.view, m_state.geometry);
+    m_paintBox->showPainted(m_state.geometry.pageRect.size(), [this](QPainter& painter, const QRect& area) {
+        PageInputs in = pageInputs();
+        DrawDayPageArea(painter, area, in, m_state.geometry);
+    });
 }
 
 } // namespace almarin

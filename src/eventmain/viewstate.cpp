@@ -1,6 +1,7 @@
 #include "viewstate.h"
 
 #include "personlist.h"
+#include "personrecord.h"
 
 namespace almarin {
 
@@ -69,9 +70,8 @@ void ComputeVisibleRange(ViewState& state, const PersonList& persons)
     case MonthPersons:
     case DayPersons: {
         // The list is sorted by MMdd..., so the matching persons form one run.
-        QString prefix = QString::asprintf("%02d", state.shownMonth);
-        if (state.rangeView == DayPersons)
-            prefix += QString::asprintf("%02d", state.shownDay);
+        const QString& monthDay = MonthDayPrefix(state.shownMonth, state.shownDay);
+        const QString prefix = state.rangeView == DayPersons ? monthDay : monthDay.left(2);
         const auto [first, count] = persons.runWithPrefix(prefix);
         state.visibleFirst = first;
         state.visibleCount = count;

@@ -21,7 +21,12 @@ QtPlatform::~QtPlatform() = default;
 QPrinter& QtPlatform::printer()
 {
     if (!m_printer)
+    {
+        // Pages are pictures drawn at the printer's size: 300 dots an inch
+        // print sharply and keep a page picture of a sensible size.
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setResolution(300);
+    }
     return *m_printer;
 }
 

@@ -5,18 +5,6 @@
 
 namespace almarin {
 
-QColor ColorFromValue(std::int32_t value)
-{
-    const auto v = std::uint32_t(value);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
-std::int32_t ValueFromColor(const QColor& color)
-{
-    return std::int32_t(std::uint32_t(color.red()) | (std::uint32_t(color.green()) << 8)
-                        | (std::uint32_t(color.blue()) << 16));
-}
-
 ColorButton::ColorButton(Picker picker, QWidget* parent) : QPushButton(parent), m_picker(std::move(picker))
 {
     setIconSize(QSize(48, 16));

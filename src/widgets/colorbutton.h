@@ -2,6 +2,8 @@
 // A button showing a colour; a click lets the user pick another. The colour is
 // kept as the settings keep it: 0x00BBGGRR.
 
+#include "common/colors.h"
+
 #include <QPushButton>
 
 #include <cstdint>
@@ -9,9 +11,6 @@
 #include <optional>
 
 namespace almarin {
-
-QColor ColorFromValue(std::int32_t value);
-std::int32_t ValueFromColor(const QColor& color);
 
 class ColorButton : public QPushButton {
     Q_OBJECT

@@ -3,12 +3,14 @@
 
 #include "eventmain/pageview.h"
 #include "platform/calendardialog.h"
+#include "dialogdriver.h"
 #include "program.h"
 #include "testfiles.h"
 #include "testmain.h"
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QApplication>
@@ -352,6 +354,52 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), 80);
         QTest::keyClick(p.event, Qt::Key_Up);
         QCOMPARE(bar->value(), 40);
+    }
+
+    // The page is drawn again whenever what it shows changes: the view, the
+    // date, the window's size, the settings.
+    void pageFollowsEveryChange()
+    {
+        QTemporaryDir home;
+        QStringList family;
+        for (int i = 0; i < 200; ++i)
+            family << QString::asprintf("%02d%02d1990Person %d", i % 12 + 1, i % 28 + 1, i);
+        WriteFile(home.path() + "/Almarin/almarin.csv", family.join('\n').toUtf8());
+        Program p;
+        p.start(home.path(), programFolder(), QDate(2026, 3, 3));
+        p.show(QSize(900, 600));
+        PageView* page = p.event->pageView();
+        const QSize box = p.event->scrollBox()->viewport()->size();
+        QCOMPARE(page->size(), box);
+        const QImage year = page->image();
+        QCOMPARE(year.size(), box);
+        QVERIFY(year != [&] { QImage white(box, QImage::Format_RGB32); white.fill(Qt::white); return white; }());
+        QCOMPARE(p.state.geometry.gridRows, 3);
+
+        p.event->ActionView2Execute();
+        QVERIFY(page->image() != year);
+        QCOMPARE(p.state.geometry.cellHeight, box.height() / 6 - 5);
+
+        // The Day page of everybody is taller than the screen and painted as shown.
+        p.event->ActionView1Execute();
+        p.event->ActionView3Execute();
+        QVERIFY(page->image().isNull());
+        QCOMPARE(page->height(), p.state.geometry.cellHeight * 200);
+        QTRY_VERIFY(p.event->scrollBox()->verticalScrollBar()->maximum() > 0);
+
+        // A larger window, a larger page.
+        p.event->ActionView1Execute();
+        p.event->resize(1100, 800);
+        QTRY_COMPARE(page->size(), p.event->scrollBox()->viewport()->size());
+
+        // Settings applied with OK: a portrait year page, twice as high as wide.
+        WhenShown(p.tune, [&](QDialog*) {
+            p.tune->findChild<QComboBox*>("TypeList1")->setCurrentIndex(1);
+            p.tune->BitBtnOKClick();
+        });
+        p.event->ActionTune1Execute();
+        QTRY_COMPARE(page->size(), QSize(2 * p.event->scrollBox()->viewport()->height(),
+                                         2 * p.event->scrollBox()->viewport()->width()));
     }
 
     void editActionsWaitForATextField()

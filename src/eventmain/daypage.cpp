@@ -1,0 +1,75 @@
+// The Day page: a row per visible person with photograph, birth date and
+// name, the current person in the highlight colour, over the day's background
+// and title. Only the part being shown is drawn, however many rows there are.
+
+#include "common/colors.h"
+#include "flang/texts.h"
+#include "pagedraw.h"
+#include "pagepainter.h"
+#include "personlist.h"
+#include "personrecord.h"
+#include "photocache.h"
+#include "tune/backgrounds.h"
+#include "viewstate.h"
+
+#include <algorithm>
+
+namespace almarin {
+
+void LayoutDayPage(QSize size, int minimumHeight, const ViewState& view, PageGeometry& g)
+{
+    g.cellHeight = DayRowHeight(size);
+    g.cellWidth = g.cellHeight;
+    const int height = DayPageHeight(g.cellHeight, view.visibleCount, minimumHeight);
+    g.pageRect = QRect(0, 0, size.width(), height);
+}
+
+QString DayRowText(const PageInputs& in, int person)
+{
+    const QString& line = in.persons.at(person);
+    return PersonDateText(line, in.texts.dateFormat) + QStringLiteral("   ") + PersonName(line);
+}
+
+void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const PageGeometry& g)
+{
+    const Settings& s = in.settings;
+    const ViewState& v = in.view;
+    PagePainter pp(painter, g.pageRect, area, s, in.pictures, in.stamps);
+    const QRect drawn = pp.area();
+    if (drawn.isEmpty())
+        return;
+    painter.fillRect(drawn, Qt::white);
+    pp.picture(in.backgrounds.pictures[BackgroundDay], g.pageRect);
+    if (s.titleMode == 0)
+        pp.title(QString::number(v.shownDay), 3);
+    else if (s.titleMode == 1)
+        pp.title(s.titleText, 3);
+
+    const int h = g.cellHeight;
+    if (h <= 0 || v.visibleCount <= 0 || v.visibleLast < v.visibleFirst)
+        return;
+    pp.setSize(h / 2);
+    pp.applySlot(5);
+    // Only the rows that cross the area.
+    const int firstRow = std::max(0, drawn.top() / h);
+    const int lastPerson = std::min(v.visibleLast, in.persons.count() - 1);
+    const int lastRow = std::min(lastPerson - v.visibleFirst, drawn.bottom() / h);
+    if (in.photos) {
+        QStringList photos;
+        for (int j = firstRow; j <= lastRow; ++j)
+            photos << PhotoFileName(in.photoFolder, PersonName(in.persons.at(v.visibleFirst + j)));
+        in.photos->prefetch(photos, h);
+    }
+    for (int j = firstRow; j <= lastRow; ++j) {
+        const int i = v.visibleFirst + j;
+        pp.setColor(ColorFromValue(s.fontColor[i == v.selectedPerson ? 6 : 5]));
+        if (in.photos) {
+            const QImage icon = in.photos->icon(PhotoFileName(in.photoFolder, PersonName(in.persons.at(i))), h);
+            if (!icon.isNull())
+                painter.drawImage(QPoint(1, j * h), icon);
+        }
+        pp.text(g.cellWidth, j * h, DayRowText(in, i));
+    }
+}
+
+} // namespace almarin

@@ -1,0 +1,101 @@
+// The Month page: a large grid of day cells with the day numbers, and the
+// names and photographs of those born on each day.
+
+#include "common/holidays.h"
+#include "flang/texts.h"
+#include "pagedraw.h"
+#include "pagepainter.h"
+#include "personlist.h"
+#include "personrecord.h"
+#include "photocache.h"
+#include "tune/backgrounds.h"
+#include "viewstate.h"
+
+namespace almarin {
+
+void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& g)
+{
+    const Settings& s = in.settings;
+    ViewState& v = in.view;
+    const bool horizontal = s.weekOrientation == 0;
+    const int month = v.shownMonth;
+
+    g.pageRect = QRect(QPoint(0, 0), size);
+    painter.fillRect(g.pageRect, Qt::white);
+    g.cellHeight = size.height() / (horizontal ? 6 : 7) - 5;
+    g.cellWidth = size.width() / (horizontal ? 7 : 6) - 5;
+    const int iconSide = g.cellHeight / 3;
+
+    PagePainter pp(painter, g.pageRect, g.pageRect, s, in.pictures, in.stamps);
+    pp.picture(in.backgrounds.pictures[size_t(month)], g.pageRect);
+    if (s.titleMode == 0)
+        pp.title(in.texts.monthNames[size_t(month)], 2);
+    else if (s.titleMode == 1)
+        pp.title(s.titleText, 2);
+
+    ComputeFirstWeekdayColumn(v, v.shownYear, month, s.weekStart);
+    v.leapFlag = (month == 2 && IsLeapYear(v.shownYear)) ? 1 : 0;
+    const int first = v.firstWeekdayColumn;
+    const int days = DaysInMonthOf(v, v.shownYear, month);
+
+    pp.setSize(horizontal ? g.cellHeight / 7 : g.cellHeight / 2);
+    for (int c = 0; c < 7; ++c) {
+        pp.applySlot(IsWeekendColumn(c, s.weekStart) ? 4 : 3);
+        const int w = WeekdayOfColumn(c, s.weekStart);
+        if (horizontal)
+            pp.text(g.cellWidth * c, g.cellHeight / 4, in.texts.dayNames[size_t(w)]);
+        else
+            pp.text(g.cellWidth / 4, g.cellHeight * c + g.cellHeight / 8, in.texts.dayShortNames[size_t(w)]);
+    }
+
+    const HolidayTable holidays(in.holidays);
+    if (s.photoInsert == 0 && in.photos) {
+        QStringList photos;
+        for (int day = 1; day <= days; ++day) {
+            const auto [firstPerson, count] = in.persons.runWithPrefix(MonthDayPrefix(month, day));
+            for (int k = 0; k < count; ++k)
+                photos << PhotoFileName(in.photoFolder, PersonName(in.persons.at(firstPerson + k)));
+        }
+        in.photos->prefetch(photos, iconSide);
+    }
+    const int numberSize = g.cellHeight - g.cellHeight / 3;
+    const int nameSize = std::min(g.cellHeight, g.cellWidth) / 5;
+    for (int outer = 0; outer < (horizontal ? 6 : 7); ++outer) {
+        for (int inner = 0; inner < (horizontal ? 7 : 6); ++inner) {
+            const int wk = horizontal ? outer : inner;
+            const int wd = horizontal ? inner : outer;
+            const int idx = wk * 7 + wd;
+            if (!CellHoldsDay(idx, first, days))
+                continue;
+            const int day = idx - first + 1;
+
+            pp.setSize(numberSize);
+            pp.applySlot(DayNumberSlot(wd, s.weekStart, holidays, month, day));
+            if (horizontal)
+                pp.text(g.cellWidth * wd + g.cellWidth / 24, g.cellHeight * wk + g.cellHeight / 2, DayNumberText(day));
+            else
+                pp.text(g.cellWidth * (wk + 1), g.cellHeight * wd - g.cellHeight / 8, DayNumberText(day));
+
+            // The persons of the day: each one's photo at the cell's anchor (a
+            // later one covers an earlier one), then all names under each
+            // other on top, so no photo hides a name.
+            const int ax = horizontal ? g.cellWidth * wd : g.cellWidth * (wk + 1);
+            const int ay = horizontal ? g.cellHeight * wk + g.cellHeight / 2 : g.cellHeight * wd;
+            const auto [firstPerson, count] = in.persons.runWithPrefix(MonthDayPrefix(month, day));
+            if (s.photoInsert == 0 && in.photos) {
+                for (int k = 0; k < count; ++k) {
+                    const QString photo = PhotoFileName(in.photoFolder, PersonName(in.persons.at(firstPerson + k)));
+                    const QImage icon = in.photos->icon(photo, iconSide);
+                    if (!icon.isNull())
+                        painter.drawImage(QPoint(ax, ay), icon);
+                }
+            }
+            pp.setSize(nameSize);
+            pp.applySlot(5);
+            for (int k = 0; k < count; ++k)
+                pp.text(ax, ay + nameSize * k + 5, PersonName(in.persons.at(firstPerson + k)));
+        }
+    }
+}
+
+} // namespace almarin

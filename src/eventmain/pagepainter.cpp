@@ -1,0 +1,201 @@
+#include "pagepainter.h"
+
+#include "common/colors.h"
+#include "common/holidays.h"
+#include "photocache.h"
+#include "tune/settings.h"
+
+namespace almarin {
+
+bool IsWeekendColumn(int column, int weekStart)
+{
+    return weekStart == 0 ? (column == 5 || column == 6) : (column == 0 || column == 6);
+}
+
+int WeekdayOfColumn(int column, int weekStart)
+{
+    return weekStart == 0 ? (column + 1) % 7 + 1 : column + 1;
+}
+
+QString DayNumberText(int day)
+{
+    return day < 10 ? QStringLiteral("  ") + QString::number(day) : QString::number(day);
+}
+
+int DayNumberSlot(int column, int weekStart, const HolidayTable& holidays, int month, int day)
+{
+    if (IsWeekendColumn(column, weekStart) || holidays.contains(month, day))
+        return 4;
+    return 3;
+}
+
+int TitleFontSize(const QString& text, const QRect& page)
+{
+    const qsizetype n = text.toUtf8().size();
+    if (n == 0)
+        return 0;
+    const int w = page.width();
+    const int h = page.height();
+    return int((w > h ? h : w) / n);
+}
+
+std::optional<QPoint> TitlePosition(const QRect& page, int tw, int th, int vertical, int horizontal)
+{
+    const int left = page.left();
+    const int top = page.top();
+    const int right = page.left() + page.width();
+    const int bottom = page.top() + page.height();
+    int x = 0;
+    int y = 0;
+    switch (horizontal) {
+    case 0: x = left + (right - left - tw) / 2; break;
+    case 1: x = left; break;
+    case 2: x = right - tw; break;
+    default: return std::nullopt;
+    }
+    switch (vertical) {
+    case 0: y = top + (bottom - top - th) / 2; break;
+    case 1: y = top; break;
+    case 2: y = bottom - th; break;
+    default: return std::nullopt;
+    }
+    return QPoint(x, y);
+}
+
+PagePainter::PagePainter(QPainter& painter, const QRect& page, const QRect& area, const Settings& settings,
+                         PictureCache* pictures, TextStamps* stamps)
+    : m_painter(painter), m_page(page), m_area(area & page), m_settings(settings), m_pictures(pictures),
+      m_stamps(stamps)
+{
+    m_painter.setClipRect(m_area);
+    m_painter.setRenderHint(QPainter::TextAntialiasing);
+    // Pages are pictures to be saved and printed: grey edges, no colour fringes.
+    m_font.setStyleStrategy(QFont::NoSubpixelAntialias);
+}
+
+void PagePainter::applySlot(int slot)
+{
+    if (slot < 1 || slot > 5)
+        return;
+    const int style = m_settings.fontStyle[size_t(slot)];
+    const QString& family = m_settings.fontName[size_t(slot)];
+    const bool bold = style & StyleBold;
+    const bool italic = style & StyleItalic;
+    const bool strikeOut = style & StyleStrikeOut;
+    if (m_font.family() != family || m_font.bold() != bold || m_font.italic() != italic
+        || m_font.strikeOut() != strikeOut) {
+        m_font.setFamily(family);
+        m_font.setBold(bold);
+        m_font.setItalic(italic);
+        m_font.setStrikeOut(strikeOut);
+        m_fontDirty = true;
+    }
+    m_color = ColorFromValue(m_settings.fontColor[size_t(slot)]);
+}
+
+void PagePainter::setColor(const QColor& color)
+{
+    m_color = color;
+}
+
+void PagePainter::setSize(int pixels)
+{
+    if (pixels == m_size)
+        return;
+    m_size = pixels;
+    if (pixels > 0)
+        m_font.setPixelSize(pixels);
+    m_fontDirty = true;
+}
+
+void PagePainter::useFont()
+{
+    if (!m_fontDirty)
+        return;
+    m_painter.setFont(m_font);
+    m_metrics.emplace(m_font);
+    m_fontStamps = nullptr;
+    m_fontDirty = false;
+}
+
+void PagePainter::text(int x, int y, const QString& text)
+{
+    if (m_size <= 0 || text.isEmpty())
+        return;
+    // Texts wholly outside what is drawn are clipped anyway: skip them early.
+    // A line is at most a few font heights tall, and starts at x.
+    if (y > m_area.bottom() || x > m_area.right() || y + 3 * m_size < m_area.top())
+        return;
+    useFont();
+    if (m_stamps) {
+        if (!m_fontStamps || m_stampColor != m_color) {
+            m_fontStamps = &m_stamps->stamps(m_font, m_color);
+            m_stampColor = m_color;
+        }
+        const TextStamps::Stamp& stamp = m_stamps->stamp(*m_fontStamps, m_font, m_color, text);
+        if (!stamp.image.isNull()) {
+            m_painter.drawImage(QPoint(x, y) + stamp.offset, stamp.image);
+            return;
+        }
+    }
+    if (m_penColor != m_color) {
+        m_painter.setPen(m_color);
+        m_penColor = m_color;
+    }
+    m_painter.drawText(QPoint(x, y + m_metrics->ascent()), text);
+}
+
+void PagePainter::picture(const QImage& image, const QRect& target)
+{
+    if (image.isNull() || target.isEmpty() || !target.intersects(m_area))
+        return;
+    if (m_pictures) {
+        const QImage scaled = m_pictures->scaled(image, target.size());
+        if (!scaled.isNull()) {
+            m_painter.drawImage(target.topLeft(), scaled);
+            return;
+        }
+    }
+    m_painter.drawImage(target, image);
+}
+
+void PagePainter::title(const QString& text, int slot)
+{
+    const int size = TitleFontSize(text, m_page);
+    if (size <= 0)
+        return;
+    applySlot(slot);
+    setSize(size);
+    useFont();
+    const int tw = m_metrics->horizontalAdvance(text);
+    const int th = m_metrics->height();
+    const auto at = TitlePosition(m_page, tw, th, m_settings.titleVertical, m_settings.titleHorizontal);
+    if (!at)
+        return;
+    if (m_settings.titleTransparent == 0) {
+        this->text(at->x(), at->y(), text);
+        return;
+    }
+    // Transparent: the title is drawn in its colour on white apart from the page and
+    // merged with page := page OR NOT title, so white leaves the page as it is
+    // and the text lightens it by the inverse of its colour.
+    const QRect merged = m_area;
+    if (merged.isEmpty())
+        return;
+    QImage layer(merged.size(), QImage::Format_RGB32);
+    layer.fill(Qt::white);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(m_font);
+        p.setPen(m_color);
+        p.drawText(QPoint(at->x() - merged.left(), at->y() - merged.top() + m_metrics->ascent()), text);
+    }
+    m_painter.save();
+    m_painter.setCompositionMode(QPainter::RasterOp_NotSourceOrDestination);
+    m_painter.drawImage(merged.topLeft(), layer);
+    m_painter.restore();
+    m_penColor = QColor();
+}
+
+} // namespace almarin

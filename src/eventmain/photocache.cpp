@@ -1,0 +1,179 @@
+#include "photocache.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QPainter>
+
+namespace almarin {
+
+namespace {
+
+qint64 Cost(const QImage& image)
+{
+    return std::max<qint64>(1, image.sizeInBytes() / 1024);
+}
+
+} // namespace
+
+PhotoCache::PhotoCache(qint64 budgetBytes) : m_cache(budgetBytes / 1024) {}
+
+namespace {
+
+QString IconKey(const QString& path, int side)
+{
+    return path + QLatin1Char('|') + QString::number(side);
+}
+
+// Decodes straight at the icon's size: a JPEG is then read at an eighth of
+// its size or less, far faster than whole.
+QImage DecodeIcon(const QString& path, int side)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    reader.setScaledSize(QSize(side, side));
+    QImage image = reader.read();
+    if (!image.isNull() && image.size() != QSize(side, side))
+        image = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!image.isNull())
+        image = image.convertToFormat(QImage::Format_RGB32);
+    return image;
+}
+
+} // namespace
+
+const PhotoCache::Entry* PhotoCache::fresh(const QString& key, const QFileInfo& info) const
+{
+    const Entry* cached = m_cache.object(key);
+    if (cached && cached->modified == info.lastModified() && cached->size == info.size())
+        return cached;
+    return nullptr;
+}
+
+QImage PhotoCache::icon(const QString& path, int side)
+{
+    if (side <= 0 || path.isEmpty())
+        return {};
+    side = std::min(side, MaxSide);
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    const QString key = IconKey(path, side);
+    if (const Entry* cached = fresh(key, info))
+        return cached->image;
+    QImage image = DecodeIcon(path, side);
+    m_cache.insert(key, new Entry{image, info.lastModified(), info.size()}, Cost(image));
+    return image;
+}
+
+void PhotoCache::prefetch(const QStringList& paths, int side)
+{
+    if (side <= 0)
+        return;
+    side = std::min(side, MaxSide);
+    struct Job {
+        QString path;
+        QString key;
+        QFileInfo info;
+        QImage image;
+    };
+    std::vector<Job> jobs;
+    QSet<QString> seen;
+    for (const QString& path : paths) {
+        if (path.isEmpty() || seen.contains(path))
+            continue;
+        seen.insert(path);
+        const QFileInfo info(path);
+        QString key = IconKey(path, side);
+        if (info.isFile() && !fresh(key, info))
+            jobs.push_back({path, std::move(key), info, {}});
+    }
+    const size_t workers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    if (workers < 2)
+        return;  // one photo or one processor: read when drawn
+
+    // Each worker takes the next photo until none is left; nothing but the
+    // jobs is shared, and the cache is filled after all have finished.
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> threads;
+    for (size_t w = 0; w < workers; ++w)
+        threads.emplace_back([&] {
+            for (size_t i = next++; i < jobs.size(); i = next++)
+                jobs[i].image = DecodeIcon(jobs[i].path, side);
+        });
+    for (std::thread& t : threads)
+        t.join();
+    for (Job& job : jobs)
+        m_cache.insert(job.key, new Entry{job.image, job.info.lastModified(), job.info.size()}, Cost(job.image));
+}
+
+PictureCache::PictureCache(qint64 budgetBytes) : m_cache(budgetBytes / 1024) {}
+
+QImage PictureCache::scaled(const QImage& picture, QSize size)
+{
+    if (picture.isNull() || size.isEmpty())
+        return {};
+    // Larger pages (a tall day page) are drawn from the picture directly.
+    if (qint64(size.width()) * size.height() > qint64(4096) * 4096)
+        return {};
+    const QString key = QString::number(picture.cacheKey()) + QLatin1Char('|') + QString::number(size.width())
+        + QLatin1Char('x') + QString::number(size.height());
+    if (const QImage* cached = m_cache.object(key))
+        return *cached;
+    QImage result = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_RGB32);
+    m_cache.insert(key, new QImage(result), Cost(result));
+    return result;
+}
+
+TextStamps::FontStamps& TextStamps::stamps(const QFont& font, const QColor& color)
+{
+    return m_byFont[font.key() + QLatin1Char('|') + color.name()];
+}
+
+const TextStamps::Stamp& TextStamps::stamp(FontStamps& stamps, const QFont& font, const QColor& color,
+                                           const QString& text)
+{
+    auto it = stamps.find(text);
+    if (it != stamps.end())
+        return *it;
+
+    const QFontMetrics metrics(font);
+    // The ink, and the advance where an underline or strike-out runs.
+    const QRect ink = metrics.boundingRect(text).united(QRect(0, -metrics.ascent(), metrics.horizontalAdvance(text),
+                                                              metrics.height()))
+                          .adjusted(-2, -2, 2, 2);
+    Stamp made;
+    made.offset = QPoint(ink.left(), metrics.ascent() + ink.top());
+    const qint64 bytes = qint64(ink.width()) * ink.height() * 4;
+    if (bytes <= qint64(256) * 1024) {
+        made.image = QImage(ink.size(), QImage::Format_ARGB32_Premultiplied);
+        made.image.fill(Qt::transparent);
+        QPainter painter(&made.image);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(font);
+        painter.setPen(color);
+        painter.drawText(QPoint(-ink.left(), -ink.top()), text);
+    }
+    if (m_bytes + made.image.sizeInBytes() > m_budget) {
+        // Start over, keeping the fonts' maps themselves (callers hold them).
+        for (FontStamps& f : m_byFont)
+            f.clear();
+        m_bytes = 0;
+    }
+    m_bytes += made.image.sizeInBytes();
+    return *stamps.insert(text, made);
+}
+
+void TextStamps::clear()
+{
+    m_byFont.clear();
+    m_bytes = 0;
+}
+
+} // namespace almarin
