@@ -35,9 +35,7 @@ struct World {
     Texts texts;
     HolidayList holidays;
     Backgrounds backgrounds;
-    PhotoCache photos;
-    PictureCache pictures;
-    TextStamps stamps;
+    PageCaches caches;
     PageGeometry geometry;
     QString photoFolder;
 
@@ -48,7 +46,7 @@ struct World {
     }
     PageInputs inputs()
     {
-        return {persons, view, settings, texts, holidays, backgrounds, photoFolder, &photos, &pictures, &stamps};
+        return {persons, view, settings, texts, holidays, backgrounds, photoFolder, &caches};
     }
 };
 
@@ -159,7 +157,7 @@ void BM_MonthPageCold(benchmark::State& state)
     World w(QDate(2026, 3, 1));
     FillPhotoWorld(w);
     for (auto _ : state) {
-        w.photos.clear();
+        w.caches.photos.clear();
         DrawMonth(w);
     }
 }

@@ -115,11 +115,9 @@ int main(int argc, char** argv)
         holiday.hide();
 
         // The pages alone, drawn straight into pictures.
-        PhotoCache photos;
-        PictureCache pictures;
-        TextStamps stamps;
+        PageCaches caches;
         PageInputs in{state.persons, state.view, state.settings, state.texts, state.holidays, state.backgrounds,
-                      state.locations.photoFolderPath, &photos, &pictures, &stamps};
+                      state.locations.photoFolderPath, &caches};
         const auto page = [&](const QString& name, QSize size, auto draw) {
             QImage image(size, QImage::Format_RGB32);
             QPainter painter(&image);

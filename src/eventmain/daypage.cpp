@@ -34,7 +34,7 @@ void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const
 {
     const Settings& s = in.settings;
     const ViewState& v = in.view;
-    PagePainter pp(painter, g.pageRect, area, s, in.pictures, in.stamps);
+    PagePainter pp(painter, g.pageRect, area, s, in.caches);
     const QRect drawn = pp.area();
     if (drawn.isEmpty())
         return;
@@ -54,17 +54,18 @@ void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const
     const int firstRow = std::max(0, drawn.top() / h);
     const int lastPerson = std::min(v.visibleLast, in.persons.count() - 1);
     const int lastRow = std::min(lastPerson - v.visibleFirst, drawn.bottom() / h);
-    if (in.photos) {
+    PhotoCache* const photoCache = in.caches ? &in.caches->photos : nullptr;
+    if (photoCache) {
         QStringList photos;
         for (int j = firstRow; j <= lastRow; ++j)
             photos << PhotoFileName(in.photoFolder, PersonName(in.persons.at(v.visibleFirst + j)));
-        in.photos->prefetch(photos, h);
+        photoCache->prefetch(photos, h);
     }
     for (int j = firstRow; j <= lastRow; ++j) {
         const int i = v.visibleFirst + j;
         pp.setColor(ColorFromValue(s.fontColor[i == v.selectedPerson ? 6 : 5]));
-        if (in.photos) {
-            const QImage icon = in.photos->icon(PhotoFileName(in.photoFolder, PersonName(in.persons.at(i))), h);
+        if (photoCache) {
+            const QImage icon = photoCache->icon(PhotoFileName(in.photoFolder, PersonName(in.persons.at(i))), h);
             if (!icon.isNull())
                 painter.drawImage(QPoint(1, j * h), icon);
         }

@@ -26,7 +26,7 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
     g.cellWidth = size.width() / (horizontal ? 7 : 6) - 5;
     const int iconSide = g.cellHeight / 3;
 
-    PagePainter pp(painter, g.pageRect, g.pageRect, s, in.pictures, in.stamps);
+    PagePainter pp(painter, g.pageRect, g.pageRect, s, in.caches);
     pp.picture(in.backgrounds.pictures[size_t(month)], g.pageRect);
     if (s.titleMode == 0)
         pp.title(in.texts.monthNames[size_t(month)], 2);
@@ -49,14 +49,15 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
     }
 
     const HolidayTable holidays(in.holidays);
-    if (s.photoInsert == 0 && in.photos) {
+    PhotoCache* const photoCache = in.caches ? &in.caches->photos : nullptr;
+    if (s.photoInsert == 0 && photoCache) {
         QStringList photos;
         for (int day = 1; day <= days; ++day) {
             const auto [firstPerson, count] = in.persons.runWithPrefix(MonthDayPrefix(month, day));
             for (int k = 0; k < count; ++k)
                 photos << PhotoFileName(in.photoFolder, PersonName(in.persons.at(firstPerson + k)));
         }
-        in.photos->prefetch(photos, iconSide);
+        photoCache->prefetch(photos, iconSide);
     }
     const int numberSize = g.cellHeight - g.cellHeight / 3;
     const int nameSize = std::min(g.cellHeight, g.cellWidth) / 5;
@@ -82,10 +83,10 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
             const int ax = horizontal ? g.cellWidth * wd : g.cellWidth * (wk + 1);
             const int ay = horizontal ? g.cellHeight * wk + g.cellHeight / 2 : g.cellHeight * wd;
             const auto [firstPerson, count] = in.persons.runWithPrefix(MonthDayPrefix(month, day));
-            if (s.photoInsert == 0 && in.photos) {
+            if (s.photoInsert == 0 && photoCache) {
                 for (int k = 0; k < count; ++k) {
                     const QString photo = PhotoFileName(in.photoFolder, PersonName(in.persons.at(firstPerson + k)));
-                    const QImage icon = in.photos->icon(photo, iconSide);
+                    const QImage icon = photoCache->icon(photo, iconSide);
                     if (!icon.isNull())
                         painter.drawImage(QPoint(ax, ay), icon);
                 }

@@ -13,9 +13,7 @@
 namespace almarin {
 
 class PersonList;
-class PhotoCache;
-class PictureCache;
-class TextStamps;
+struct PageCaches;
 struct Backgrounds;
 struct HolidayList;
 struct Settings;
@@ -30,9 +28,7 @@ struct PageInputs {
     const HolidayList& holidays;
     const Backgrounds& backgrounds;
     QString photoFolder;  // no trailing "/"
-    PhotoCache* photos = nullptr;
-    PictureCache* pictures = nullptr;
-    TextStamps* stamps = nullptr;
+    PageCaches* caches = nullptr;  // none: nothing is kept, and no photos are drawn
 };
 
 // The twelve months of the shown year in the layout of the settings.

@@ -63,9 +63,9 @@ std::optional<QPoint> TitlePosition(const QRect& page, int tw, int th, int verti
 }
 
 PagePainter::PagePainter(QPainter& painter, const QRect& page, const QRect& area, const Settings& settings,
-                         PictureCache* pictures, TextStamps* stamps)
-    : m_painter(painter), m_page(page), m_area(area & page), m_settings(settings), m_pictures(pictures),
-      m_stamps(stamps)
+                         PageCaches* caches)
+    : m_painter(painter), m_page(page), m_area(area & page), m_settings(settings),
+      m_pictures(caches ? &caches->pictures : nullptr), m_stamps(caches ? &caches->stamps : nullptr)
 {
     m_painter.setClipRect(m_area);
     m_painter.setRenderHint(QPainter::TextAntialiasing);

@@ -44,7 +44,7 @@ public:
     // Draws on `painter` within `page`; only `area` (page coordinates) needs
     // drawing, everything outside it may be skipped.
     PagePainter(QPainter& painter, const QRect& page, const QRect& area, const Settings& settings,
-                PictureCache* pictures = nullptr, TextStamps* stamps = nullptr);
+                PageCaches* caches = nullptr);
 
     // The font of slot 1..5 (name, colour, style); other slots change nothing.
     void applySlot(int slot);

@@ -82,4 +82,11 @@ private:
     qint64 m_bytes = 0;
 };
 
+// What the pages keep between redraws.
+struct PageCaches {
+    PhotoCache photos;
+    PictureCache pictures;
+    TextStamps stamps;
+};
+
 } // namespace almarin

@@ -97,6 +97,8 @@ private:
     void scheduleRedraw();
     void scrollByRows(int direction);
     PageInputs pageInputs();
+    // Draws the Year or Month page into a picture of the page's size and shows it.
+    void drawPicturePage(int viewMode, void (*draw)(QPainter&, QSize, PageInputs&, PageGeometry&));
     QSize printableSize();
 
     AppState& m_state;
@@ -115,9 +117,7 @@ private:
 
     bool m_closed = false;
     bool m_redrawPending = false;
-    PhotoCache m_photos;
-    PictureCache m_pictures;
-    TextStamps m_stamps;
+    PageCaches m_caches;
 };
 
 } // namespace almarin

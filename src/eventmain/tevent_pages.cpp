@@ -105,7 +105,7 @@ PageInputs TEvent::pageInputs()
 {
     return {m_state.persons,     m_state.view,        m_state.settings,
             m_state.texts,       m_state.holidays,    m_state.backgrounds,
-            m_state.locations.photoFolderPath, &m_photos, &m_pictures, &m_stamps};
+            m_state.locations.photoFolderPath, &m_caches};
 }
 
 QSize TEvent::printableSize()
@@ -113,28 +113,27 @@ QSize TEvent::printableSize()
     return m_state.view.previewMode ? m_platform.printableSize() : QSize();
 }
 
-void TEvent::DrawYearPage()
+void TEvent::drawPicturePage(int viewMode,
+                             void (*draw)(QPainter&, QSize, PageInputs&, PageGeometry&))
 {
-    const PagePlacement placement = PagePlacementFor(YearView, m_state.settings, m_state.view.previewMode,
+    const PagePlacement placement = PagePlacementFor(viewMode, m_state.settings, m_state.view.previewMode,
                                                      m_scrollBox->viewport()->size(), printableSize());
     QImage page(CapPageSize(placement.size), QImage::Format_RGB32);
     QPainter painter(&page);
     PageInputs in = pageInputs();
-    almarin::DrawYearPage(painter, page.size(), in, m_state.geometry);
+    draw(painter, page.size(), in, m_state.geometry);
     painter.end();
     m_paintBox->showImage(std::move(page));
 }
 
+void TEvent::DrawYearPage()
+{
+    drawPicturePage(YearView, &almarin::DrawYearPage);
+}
+
 void TEvent::DrawMonthPage()
 {
-    const PagePlacement placement = PagePlacementFor(MonthView, m_state.settings, m_state.view.previewMode,
-                                                     m_scrollBox->viewport()->size(), printableSize());
-    QImage page(CapPageSize(placement.size), QImage::Format_RGB32);
-    QPainter painter(&page);
-    PageInputs in = pageInputs();
-    almarin::DrawMonthPage(painter, page.size(), in, m_state.geometry);
-    painter.end();
-    m_paintBox->showImage(std::move(page));
+    drawPicturePage(MonthView, &almarin::DrawMonthPage);
 }
 
 void TEvent::DrawDayPage()

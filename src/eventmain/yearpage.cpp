@@ -107,7 +107,7 @@ void DrawYearPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& g
     const int rowHeight = horizontal ? g.cellHeight / 7 : g.cellHeight / 8;
     const int colWidth = horizontal ? g.cellWidth / 8 : g.cellWidth / 7;
 
-    PagePainter pp(painter, g.pageRect, g.pageRect, s, in.pictures, in.stamps);
+    PagePainter pp(painter, g.pageRect, g.pageRect, s, in.caches);
     pp.picture(in.backgrounds.pictures[BackgroundYear], g.pageRect);
     if (s.collage) {
         for (int r = 1; r <= g.gridRows; ++r)

@@ -31,9 +31,7 @@ struct PageWorld {
     Texts texts;
     HolidayList holidays;
     Backgrounds backgrounds;
-    PhotoCache photos;
-    PictureCache pictures;
-    TextStamps stamps;
+    PageCaches caches;
     PageGeometry geometry;
 
     explicit PageWorld(QDate shown)
@@ -63,7 +61,7 @@ struct PageWorld {
 
     PageInputs inputs()
     {
-        return {persons, view, settings, texts, holidays, backgrounds, photoFolder(), &photos, &pictures, &stamps};
+        return {persons, view, settings, texts, holidays, backgrounds, photoFolder(), &caches};
     }
 
     QImage year(QSize size)
