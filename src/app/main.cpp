@@ -14,15 +14,24 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Almarin"));
 
     using namespace almarin;
+    // Ending the session closes the main window the normal way, which writes
+    // the persons. A signal that comes while the windows are being made waits
+    // for the event loop.
+    TEvent* mainWindow = nullptr;
+    SessionSignals signals(&app, [&mainWindow] {
+        if (mainWindow)
+            mainWindow->close();
+        else
+            QCoreApplication::quit();
+    });
+
     AppState state;
     QtPlatform platform;
     ProgramWindows program(state, platform, StartEnvironment::FromProcess());
-    TEvent& event = program.event();
+    mainWindow = &program.event();
 
-    // Ending the session closes the main window the normal way, which writes
-    // the persons.
-    SessionSignals signals(&app, [&event] { event.close(); });
-
-    event.showMaximized();
-    return app.exec();
+    mainWindow->showMaximized();
+    const int result = app.exec();
+    mainWindow = nullptr;
+    return result;
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <csignal>
@@ -48,11 +49,12 @@ private Q_SLOTS:
         program.setProcessEnvironment(env);
         program.start(ALMARIN_EXECUTABLE, {});
         QVERIFY(program.waitForStarted());
-        // Let it come up, then end the session.
-        QTest::qWait(1500);
+        // The photo folder appears once the program has read its persons;
+        // then end the session.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(home.path() + "/Almarin/foto").isDir(), 60000);
         QVERIFY(program.state() == QProcess::Running);
         program.terminate();
-        QVERIFY(program.waitForFinished(10000));
+        QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
