@@ -2,12 +2,10 @@
 
 #include "editactions.h"
 #include "pageview.h"
-#include "common/pictures.h"
 #include "platform/platform.h"
 #include "windows.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,6 +17,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace almarin {
 

@@ -118,7 +118,8 @@ void TEvent::drawPicturePage(int viewMode,
 {
     const PagePlacement placement = PagePlacementFor(viewMode, m_state.settings, m_state.view.previewMode,
                                                      m_scrollBox->viewport()->size(), printableSize());
-    QImage page(CapPageSize(placement.size), QImage::Format_RGB32);
+    // A window shrunk to nothing still gets a (one-pixel) page.
+    QImage page(CapPageSize(placement.size).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     QPainter painter(&page);
     PageInputs in = pageInputs();
     draw(painter, page.size(), in, m_state.geometry);

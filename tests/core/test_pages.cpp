@@ -266,6 +266,22 @@ private Q_SLOTS:
         QVERIFY(CountColor(page, QRect(300, 100, 200, 250), SlotColor[3]) > 1000);
     }
 
+    // Tiny pages (a window shrunk to nothing) draw without failing.
+    void tinyPages()
+    {
+        PageWorld w(QDate(2024, 2, 29));
+        w.setPersons({"02292000Leap", "02292001Other"});
+        w.savePhoto("Leap", Qt::red);
+        w.view.rangeView = AllPersons;
+        ComputeVisibleRange(w.view, w.persons);
+        for (QSize size : {QSize(1, 1), QSize(7, 3), QSize(40, 30)}) {
+            w.year(size);
+            w.month(size);
+            w.day(size);
+        }
+        QCOMPARE(w.geometry.cellHeight, 2);
+    }
+
     // A part of the Day page drawn alone matches the same part of the whole.
     void partsOfATallDayPageMatchTheWhole()
     {
