@@ -3,6 +3,7 @@
 // tens of thousands of persons.
 
 #include "common/holidays.h"
+#include "eventmain/appstate.h"
 #include "eventmain/pagedraw.h"
 #include "eventmain/personlist.h"
 #include "eventmain/photocache.h"
@@ -28,26 +29,15 @@ using namespace almarin;
 
 namespace {
 
-struct World {
-    PersonList persons;
-    ViewState view;
-    Settings settings;
-    Texts texts;
-    HolidayList holidays;
-    Backgrounds backgrounds;
+struct World : AppState {
     PageCaches caches;
-    PageGeometry geometry;
-    QString photoFolder;
 
     explicit World(QDate shown)
     {
         InitViewState(view, shown);
         InitMonthTable(view);
     }
-    PageInputs inputs()
-    {
-        return {persons, view, settings, texts, holidays, backgrounds, photoFolder, &caches};
-    }
+    PageInputs inputs() { return PageInputsOf(*this, &caches); }
 };
 
 void BM_YearPage(benchmark::State& state)
@@ -128,7 +118,7 @@ void FillPhotoWorld(World& w)
     for (int d = 1; d <= 31; ++d)
         lines << QString::asprintf("03%02d1980Person %d", d, d);
     w.persons.assignFromLines(lines);
-    w.photoFolder = PhotoMonth::Get().folder.path();
+    w.locations.photoFolderPath = PhotoMonth::Get().folder.path();
 }
 
 void DrawMonth(World& w)

@@ -116,8 +116,7 @@ int main(int argc, char** argv)
 
         // The pages alone, drawn straight into pictures.
         PageCaches caches;
-        PageInputs in{state.persons, state.view, state.settings, state.texts, state.holidays, state.backgrounds,
-                      state.locations.photoFolderPath, &caches};
+        PageInputs in = PageInputsOf(state, &caches);
         const auto page = [&](const QString& name, QSize size, auto draw) {
             QImage image(size, QImage::Format_RGB32);
             QPainter painter(&image);

@@ -13,4 +13,11 @@ StartEnvironment StartEnvironment::FromProcess()
     return e;
 }
 
+PageInputs PageInputsOf(AppState& state, PageCaches* caches)
+{
+    return {state.persons,     state.view,        state.settings,
+            state.texts,       state.holidays,    state.backgrounds,
+            state.locations.photoFolderPath, caches};
+}
+
 } // namespace almarin

@@ -5,6 +5,7 @@
 #include "common/holidays.h"
 #include "filelocations.h"
 #include "flang/texts.h"
+#include "pagedraw.h"
 #include "pagegeometry.h"
 #include "personlist.h"
 #include "tune/backgrounds.h"
@@ -51,5 +52,8 @@ struct AppState {
     // read); the main window shows them once it is up.
     QStringList startupProblems;
 };
+
+// What the pages read of the program's state, with the caches they keep.
+PageInputs PageInputsOf(AppState& state, PageCaches* caches);
 
 } // namespace almarin

@@ -103,9 +103,7 @@ void TEvent::showWhitePage()
 
 PageInputs TEvent::pageInputs()
 {
-    return {m_state.persons,     m_state.view,        m_state.settings,
-            m_state.texts,       m_state.holidays,    m_state.backgrounds,
-            m_state.locations.photoFolderPath, &m_caches};
+    return PageInputsOf(m_state, &m_caches);
 }
 
 QSize TEvent::printableSize()

@@ -3,6 +3,7 @@
 // colour per font slot, texts, holidays, backgrounds and a photo folder.
 
 #include "common/colors.h"
+#include "eventmain/appstate.h"
 #include "common/holidays.h"
 #include "eventmain/pagedraw.h"
 #include "eventmain/personlist.h"
@@ -23,19 +24,13 @@ namespace almarin::test {
 inline const QColor SlotColor[7] = {QColor(), QColor(200, 0, 0), QColor(0, 160, 0), QColor(0, 0, 200),
                                     QColor(200, 0, 200), QColor(0, 150, 150), QColor(230, 130, 0)};
 
-struct PageWorld {
+struct PageWorld : AppState {
     QTemporaryDir folder;
-    PersonList persons;
-    ViewState view;
-    Settings settings;
-    Texts texts;
-    HolidayList holidays;
-    Backgrounds backgrounds;
     PageCaches caches;
-    PageGeometry geometry;
 
     explicit PageWorld(QDate shown)
     {
+        locations.photoFolderPath = folder.path() + QStringLiteral("/foto");
         InitViewState(view, shown);
         InitMonthTable(view);
         for (int slot = 1; slot <= 5; ++slot) {
@@ -47,7 +42,7 @@ struct PageWorld {
         QDir().mkpath(photoFolder());
     }
 
-    QString photoFolder() const { return folder.path() + QStringLiteral("/foto"); }
+    QString photoFolder() const { return locations.photoFolderPath; }
 
     void setPersons(const QStringList& lines) { persons.assignFromLines(lines); }
 
@@ -61,7 +56,7 @@ struct PageWorld {
 
     PageInputs inputs()
     {
-        return {persons, view, settings, texts, holidays, backgrounds, photoFolder(), &caches};
+        return PageInputsOf(*this, &caches);
     }
 
     QImage year(QSize size)
