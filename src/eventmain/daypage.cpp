@@ -54,21 +54,18 @@ void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const
     const int firstRow = std::max(0, drawn.top() / h);
     const int lastPerson = std::min(v.visibleLast, in.persons.count() - 1);
     const int lastRow = std::min(lastPerson - v.visibleFirst, drawn.bottom() / h);
-    PhotoCache* const photoCache = in.caches ? &in.caches->photos : nullptr;
-    if (photoCache) {
-        QStringList photos;
+    QList<QImage> photos;
+    if (in.caches) {
+        QStringList files;
         for (int j = firstRow; j <= lastRow; ++j)
-            photos << PhotoFileName(in.photoFolder, PersonName(in.persons.at(v.visibleFirst + j)));
-        photoCache->prefetch(photos, h);
+            files << PhotoFileName(in.photoFolder, PersonName(in.persons.at(v.visibleFirst + j)));
+        photos = in.caches->photos.icons(files, h);
     }
     for (int j = firstRow; j <= lastRow; ++j) {
         const int i = v.visibleFirst + j;
         pp.setColor(ColorFromValue(s.fontColor[i == v.selectedPerson ? 6 : 5]));
-        if (photoCache) {
-            const QImage icon = photoCache->icon(PhotoFileName(in.photoFolder, PersonName(in.persons.at(i))), h);
-            if (!icon.isNull())
-                painter.drawImage(QPoint(1, j * h), icon);
-        }
+        if (const QImage icon = photos.value(j - firstRow); !icon.isNull())
+            painter.drawImage(QPoint(1, j * h), icon);
         pp.text(g.cellWidth, j * h, DayRowText(in, i));
     }
 }

@@ -11,6 +11,8 @@
 #include "tune/backgrounds.h"
 #include "viewstate.h"
 
+#include <array>
+
 namespace almarin {
 
 void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& g)
@@ -49,15 +51,23 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
     }
 
     const HolidayTable holidays(in.holidays);
-    PhotoCache* const photoCache = in.caches ? &in.caches->photos : nullptr;
-    if (s.photoInsert == 0 && photoCache) {
-        QStringList photos;
+    // The persons of each day (first index, count), and their photos, all
+    // looked up at once.
+    std::array<std::pair<int, int>, 32> runs{};
+    for (int day = 1; day <= days; ++day)
+        runs[size_t(day)] = in.persons.runWithPrefix(MonthDayPrefix(month, day));
+    std::array<QList<QImage>, 32> photosOfDay;
+    if (s.photoInsert == 0 && in.caches) {
+        QStringList files;
+        for (int day = 1; day <= days; ++day)
+            for (int k = 0; k < runs[size_t(day)].second; ++k)
+                files << PhotoFileName(in.photoFolder, PersonName(in.persons.at(runs[size_t(day)].first + k)));
+        const QList<QImage> icons = in.caches->photos.icons(files, iconSide);
+        qsizetype at = 0;
         for (int day = 1; day <= days; ++day) {
-            const auto [firstPerson, count] = in.persons.runWithPrefix(MonthDayPrefix(month, day));
-            for (int k = 0; k < count; ++k)
-                photos << PhotoFileName(in.photoFolder, PersonName(in.persons.at(firstPerson + k)));
+            photosOfDay[size_t(day)] = icons.mid(at, runs[size_t(day)].second);
+            at += runs[size_t(day)].second;
         }
-        photoCache->prefetch(photos, iconSide);
     }
     const int numberSize = g.cellHeight - g.cellHeight / 3;
     const int nameSize = std::min(g.cellHeight, g.cellWidth) / 5;
@@ -82,15 +92,10 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
             // other on top, so no photo hides a name.
             const int ax = horizontal ? g.cellWidth * wd : g.cellWidth * (wk + 1);
             const int ay = horizontal ? g.cellHeight * wk + g.cellHeight / 2 : g.cellHeight * wd;
-            const auto [firstPerson, count] = in.persons.runWithPrefix(MonthDayPrefix(month, day));
-            if (s.photoInsert == 0 && photoCache) {
-                for (int k = 0; k < count; ++k) {
-                    const QString photo = PhotoFileName(in.photoFolder, PersonName(in.persons.at(firstPerson + k)));
-                    const QImage icon = photoCache->icon(photo, iconSide);
-                    if (!icon.isNull())
-                        painter.drawImage(QPoint(ax, ay), icon);
-                }
-            }
+            const auto [firstPerson, count] = runs[size_t(day)];
+            for (const QImage& icon : photosOfDay[size_t(day)])
+                if (!icon.isNull())
+                    painter.drawImage(QPoint(ax, ay), icon);
             pp.setSize(nameSize);
             pp.applySlot(5);
             for (int k = 0; k < count; ++k)

@@ -1,7 +1,7 @@
 #include "photocache.h"
 
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 
 #include <atomic>
 #include <thread>
@@ -55,61 +55,68 @@ const PhotoCache::Entry* PhotoCache::fresh(const QString& key, const QFileInfo& 
     return nullptr;
 }
 
-QImage PhotoCache::icon(const QString& path, int side)
+QList<QImage> PhotoCache::icons(const QStringList& paths, int side)
 {
-    if (side <= 0 || path.isEmpty())
-        return {};
-    side = std::min(side, MaxSide);
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return {};
-    const QString key = IconKey(path, side);
-    if (const Entry* cached = fresh(key, info))
-        return cached->image;
-    QImage image = DecodeIcon(path, side);
-    m_cache.insert(key, new Entry{image, info.lastModified(), info.size()}, Cost(image));
-    return image;
-}
-
-void PhotoCache::prefetch(const QStringList& paths, int side)
-{
+    QList<QImage> result(paths.size());
     if (side <= 0)
-        return;
+        return result;
     side = std::min(side, MaxSide);
+
+    // Each file is looked at once; the photos not kept yet (or changed since)
+    // become jobs.
     struct Job {
         QString path;
         QString key;
         QFileInfo info;
         QImage image;
+        QList<qsizetype> places;  // where the picture goes in the result
     };
     std::vector<Job> jobs;
-    QSet<QString> seen;
-    for (const QString& path : paths) {
-        if (path.isEmpty() || seen.contains(path))
+    QHash<QString, size_t> jobOf;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString& path = paths[i];
+        if (path.isEmpty())
             continue;
-        seen.insert(path);
+        if (const auto known = jobOf.constFind(path); known != jobOf.cend()) {
+            jobs[*known].places << i;
+            continue;
+        }
         const QFileInfo info(path);
+        if (!info.isFile())
+            continue;
         QString key = IconKey(path, side);
-        if (info.isFile() && !fresh(key, info))
-            jobs.push_back({path, std::move(key), info, {}});
+        if (const Entry* cached = fresh(key, info)) {
+            result[i] = cached->image;
+            continue;
+        }
+        jobOf.insert(path, jobs.size());
+        jobs.push_back({path, std::move(key), info, {}, {i}});
     }
-    const size_t workers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
-    if (workers < 2)
-        return;  // one photo or one processor: read when drawn
 
-    // Each worker takes the next photo until none is left; nothing but the
-    // jobs is shared, and the cache is filled after all have finished.
+    // Several photos are read at a time. Each worker takes the next job until
+    // none is left; nothing but the jobs is shared, and the cache is filled
+    // after all have finished.
+    const size_t workers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
     std::atomic<size_t> next{0};
-    std::vector<std::thread> threads;
-    for (size_t w = 0; w < workers; ++w)
-        threads.emplace_back([&] {
-            for (size_t i = next++; i < jobs.size(); i = next++)
-                jobs[i].image = DecodeIcon(jobs[i].path, side);
-        });
-    for (std::thread& t : threads)
-        t.join();
-    for (Job& job : jobs)
+    const auto work = [&] {
+        for (size_t j = next++; j < jobs.size(); j = next++)
+            jobs[j].image = DecodeIcon(jobs[j].path, side);
+    };
+    if (workers < 2) {
+        work();
+    } else {
+        std::vector<std::thread> threads;
+        for (size_t w = 0; w < workers; ++w)
+            threads.emplace_back(work);
+        for (std::thread& t : threads)
+            t.join();
+    }
+    for (Job& job : jobs) {
+        for (qsizetype place : job.places)
+            result[place] = job.image;
         m_cache.insert(job.key, new Entry{job.image, job.info.lastModified(), job.info.size()}, Cost(job.image));
+    }
+    return result;
 }
 
 PictureCache::PictureCache(qint64 budgetBytes) : m_cache(budgetBytes / 1024) {}

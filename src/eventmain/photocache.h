@@ -17,13 +17,10 @@ class PhotoCache {
 public:
     explicit PhotoCache(qint64 budgetBytes = qint64(96) << 20);
 
-    // The picture of the file stretched to side x side; a null image when the
-    // file is missing or is no readable picture.
-    QImage icon(const QString& path, int side);
-
-    // Reads the photos that are not kept yet, several at a time, so that a
-    // page full of new photos is ready sooner.
-    void prefetch(const QStringList& paths, int side);
+    // The pictures of the files stretched to side x side, in the same order; a
+    // null image where a file is missing or is no readable picture. Photos not
+    // kept yet are read several at a time.
+    QList<QImage> icons(const QStringList& paths, int side);
 
     void clear() { m_cache.clear(); }
 

@@ -10,6 +10,8 @@ namespace almarin {
 
 // Font style bits.
 enum FontStyleBit : int { StyleBold = 1, StyleItalic = 2, StyleStrikeOut = 8 };
+// The bits of the three style boxes of a font slot, in their order.
+inline constexpr int FontStyleBits[3] = {StyleBold, StyleItalic, StyleStrikeOut};
 
 // Background slots: the year page, the twelve months, the day page.
 enum BackgroundSlot : int { BackgroundYear = 0, BackgroundDay = 13, BackgroundCount = 14 };

@@ -20,7 +20,6 @@ QString BackgroundKey(int slot)
 }
 
 const char StyleLetters[3] = {'b', 'l', 's'};
-const int StyleBits[3] = {StyleBold, StyleItalic, StyleStrikeOut};
 
 QString StyleKey(int slot, int which)
 {
@@ -57,7 +56,7 @@ SettingsRead ReadSettings(const IniDocument& ini)
         int style = 0;
         for (int which = 0; which < 3; ++which)
             if (IniBoolean(ini.value(Font, StyleKey(n, which)), false))
-                style |= StyleBits[which];
+                style |= FontStyleBits[which];
         s.fontStyle[size_t(n)] = style;
     }
 
@@ -90,7 +89,7 @@ void WriteSettings(IniDocument& ini, const Settings& s)
         ini.setValue(Font, QStringLiteral("COLOR%1").arg(n), QString::number(s.fontColor[size_t(n)]));
     for (int n = 1; n <= 5; ++n)
         for (int which = 0; which < 3; ++which)
-            ini.setValue(Font, StyleKey(n, which), Flag(s.fontStyle[size_t(n)] & StyleBits[which]));
+            ini.setValue(Font, StyleKey(n, which), Flag(s.fontStyle[size_t(n)] & FontStyleBits[which]));
 
     ini.setValue(Title, QStringLiteral("INPUT"), QString::number(s.titleMode));
     ini.setValue(Title, QStringLiteral("EDIT"), s.titleText);

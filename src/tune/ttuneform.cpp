@@ -25,7 +25,6 @@ namespace almarin {
 
 namespace {
 
-const int StyleBits[3] = {StyleBold, StyleItalic, StyleStrikeOut};
 
 QString SlotName(int slot)
 {
@@ -79,7 +78,7 @@ Settings TTuneForm::controlValues() const
         int style = 0;
         for (int i = 0; i < 3; ++i)
             if (m_styleBoxes[size_t(n)][size_t(i)]->isChecked())
-                style |= StyleBits[i];
+                style |= FontStyleBits[i];
         s.fontStyle[size_t(n)] = style;
     }
     for (int n = 1; n <= 6; ++n)
@@ -110,7 +109,7 @@ void TTuneForm::setControlValues(const Settings& s)
         // The name stands even when no installed font has it.
         m_fontNames[size_t(n)]->setCurrentText(s.fontName[size_t(n)]);
         for (int i = 0; i < 3; ++i)
-            m_styleBoxes[size_t(n)][size_t(i)]->setChecked(s.fontStyle[size_t(n)] & StyleBits[i]);
+            m_styleBoxes[size_t(n)][size_t(i)]->setChecked(s.fontStyle[size_t(n)] & FontStyleBits[i]);
     }
     for (int n = 1; n <= 6; ++n)
         m_colorButtons[size_t(n)]->setValue(s.fontColor[size_t(n)]);
