@@ -4,9 +4,9 @@
 
 #include "common/holidays.h"
 #include "eventmain/appstate.h"
-#include "eventmain/pagedraw.h"
-#include "eventmain/personlist.h"
-#include "eventmain/photocache.h"
+#include "eventmain/pages/pagedraw.h"
+#include "eventmain/persons/personlist.h"
+#include "eventmain/pages/photocache.h"
 #include "eventmain/viewstate.h"
 #include "fixtures.h"
 #include "flang/texts.h"

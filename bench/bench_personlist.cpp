@@ -1,6 +1,6 @@
 // Loading, saving and ranging a family tree of 100,000 persons.
 
-#include "eventmain/personlist.h"
+#include "eventmain/persons/personlist.h"
 #include "eventmain/viewstate.h"
 #include "fixtures.h"
 

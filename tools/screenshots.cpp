@@ -2,10 +2,10 @@
 // be looked at without a display: scripts/screenshots.sh runs it.
 
 #include "addholi/taddholiday.h"
-#include "eventmain/pagedraw.h"
-#include "eventmain/photocache.h"
-#include "eventmain/programwindows.h"
-#include "eventmain/tevent.h"
+#include "eventmain/pages/pagedraw.h"
+#include "eventmain/pages/photocache.h"
+#include "eventmain/window/programwindows.h"
+#include "eventmain/window/tevent.h"
 #include "flang/tlang.h"
 #include "platform/qtplatform.h"
 #include "tune/ttuneform.h"

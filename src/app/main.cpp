@@ -1,8 +1,8 @@
 // Almarin: picture calendars around the birthdays of the people in a user's life.
 
 #include "eventmain/appstate.h"
-#include "eventmain/programwindows.h"
-#include "eventmain/tevent.h"
+#include "eventmain/window/programwindows.h"
+#include "eventmain/window/tevent.h"
 #include "platform/qtplatform.h"
 #include "platform/sessionsignals.h"
 

@@ -1,4 +1,4 @@
-#include "appstate.h"
+#include "eventmain/appstate.h"
 
 #include <QCoreApplication>
 

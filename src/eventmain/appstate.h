@@ -3,14 +3,14 @@
 // by reference to the windows that read or change it.
 
 #include "common/holidays.h"
-#include "filelocations.h"
+#include "eventmain/filelocations.h"
 #include "flang/texts.h"
-#include "pagedraw.h"
-#include "pagegeometry.h"
-#include "personlist.h"
+#include "eventmain/pages/pagedraw.h"
+#include "eventmain/pages/pagegeometry.h"
+#include "eventmain/persons/personlist.h"
 #include "tune/backgrounds.h"
 #include "tune/settings.h"
-#include "viewstate.h"
+#include "eventmain/viewstate.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "filelocations.h"
+#include "eventmain/filelocations.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "viewstate.h"
+#include "eventmain/viewstate.h"
 
-#include "personlist.h"
-#include "personrecord.h"
+#include "eventmain/persons/personlist.h"
+#include "eventmain/persons/personrecord.h"
 
 namespace almarin {
 

@@ -1,8 +1,8 @@
 #include "applylanguage.h"
 
 #include "eventmain/appstate.h"
-#include "eventmain/tevent.h"
-#include "eventmain/windows.h"
+#include "eventmain/window/tevent.h"
+#include "eventmain/window/windows.h"
 #include "languagefile.h"
 #include "texttable.h"
 #include "tlang.h"

@@ -1,6 +1,6 @@
 #include "stylepreview.h"
 
-#include "eventmain/layouts.h"
+#include "eventmain/pages/layouts.h"
 
 #include <QPainter>
 

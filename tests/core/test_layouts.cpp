@@ -1,6 +1,6 @@
 // The year page's layout tables.
 
-#include "eventmain/layouts.h"
+#include "eventmain/pages/layouts.h"
 #include "testmain.h"
 
 #include <QCoreApplication>

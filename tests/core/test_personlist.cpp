@@ -1,6 +1,6 @@
 // The person list: sorted order, duplicates, the file's line ends, atomic saving.
 
-#include "eventmain/personlist.h"
+#include "eventmain/persons/personlist.h"
 #include "testfiles.h"
 #include "testmain.h"
 

@@ -1,6 +1,6 @@
 // The person record codec.
 
-#include "eventmain/personrecord.h"
+#include "eventmain/persons/personrecord.h"
 #include "testmain.h"
 
 #include <QCoreApplication>

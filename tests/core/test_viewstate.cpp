@@ -1,6 +1,6 @@
 // The shown date, the month grid arithmetic and the visible person range.
 
-#include "eventmain/personlist.h"
+#include "eventmain/persons/personlist.h"
 #include "eventmain/viewstate.h"
 #include "testmain.h"
 

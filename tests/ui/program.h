@@ -4,8 +4,8 @@
 
 #include "addholi/taddholiday.h"
 #include "eventadd/teventsadd.h"
-#include "eventmain/programwindows.h"
-#include "eventmain/tevent.h"
+#include "eventmain/window/programwindows.h"
+#include "eventmain/window/tevent.h"
 #include "flang/tlang.h"
 #include "info/tinfostart.h"
 #include "scriptedplatform.h"

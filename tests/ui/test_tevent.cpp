@@ -1,7 +1,7 @@
 // The main window: start-up and shutdown, the menus, tool bar and shortcuts,
 // the page commands and the date picker.
 
-#include "eventmain/pageview.h"
+#include "eventmain/window/pageview.h"
 #include "platform/calendardialog.h"
 #include "dialogdriver.h"
 #include "program.h"

@@ -1,8 +1,8 @@
-#include "pagepainter.h"
+#include "eventmain/pages/pagepainter.h"
 
 #include "common/colors.h"
 #include "common/holidays.h"
-#include "photocache.h"
+#include "eventmain/pages/photocache.h"
 #include "tune/settings.h"
 
 namespace almarin {

@@ -3,7 +3,7 @@
 // page, pictures, the title, and the rules of a month grid's weekdays.
 
 #include <QFont>
-#include "photocache.h"
+#include "eventmain/pages/photocache.h"
 
 #include <QHash>
 #include <QFontMetrics>

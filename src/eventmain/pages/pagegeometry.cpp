@@ -1,7 +1,7 @@
-#include "pagegeometry.h"
+#include "eventmain/pages/pagegeometry.h"
 
 #include "tune/settings.h"
-#include "viewstate.h"
+#include "eventmain/viewstate.h"
 
 #include <algorithm>
 #include <cmath>

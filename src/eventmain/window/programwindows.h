@@ -4,7 +4,7 @@
 // person dialog, the holiday dialog, the language chooser (which applies the
 // remembered language) and the about window.
 
-#include "windows.h"
+#include "eventmain/window/windows.h"
 
 #include <memory>
 

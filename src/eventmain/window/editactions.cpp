@@ -1,4 +1,4 @@
-#include "editactions.h"
+#include "eventmain/window/editactions.h"
 
 #include <QAction>
 #include <QApplication>

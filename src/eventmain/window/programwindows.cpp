@@ -1,10 +1,10 @@
-#include "programwindows.h"
+#include "eventmain/window/programwindows.h"
 
 #include "addholi/taddholiday.h"
 #include "eventadd/teventsadd.h"
 #include "flang/tlang.h"
 #include "info/tinfostart.h"
-#include "tevent.h"
+#include "eventmain/window/tevent.h"
 #include "tune/ttuneform.h"
 
 namespace almarin {

@@ -3,7 +3,7 @@
 // size from the state it reads, and leaves the page geometry behind for the
 // pointer and the search. No widget is involved.
 
-#include "pagegeometry.h"
+#include "eventmain/pages/pagegeometry.h"
 
 #include <QPainter>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "personrecord.h"
+#include "eventmain/persons/personrecord.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "pageview.h"
+#include "eventmain/window/pageview.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -2,9 +2,9 @@
 // The main calendar window: the tool bar with the date field, the scroll box
 // with the page image, the menus and every command.
 
-#include "appstate.h"
-#include "pagedraw.h"
-#include "photocache.h"
+#include "eventmain/appstate.h"
+#include "eventmain/pages/pagedraw.h"
+#include "eventmain/pages/photocache.h"
 
 #include <QHash>
 #include <QList>

@@ -1,9 +1,9 @@
 // The main window's page commands: Year, Month and Day, the date picker, and
 // drawing the page of the current view.
 
-#include "tevent.h"
+#include "eventmain/window/tevent.h"
 
-#include "pageview.h"
+#include "eventmain/window/pageview.h"
 #include "platform/platform.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "layouts.h"
+#include "eventmain/pages/layouts.h"
 
 namespace almarin {
 

@@ -3,13 +3,13 @@
 
 #include "common/holidays.h"
 #include "flang/texts.h"
-#include "layouts.h"
-#include "pagedraw.h"
-#include "pagepainter.h"
-#include "personlist.h"
-#include "personrecord.h"
+#include "eventmain/pages/layouts.h"
+#include "eventmain/pages/pagedraw.h"
+#include "eventmain/pages/pagepainter.h"
+#include "eventmain/persons/personlist.h"
+#include "eventmain/persons/personrecord.h"
 #include "tune/backgrounds.h"
-#include "viewstate.h"
+#include "eventmain/viewstate.h"
 
 namespace almarin {
 

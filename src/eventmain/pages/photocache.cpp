@@ -1,4 +1,4 @@
-#include "photocache.h"
+#include "eventmain/pages/photocache.h"
 
 #include <QFileInfo>
 #include <QHash>

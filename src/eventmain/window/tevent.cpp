@@ -1,9 +1,9 @@
-#include "tevent.h"
+#include "eventmain/window/tevent.h"
 
-#include "editactions.h"
-#include "pageview.h"
+#include "eventmain/window/editactions.h"
+#include "eventmain/window/pageview.h"
 #include "platform/platform.h"
-#include "windows.h"
+#include "eventmain/window/windows.h"
 
 #include <QAction>
 #include <QCloseEvent>

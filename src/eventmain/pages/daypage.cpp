@@ -4,13 +4,13 @@
 
 #include "common/colors.h"
 #include "flang/texts.h"
-#include "pagedraw.h"
-#include "pagepainter.h"
-#include "personlist.h"
-#include "personrecord.h"
-#include "photocache.h"
+#include "eventmain/pages/pagedraw.h"
+#include "eventmain/pages/pagepainter.h"
+#include "eventmain/persons/personlist.h"
+#include "eventmain/persons/personrecord.h"
+#include "eventmain/pages/photocache.h"
 #include "tune/backgrounds.h"
-#include "viewstate.h"
+#include "eventmain/viewstate.h"
 
 #include <algorithm>
 

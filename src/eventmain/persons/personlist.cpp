@@ -1,4 +1,4 @@
-#include "personlist.h"
+#include "eventmain/persons/personlist.h"
 
 #include "common/textlines.h"
 

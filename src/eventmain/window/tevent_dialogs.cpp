@@ -1,10 +1,10 @@
 // The main window's commands that open the other windows.
 
-#include "tevent.h"
+#include "eventmain/window/tevent.h"
 
 #include "flang/tlang.h"
 #include "tune/ttuneform.h"
-#include "windows.h"
+#include "eventmain/window/windows.h"
 
 namespace almarin {
 

@@ -1,9 +1,9 @@
 // The main window's commands: the action table, the menus and the tool bar.
 
-#include "tevent.h"
+#include "eventmain/window/tevent.h"
 
 #include "common/pictures.h"
-#include "editactions.h"
+#include "eventmain/window/editactions.h"
 
 #include <QAction>
 #include <QLineEdit>
