@@ -62,22 +62,30 @@ public:
     // is told which file and why, and chooses to try again or to quit.
     void FormClose();
 
-    // Commands of later parts of the program; each does nothing yet.
-    void ActionAdd1Execute() {}
-    void ActionEdit1Execute() {}
-    void ActionDel1Execute() {}
-    void ActionFind1Execute() {}
-    void ActionSave1Execute() {}
-    void ActionPreview1Execute() {}
-    void ActionPrintS1Execute() {}
-    void ActionPrint1Execute() {}
-    void ActionImport1Execute() {}
+    // Person commands (tevent_persons.cpp).
+    void ActionAdd1Execute();
+    void ActionEdit1Execute();
+    void ActionDel1Execute();
+    void ActionFind1Execute();
+
+    // Page output (tevent_output.cpp).
+    void ActionSave1Execute();
+    void ActionPreview1Execute();
+    void ActionPrintS1Execute();
+    void ActionPrint1Execute();
+
+    // Import (tevent_import.cpp).
+    void ActionImport1Execute();
+
+    // Help and about (tevent_help.cpp).
+    void ActionHelp1Execute();
+    void ActionHome1Execute();
+    void ActionLetter1Execute();
+    void ActionAbout1Execute();
+
+    // Other windows (tevent_dialogs.cpp).
     void ActionLang1Execute();
     void ActionTune1Execute();
-    void ActionHelp1Execute() {}
-    void ActionHome1Execute() {}
-    void ActionLetter1Execute() {}
-    void ActionAbout1Execute() {}
     void ActionExit1Execute();
 
 protected:

@@ -1,0 +1,11 @@
+// Importing persons from other programs.
+
+#include "eventmain/window/tevent.h"
+
+namespace almarin {
+
+void TEvent::ActionImport1Execute()
+{
+}
+
+} // namespace almarin
