@@ -66,6 +66,8 @@ public:
     void ActionAdd1Execute();
     void ActionEdit1Execute();
     void ActionDel1Execute();
+
+    // Search (tevent_search.cpp).
     void ActionFind1Execute();
 
     // Page output (tevent_output.cpp).

@@ -1,4 +1,4 @@
-// Person commands: add, edit, delete and find.
+// Person commands: add, edit and delete.
 
 #include "eventmain/window/tevent.h"
 
@@ -13,10 +13,6 @@ void TEvent::ActionEdit1Execute()
 }
 
 void TEvent::ActionDel1Execute()
-{
-}
-
-void TEvent::ActionFind1Execute()
 {
 }
 
