@@ -22,7 +22,7 @@ ProgramWindows::ProgramWindows(AppState& state, Platform& platform, const StartE
     m_tune->setHolidayDialog(m_holiday.get());
     m_lang = std::make_unique<TLang>(state, platform, m_windows, m_event.get());
     m_windows.lang = m_lang.get();
-    m_info = std::make_unique<TInfoStart>(m_event.get());
+    m_info = std::make_unique<TInfoStart>(platform, m_event.get());
     m_windows.info = m_info.get();
     m_event->setWindows(m_windows);
 }
