@@ -284,22 +284,27 @@ int main(int argc, char** argv)
         ok &= Save(empty, dir, "nophoto");
     }
 
-    // Clock face of the about window.
+    // Clock face of the about window: a light dial on a dark ground, so that
+    // the window's white version line and the yellow second hand show.
     {
         QImage clock(120, 120, QImage::Format_RGB888);
-        clock.fill(QColor(250, 246, 236));
         QPainter p(&clock);
+        QLinearGradient ground(QPointF(0, 0), QPointF(0, 120));
+        ground.setColorAt(0, QColor(40, 56, 94));
+        ground.setColorAt(1, QColor(20, 28, 52));
+        p.fillRect(clock.rect(), ground);
         p.setRenderHint(QPainter::Antialiasing);
-        QRadialGradient glow(QPointF(60, 60), 58);
-        glow.setColorAt(0, QColor(255, 253, 247));
-        glow.setColorAt(1, QColor(214, 200, 170));
-        p.setPen(QPen(QColor(120, 90, 50), 3));
+        QRadialGradient glow(QPointF(60, 60), 56);
+        glow.setColorAt(0, QColor(255, 252, 244));
+        glow.setColorAt(0.7, QColor(234, 223, 200));
+        glow.setColorAt(1, QColor(196, 176, 138));
+        p.setPen(QPen(QColor(110, 80, 44), 2.5));
         p.setBrush(glow);
-        p.drawEllipse(QPointF(60, 60), 57, 57);
+        p.drawEllipse(QPointF(60, 60), 56, 56);
         QFont f(QStringLiteral("DejaVu Serif"));
         f.setPixelSize(9);
         p.setFont(f);
-        p.setPen(QColor(90, 70, 40));
+        p.setPen(QColor(96, 74, 44));
         for (int h = 1; h <= 12; ++h) {
             const double a = M_PI / 2 - h * M_PI / 6;
             const QPointF c(60 + 39 * std::cos(a), 60 - 39 * std::sin(a));
