@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench screenshots clean
+.PHONY: all deps configure build run test bench screenshots guide-pictures clean
 
 all: build
 
@@ -27,6 +27,10 @@ bench: build
 
 screenshots: build
 	./scripts/screenshots.sh $(BUILD_DIR)
+
+# Redraws the user guide's pictures in data/program/help/pictures/ (commit them).
+guide-pictures: build
+	./scripts/screenshots.sh --guide $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)
