@@ -96,8 +96,9 @@ private Q_SLOTS:
         QTEST(angles.second, "second");
     }
 
-    // The ends in picture pixels; "10 minutes" lands on 42.5 with an exact
-    // degree and on 43 with the clock's factor.
+    // The ends in picture pixels. At 10, 20 and 50 minutes (or seconds) an
+    // exact degree lands on a half, which goes to the even neighbour; the
+    // clock's factor lands just past it.
     void handEnds_data()
     {
         QTest::addColumn<double>("angle");
