@@ -476,36 +476,37 @@ private Q_SLOTS:
 
     // The photograph is written before any record changes: when it cannot be
     // (a folder stands where the file belongs), the dialog stays open with the
-    // file and the reason, no record changes, and a second OK cannot touch
-    // another person. Once the way is free, OK stores the change.
+    // file and the reason, and no record changes: the renamed person would sort
+    // elsewhere, so a second OK on a changed list would hit another person.
+    // Once the way is free, OK stores the change.
     void failedPhotographWriteStoresNothing()
     {
         Family f(programFolder(), "03031990Ann\n03031990Bob\n03031990Cid\n", QDate(2026, 3, 3),
                  {{"Ann", Qt::red}, {"Cid", Qt::green}});
-        QVERIFY(QDir().mkpath(f.photoFolder() + "/Bobby.jpg"));
+        QVERIFY(QDir().mkpath(f.photoFolder() + "/Zed.jpg"));
         f.showDayPage();
         f.p.state.view.selectedPerson = 1;
         const QString picture = png(Qt::blue, "chosen.png");
         QStringList afterEachOK;
         QVERIFY(f.answer(&TEvent::ActionEdit1Execute, [&](TEventsAdd& d) {
-            TypeName(d, "Bobby");
+            TypeName(d, "Zed");
             f.p.platform.pictureAnswers.push_back(picture);
             d.ButtonFotoClick();
             for (int i = 0; i < 2; ++i) {
                 d.ButtonOKClick();
                 afterEachOK << QString::number(d.isVisible()) + " " + f.p.state.persons.lines().join(',');
             }
-            QDir().rmdir(f.photoFolder() + "/Bobby.jpg");
+            QDir().rmdir(f.photoFolder() + "/Zed.jpg");
             d.ButtonOKClick();
             afterEachOK << QString::number(d.isVisible()) + " " + f.p.state.persons.lines().join(',');
         }));
         QCOMPARE(afterEachOK, (QStringList{"1 03031990Ann,03031990Bob,03031990Cid",
                                            "1 03031990Ann,03031990Bob,03031990Cid",
-                                           "0 03031990Ann,03031990Bobby,03031990Cid"}));
+                                           "0 03031990Ann,03031990Cid,03031990Zed"}));
         QCOMPARE(f.p.platform.errors.size(), 2);
-        QVERIFY(f.p.platform.errors[0].contains(f.photoFolder() + "/Bobby.jpg"));
+        QVERIFY(f.p.platform.errors[0].contains(f.photoFolder() + "/Zed.jpg"));
         QVERIFY(f.p.platform.errors[0].contains("Reason: "));
-        QCOMPARE(f.photos(), (QStringList{"Ann.jpg:red", "Bobby.jpg:blue", "Cid.jpg:green"}));
+        QCOMPARE(f.photos(), (QStringList{"Ann.jpg:red", "Cid.jpg:green", "Zed.jpg:blue"}));
     }
 
     // A chosen picture that cannot be read is named in the message and
