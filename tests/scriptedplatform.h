@@ -17,6 +17,7 @@ public:
     // Answers, taken from the front; an empty queue answers "cancel".
     std::deque<QString> openFileAnswers;
     std::deque<QString> saveFileAnswers;
+    std::deque<QString> pictureAnswers;
     std::deque<bool> confirmAnswers;
     std::deque<std::optional<QDate>> dateAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
@@ -43,6 +44,11 @@ public:
     {
         questions << proposed;
         return take(saveFileAnswers, QString());
+    }
+    QString openPictureFileName(QWidget*) override
+    {
+        questions << QStringLiteral("open picture");
+        return take(pictureAnswers, QString());
     }
     bool confirm(QWidget*, const QString& title, const QString& text) override
     {

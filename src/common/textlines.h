@@ -1,12 +1,57 @@
 #pragma once
+// Splitting file text into lines, and keeping the bytes of lines that are not
+// UTF-8 so that they can be written back exactly as they were read.
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QStringList>
 
 namespace almarin {
 
-// Splits UTF-8 file text into lines at LF, CR or CR LF. A last line without a
-// line end is a line; a final line end opens no further line.
+// Calls `line` with the bytes of each line of file text, split at LF, CR or
+// CR LF. A last line without a line end is a line; a final line end opens no
+// further line.
+template <typename Line>
+void ForEachLine(const QByteArray& bytes, Line&& line)
+{
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        line(QByteArrayView(data + start, i - start));
+        if (c == '\r' && i + 1 < size && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        line(QByteArrayView(data + start, size - start));
+}
+
+// Splits UTF-8 file text into lines (see ForEachLine).
 QStringList SplitLines(const QByteArray& bytes);
+
+// The text of a line's bytes: read as UTF-8 when they are UTF-8, otherwise in
+// a Latin-1 reading (every byte one character, so nothing is lost for the
+// eye). `kept` receives the bytes when the text, written as UTF-8, would not
+// give them back; it is left empty otherwise.
+QString DecodeLine(QByteArrayView bytes, QByteArray& kept);
+
+// The lines of file text with their kept bytes (see DecodeLine): `kept` has
+// one entry per line, empty for every line that is UTF-8.
+struct DecodedLines {
+    QStringList texts;
+    QList<QByteArray> kept;
+};
+DecodedLines DecodeLines(const QByteArray& bytes);
+
+// What a line is written as: its kept bytes, or else its text in UTF-8.
+inline QByteArray LineBytes(const QString& text, const QByteArray& kept)
+{
+    return kept.isEmpty() ? text.toUtf8() : kept;
+}
 
 } // namespace almarin

@@ -35,6 +35,14 @@ struct LanguageState {
     QStringList lines;        // the applied language file's lines
 };
 
+// The person dialog's flags, read by the commands that open it.
+struct PersonDialogFlags {
+    bool addMode = false;       // opened to add (true) or to edit
+    bool photoChosen = false;   // a picture was loaded with the Foto button
+    bool personStored = false;  // OK stored a record; the opener redraws
+    bool dateChosen = false;    // a birth date was picked in the calendar
+};
+
 struct AppState {
     FileLocations locations;
     PersonList persons;
@@ -48,6 +56,7 @@ struct AppState {
     HolidayList holidays;
     Texts texts;
     LanguageState language;
+    PersonDialogFlags personDialog;
     // Problems met while the program started (files that could not be made or
     // read); the main window shows them once it is up.
     QStringList startupProblems;

@@ -24,6 +24,8 @@ public:
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& proposed) = 0;
     virtual QString savePictureFileName(QWidget* parent, const QString& filter, const QString& proposed) = 0;
+    // The open-picture dialog, offering every picture format the program reads.
+    virtual QString openPictureFileName(QWidget* parent) = 0;
 
     // A question with OK and Cancel; true for OK.
     virtual bool confirm(QWidget* parent, const QString& title, const QString& text) = 0;

@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -39,6 +40,15 @@ QString QtPlatform::openFileName(QWidget* parent, const QString& title, const QS
 QString QtPlatform::savePictureFileName(QWidget* parent, const QString& filter, const QString& proposed)
 {
     return QFileDialog::getSaveFileName(parent, QString(), proposed, filter);
+}
+
+QString QtPlatform::openPictureFileName(QWidget* parent)
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    const QString filter = QObject::tr("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
 }
 
 bool QtPlatform::confirm(QWidget* parent, const QString& title, const QString& text)

@@ -2,7 +2,6 @@
 
 #include "common/textlines.h"
 
-
 namespace almarin {
 
 namespace {
@@ -30,6 +29,7 @@ bool IsComment(const QString& line)
 FileResult IniDocument::load(const QString& path)
 {
     m_lines.clear();
+    m_kept.clear();
     QByteArray bytes;
     if (const FileResult read = ReadWholeFile(path, bytes); !read.ok)
         return read;
@@ -38,8 +38,22 @@ FileResult IniDocument::load(const QString& path)
         bytes.remove(0, 3);
     const qsizetype firstEnd = bytes.indexOf('\n');
     m_crlf = firstEnd > 0 && bytes[firstEnd - 1] == '\r';
-    m_lines = SplitLines(bytes);
+    DecodedLines lines = DecodeLines(bytes);
+    m_lines = std::move(lines.texts);
+    m_kept = std::move(lines.kept);
     return {};
+}
+
+void IniDocument::setLines(QStringList lines)
+{
+    m_lines = std::move(lines);
+    m_kept = QList<QByteArray>(m_lines.size());
+}
+
+void IniDocument::insertLine(qsizetype at, const QString& line)
+{
+    m_lines.insert(at, line);
+    m_kept.insert(at, QByteArray());
 }
 
 FileResult IniDocument::save(const QString& path) const
@@ -48,8 +62,8 @@ FileResult IniDocument::save(const QString& path) const
     if (m_bom)
         bytes += "\xEF\xBB\xBF";
     const QByteArray end = m_crlf ? QByteArray("\r\n") : QByteArray("\n");
-    for (const QString& line : m_lines)
-        bytes += line.toUtf8() + end;
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        bytes += LineBytes(m_lines[i], m_kept[i]) + end;
 
     return WriteFileAtomically(path, bytes);
 }
@@ -103,21 +117,26 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
     qsizetype header = findSection(section);
     if (header < 0) {
         if (!m_lines.isEmpty() && !m_lines.last().trimmed().isEmpty())
-            m_lines.append(QString());
-        m_lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
+            insertLine(m_lines.size(), QString());
+        insertLine(m_lines.size(), QLatin1Char('[') + section + QLatin1Char(']'));
         header = m_lines.size() - 1;
     }
     const qsizetype line = findKey(header, key);
     if (line >= 0) {
         const QString& old = m_lines[line];
-        m_lines[line] = old.left(old.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + value;
+        const qsizetype equals = old.indexOf(QLatin1Char('='));
+        // The same value: the line stays exactly as the file has it.
+        if (old.mid(equals + 1).trimmed() == value)
+            return;
+        m_lines[line] = old.left(equals).trimmed() + QLatin1Char('=') + value;
+        m_kept[line].clear();
         return;
     }
     // After the section's last non-blank line, so a blank separator stays.
     qsizetype at = sectionEnd(header);
     while (at > header + 1 && m_lines[at - 1].trimmed().isEmpty())
         --at;
-    m_lines.insert(at, key + QLatin1Char('=') + value);
+    insertLine(at, key + QLatin1Char('=') + value);
 }
 
 int IniInteger(const std::optional<QString>& value, int defaultValue)

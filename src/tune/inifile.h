@@ -1,8 +1,9 @@
 #pragma once
 // An INI document that keeps the file as it stands: unknown sections, keys,
-// comments and blank lines stay; a changed key keeps its line; a new key goes
-// at the end of its section, a new section at the end of the file. Section and
-// key names are matched without regard to case.
+// comments and blank lines stay byte for byte (also when they are not UTF-8);
+// a key set to the value it has keeps its line untouched; a changed key keeps
+// its place; a new key goes at the end of its section, a new section at the
+// end of the file. Section and key names are matched without regard to case.
 
 #include "common/fileresult.h"
 
@@ -26,7 +27,7 @@ public:
     void setValue(const QString& section, const QString& key, const QString& value);
 
     const QStringList& lines() const { return m_lines; }
-    void setLines(QStringList lines) { m_lines = std::move(lines); }
+    void setLines(QStringList lines);
 
 private:
     // Index of the section's header line, or -1.
@@ -36,7 +37,12 @@ private:
     // First line after the section's last line.
     qsizetype sectionEnd(qsizetype header) const;
 
+    void insertLine(qsizetype at, const QString& line);
+
     QStringList m_lines;
+    // Per line: the bytes it was read from when its text, written as UTF-8,
+    // would not give them back; empty otherwise. Always as long as m_lines.
+    QList<QByteArray> m_kept;
     bool m_crlf = false;
     bool m_bom = false;
 };

@@ -70,6 +70,50 @@ private Q_SLOTS:
         QCOMPARE(ReadAll(path()), QByteArray());
     }
 
+    // A line that is not UTF-8 (a file edited in an 8-bit editor) is shown in a
+    // Latin-1 reading and written back exactly as it was read.
+    void linesKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("file");    // in sorted order, LF ends
+        QTest::addColumn<QString>("secondName");  // how the second line reads
+        QTest::newRow("Latin-1") << QByteArray("01011990Ann\n05201987M\xE9nard\n")
+                                 << QString::fromUtf8("Ménard");
+        QTest::newRow("Windows-1251") << QByteArray("01011990Ann\n05201987\xC8\xE2\xE0\xED\n")
+                                      << QString::fromLatin1("\xC8\xE2\xE0\xED");
+        QTest::newRow("cut UTF-8 sequence") << QByteArray("01011990Ann\n05201987B\xC3\n")
+                                            << QString::fromLatin1("B\xC3");
+        QTest::newRow("overlong slash") << QByteArray("01011990Ann\n05201987a\xC0\xAF" "b\n")
+                                        << QString::fromLatin1("a\xC0\xAF" "b");
+        QTest::newRow("byte-order mark inside") << QByteArray("01011990Ann\n05201987\xEF\xBB\xBFZoe\n")
+                                                << QChar(0xFEFF) + QString("Zoe");
+        QTest::newRow("UTF-8 stays UTF-8") << QByteArray("01011990Ann\n05201987B\xC3\xB6rje\n")
+                                           << QString::fromUtf8("Börje");
+    }
+    void linesKeepTheirBytes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, secondName);
+        WriteFile(path(), file);
+        PersonList list;
+        QVERIFY(LoadPersonFile(path(), list).ok);
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.at(1).mid(8), secondName);
+        QCOMPARE(list.at(1).left(8), QString("05201987"));
+        QVERIFY(SavePersonFile(path(), list).ok);
+        QCOMPARE(ReadAll(path()), file);
+
+        // Persons added and removed around it leave it alone; editing it
+        // writes the edited line as UTF-8.
+        list.appendAndResort("03031990Cid");
+        list.insertSorted("12121990Dan");
+        list.removeAt(0);
+        QVERIFY(SavePersonFile(path(), list).ok);
+        QCOMPARE(ReadAll(path()), "03031990Cid\n" + file.mid(12) + "12121990Dan\n");
+        list.replaceAndResort(1, "05201987" + secondName);
+        QVERIFY(SavePersonFile(path(), list).ok);
+        QCOMPARE(ReadAll(path()), "03031990Cid\n05201987" + secondName.toUtf8() + "\n12121990Dan\n");
+    }
+
     void missingFileIsAnEmptyList()
     {
         PersonList list;

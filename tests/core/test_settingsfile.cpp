@@ -1,6 +1,7 @@
 // The settings file: every key with its default, a fresh file's order, and
 // keeping what the program does not know.
 
+#include "testfiles.h"
 #include "testmain.h"
 #include "tune/settingsfile.h"
 
@@ -136,6 +137,43 @@ private Q_SLOTS:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("MINE=keep me\r\n"));
+    }
+
+    // Lines the program does not own keep their bytes, UTF-8 or not; so does
+    // a key of the program's that keeps its value. A changed key is written as
+    // UTF-8.
+    void foreignBytesSurviveASave()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("almarin.ini");
+        const QByteArray head = "; Einstellungen f\xFCr M\xE9nard\r\n[COMMON]\r\n";
+        const QByteArray mine = "MINE=Gr\xFC\xDF" "e \xC3\r\n";
+        const QByteArray title = "[TITLE]\r\nEDIT = Fam\xEDlia\r\n";
+        const QByteArray extra = "\r\n[EXTRA\xFF]\r\nX=\xEF\xBB\xBF" "1\r\n";
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(head + "HORZLINES=3\r\n" + mine + title + extra);
+        }
+        IniDocument ini;
+        QVERIFY(ini.load(path).ok);
+        Settings s = ReadSettings(ini).settings;
+        QCOMPARE(s.titleText, QString::fromLatin1("Fam\xEDlia"));
+        s.landscapeStyle = 5;
+        WriteSettings(ini, s);
+        WriteRememberedLanguage(ini, "English");
+        QVERIFY(ini.save(path).ok);
+
+        const QByteArray saved = test::ReadAll(path);
+        QVERIFY2(saved.startsWith(head + "HORZLINES=5\r\n" + mine), saved.constData());
+        QVERIFY(saved.contains(title));
+        QVERIFY(saved.contains(extra));
+
+        // The title changed: now its line is the program's, in UTF-8.
+        s.titleText = QString::fromUtf8("Família 2");
+        WriteSettings(ini, s);
+        QVERIFY(ini.save(path).ok);
+        QVERIFY(test::ReadAll(path).contains("[TITLE]\r\nEDIT=Fam\xC3\xADlia 2\r\n"));
     }
 
     void rememberedLanguage()

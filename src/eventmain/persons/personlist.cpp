@@ -2,7 +2,6 @@
 
 #include "common/textlines.h"
 
-
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -14,8 +13,9 @@ int PersonList::Compare(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseInsensitive);
 }
 
-void PersonList::assignFromLines(QStringList lines)
+void PersonList::assignFromLines(QStringList lines, QList<QByteArray> kept)
 {
+    kept.resize(lines.size());
     // Sort positions rather than strings, keeping equal lines in file order so
     // that the first of each equal run is the one read first.
     std::vector<int> order(size_t(lines.size()));
@@ -24,43 +24,55 @@ void PersonList::assignFromLines(QStringList lines)
                      [&lines](int a, int b) { return Compare(lines[a], lines[b]) < 0; });
 
     QStringList sorted;
+    QList<QByteArray> sortedKept;
     sorted.reserve(lines.size());
+    sortedKept.reserve(lines.size());
     for (int index : order) {
         if (!sorted.isEmpty() && Compare(sorted.last(), lines[index]) == 0)
             continue;
         sorted.append(std::move(lines[index]));
+        sortedKept.append(std::move(kept[index]));
     }
     m_lines = std::move(sorted);
+    m_kept = std::move(sortedKept);
+}
+
+void PersonList::insertAt(qsizetype index, const QString& line)
+{
+    m_lines.insert(index, line);
+    m_kept.insert(index, QByteArray());
 }
 
 bool PersonList::insertSorted(const QString& line)
 {
-    const auto it = std::lower_bound(m_lines.begin(), m_lines.end(), line,
+    const auto it = std::lower_bound(m_lines.cbegin(), m_lines.cend(), line,
                                      [](const QString& a, const QString& b) { return Compare(a, b) < 0; });
-    if (it != m_lines.end() && Compare(*it, line) == 0)
+    if (it != m_lines.cend() && Compare(*it, line) == 0)
         return false;
-    m_lines.insert(it, line);
+    insertAt(it - m_lines.cbegin(), line);
     return true;
 }
 
 int PersonList::appendAndResort(const QString& line)
 {
-    const auto it = std::upper_bound(m_lines.begin(), m_lines.end(), line,
+    // Only the new line needs a place: the rest of the list is sorted already.
+    const auto it = std::upper_bound(m_lines.cbegin(), m_lines.cend(), line,
                                      [](const QString& a, const QString& b) { return Compare(a, b) < 0; });
-    const auto index = it - m_lines.begin();
-    m_lines.insert(index, line);
+    const auto index = it - m_lines.cbegin();
+    insertAt(index, line);
     return int(index);
 }
 
 int PersonList::replaceAndResort(int index, const QString& line)
 {
-    m_lines.removeAt(index);
+    removeAt(index);
     return appendAndResort(line);
 }
 
 void PersonList::removeAt(int index)
 {
     m_lines.removeAt(index);
+    m_kept.removeAt(index);
 }
 
 std::pair<int, int> PersonList::runWithPrefix(const QString& prefix) const
@@ -85,7 +97,8 @@ FileResult LoadPersonFile(const QString& path, PersonList& list)
     QByteArray bytes;
     if (const FileResult read = ReadWholeFile(path, bytes); !read.ok)
         return read;
-    list.assignFromLines(SplitLines(bytes));
+    DecodedLines lines = DecodeLines(bytes);
+    list.assignFromLines(std::move(lines.texts), std::move(lines.kept));
     return {};
 }
 
@@ -96,8 +109,8 @@ FileResult SavePersonFile(const QString& path, const PersonList& list)
     for (const QString& line : list.lines())
         total += line.size() + 1;
     bytes.reserve(total + total / 4);
-    for (const QString& line : list.lines()) {
-        bytes += line.toUtf8();
+    for (int i = 0; i < list.count(); ++i) {
+        bytes += list.bytesAt(i);
         bytes += '\n';
     }
 

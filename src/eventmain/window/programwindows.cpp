@@ -15,7 +15,7 @@ ProgramWindows::ProgramWindows(AppState& state, Platform& platform, const StartE
     m_windows.event = m_event.get();
     m_tune = std::make_unique<TTuneForm>(state, platform, m_event.get());
     m_windows.tune = m_tune.get();
-    m_add = std::make_unique<TEventsAdd>(m_event.get());
+    m_add = std::make_unique<TEventsAdd>(state, platform, m_event.get());
     m_windows.add = m_add.get();
     m_holiday = std::make_unique<TAddHoliday>(state.texts, m_event.get());
     m_windows.holiday = m_holiday.get();

@@ -62,10 +62,14 @@ public:
     // is told which file and why, and chooses to try again or to quit.
     void FormClose();
 
-    // Person commands (tevent_persons.cpp).
+    // Person commands (tevent_persons.cpp). Edit and Delete act on the Day
+    // page's current person (SelectedPerson) and do nothing elsewhere.
     void ActionAdd1Execute();
     void ActionEdit1Execute();
     void ActionDel1Execute();
+    // Deletes the current person and its photograph without asking; false
+    // when there is none or the photograph could not be deleted (then told).
+    bool DeleteCurrentPerson();
 
     // Search (tevent_search.cpp).
     void ActionFind1Execute();

@@ -4,12 +4,12 @@
 
 #include "common/pictures.h"
 #include "eventmain/window/editactions.h"
+#include "widgets/clickfilter.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QToolBar>
 
@@ -68,26 +68,6 @@ const QList<MenuRow> MenuTable = {
 const QList<const char*> ToolBarTable = {
     "ActionView1", "ActionView2", "ActionView3", "-", "ActionAdd1", "ActionEdit1", "ActionDel1", "ActionFind1", "-",
     "ActionSave1", "ActionPrint1", "ActionPreview1", "-", "ActionTune1", "ActionHelp1", "-", "ActionExit1",
-};
-
-// Opens the date picker when the read-only date field is clicked.
-class ClickFilter : public QObject {
-public:
-    ClickFilter(QObject* parent, std::function<void()> onClick) : QObject(parent), m_onClick(std::move(onClick)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            m_onClick();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onClick;
 };
 
 } // namespace

@@ -1,19 +1,74 @@
-// Person commands: add, edit and delete.
+// Person commands: add, edit and delete. Each opens the person dialog or asks
+// through the platform, then shows the changed persons.
 
 #include "eventmain/window/tevent.h"
+
+#include "eventadd/teventsadd.h"
+#include "eventmain/persons/personedit.h"
+#include "eventmain/persons/personrecord.h"
+#include "eventmain/window/windows.h"
+#include "platform/platform.h"
 
 namespace almarin {
 
 void TEvent::ActionAdd1Execute()
 {
+    if (!m_windows || !m_windows->add)
+        return;
+    TEventsAdd& dialog = *m_windows->add;
+    dialog.prepareForAdd(m_state.view.pickerDate);
+    m_state.personDialog.addMode = true;
+    dialog.exec();
+    if (m_state.personDialog.personStored) {
+        ComputeVisibleRange(m_state.view, m_state.persons);
+        RedrawCurrentPage();
+    } else if (dialog.photoWritten()) {
+        RedrawCurrentPage();  // a photograph alone changed
+    }
 }
 
 void TEvent::ActionEdit1Execute()
 {
+    if (!m_state.view.hasCurrentPerson() || !m_windows || !m_windows->add)
+        return;
+    TEventsAdd& dialog = *m_windows->add;
+    dialog.prepareForEdit(m_state.persons.at(m_state.view.selectedPerson));
+    m_state.personDialog.photoChosen = false;
+    m_state.personDialog.addMode = false;
+    dialog.exec();
+    if (m_state.personDialog.personStored) {
+        ComputeVisibleRange(m_state.view, m_state.persons);
+        DrawDayPage();
+    } else if (dialog.photoWritten()) {
+        DrawDayPage();  // a photograph alone changed
+    }
 }
 
 void TEvent::ActionDel1Execute()
 {
+    if (!m_state.view.hasCurrentPerson())
+        return;
+    const QString name = PersonName(m_state.persons.at(m_state.view.selectedPerson));
+    if (!m_platform.confirm(this, m_state.texts.messageDelete, name))
+        return;
+    DeleteCurrentPerson();
+}
+
+bool TEvent::DeleteCurrentPerson()
+{
+    if (!m_state.view.hasCurrentPerson())
+        return false;
+    const PersonRemoval removal =
+        RemovePerson(m_state.persons, m_state.locations.photoFolderPath, m_state.view.selectedPerson);
+    if (!removal.ok) {
+        m_platform.showError(this, windowTitle(),
+                             tr("The photograph\n%1\ncould not be deleted: %2\n\nThe person was not deleted.")
+                                 .arg(removal.file, removal.reason));
+        return false;
+    }
+    ComputeVisibleRange(m_state.view, m_state.persons);
+    DrawDayPage();
+    return true;
 }
 
 } // namespace almarin

@@ -1,0 +1,16 @@
+#include "clickfilter.h"
+
+#include <QMouseEvent>
+
+namespace almarin {
+
+bool ClickFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        m_onClick();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace almarin

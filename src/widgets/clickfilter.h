@@ -1,0 +1,22 @@
+#pragma once
+// Turns a left click on a widget into a call, for read-only fields that open a
+// picker when clicked.
+
+#include <QObject>
+
+#include <functional>
+
+namespace almarin {
+
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::function<void()> onClick) : QObject(parent), m_onClick(std::move(onClick)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> m_onClick;
+};
+
+} // namespace almarin

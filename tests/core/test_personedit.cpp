@@ -1,0 +1,341 @@
+// Person changes and their photograph files: the file names, staying inside
+// the photo folder, the order of file and record changes, and what a failure
+// leaves behind.
+
+#include "eventmain/persons/personedit.h"
+#include "eventmain/persons/personrecord.h"
+#include "eventmain/persons/photofiles.h"
+#include "testfiles.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+
+using namespace almarin;
+using namespace almarin::test;
+
+namespace {
+
+QImage Picture(QColor color, QSize size = QSize(40, 30))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// A photo folder inside a parent folder that also holds a file, so that an
+// escape from the photo folder would show.
+struct Folders {
+    QTemporaryDir root;
+    QString photos;
+    QString outside;
+
+    Folders()
+    {
+        photos = root.filePath("Almarin/foto");
+        outside = root.filePath("Almarin/almarin.csv");
+        QDir().mkpath(photos);
+        WriteFile(outside, "01011990Ann\n");
+    }
+    QStringList photoFiles() const { return QDir(photos).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name); }
+    QStringList dataEntries() const
+    {
+        return QDir(root.filePath("Almarin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+};
+
+QString JpegFormat(const QString& path)
+{
+    return QString::fromLatin1(QImageReader(path).format());
+}
+
+} // namespace
+
+class TestPersonEdit : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every name without "/" or NUL keeps exactly its trimmed text as file name.
+    void namesBecomeFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");  // empty: no file may be written
+        QTest::newRow("plain") << "Ann Smith" << "Ann Smith.jpg";
+        QTest::newRow("ending in a dot") << "Garner Robert F." << "Garner Robert F..jpg";
+        QTest::newRow("blanks at the ends") << "  Ann Smith \t" << "Ann Smith.jpg";
+        QTest::newRow("wildcards") << "A*n?" << "A*n?.jpg";
+        QTest::newRow("dots only") << ".." << "...jpg";
+        QTest::newRow("backslash") << "a\\b" << "a\\b.jpg";
+        QTest::newRow("Cyrillic") << QString::fromUtf8("Иванова Анна") << QString::fromUtf8("Иванова Анна.jpg");
+        QTest::newRow("empty") << "" << ".jpg";
+        QTest::newRow("slash") << "../almarin" << "";
+        QTest::newRow("leading slash") << "/tmp/x" << "";
+        QTest::newRow("NUL") << QString("a") + QChar(0) + "b" << "";
+    }
+    void namesBecomeFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        Folders f;
+        const QStringList before = f.dataEntries();
+        const FileResult written = WritePhotoFile(f.photos, name, Picture(Qt::red));
+        QCOMPARE(written.ok, !file.isEmpty());
+        QCOMPARE(f.photoFiles(), file.isEmpty() ? QStringList{} : QStringList{file});
+        QCOMPARE(f.dataEntries(), before);
+        QCOMPARE(ReadAll(f.outside), QByteArray("01011990Ann\n"));
+        QCOMPARE(HasPhotoFile(f.photos, name), !file.isEmpty());
+        if (file.isEmpty()) {
+            QVERIFY(written.error.contains('/'));
+            QVERIFY(PhotoFilePath(f.photos, name).isEmpty());
+            QVERIFY(!RenamePhotoFile(f.photos, name, "Ann").ok);
+            QVERIFY(!RenamePhotoFile(f.photos, "Ann", name).ok);
+            QVERIFY(DeletePhotoFile(f.photos, name).ok);  // names no file: nothing to delete
+            QCOMPARE(ReadAll(f.outside), QByteArray("01011990Ann\n"));
+            return;
+        }
+        QCOMPARE(JpegFormat(f.photos + "/" + file), QString("jpeg"));
+        QVERIFY(RenamePhotoFile(f.photos, name, "Renamed").ok);
+        QCOMPARE(f.photoFiles(), QStringList{"Renamed.jpg"});
+        QVERIFY(RenamePhotoFile(f.photos, "Renamed", name).ok);
+        QVERIFY(DeletePhotoFile(f.photos, name).ok);
+        QCOMPARE(f.photoFiles(), QStringList{});
+        QCOMPARE(f.dataEntries(), before);
+    }
+
+    // "*" and "?" are ordinary characters: only the person's own file goes.
+    void wildcardNamesTouchOnlyTheirOwnFile()
+    {
+        Folders f;
+        for (const char* name : {"A*", "AB", "A", "A?", "Ax"})
+            QVERIFY(WritePhotoFile(f.photos, name, Picture(Qt::blue)).ok);
+        QVERIFY(DeletePhotoFile(f.photos, "A*").ok);
+        QVERIFY(DeletePhotoFile(f.photos, "A?").ok);
+        QCOMPARE(f.photoFiles(), (QStringList{"A.jpg", "AB.jpg", "Ax.jpg"}));
+        QVERIFY(RenamePhotoFile(f.photos, "A", "A*").ok);
+        QCOMPARE(f.photoFiles(), (QStringList{"A*.jpg", "AB.jpg", "Ax.jpg"}));
+    }
+
+    // A photograph file that is a link to a file elsewhere is not written
+    // through; the file it points to stays as it is.
+    void writesDoNotFollowLinksOutOfTheFolder()
+    {
+        Folders f;
+        QVERIFY(QFile::link(f.outside, f.photos + "/Ann.jpg"));
+        QVERIFY(!WritePhotoFile(f.photos, "Ann", Picture(Qt::red)).ok);
+        QCOMPARE(ReadAll(f.outside), QByteArray("01011990Ann\n"));
+        // A link inside the folder is fine.
+        QVERIFY(WritePhotoFile(f.photos, "Bob", Picture(Qt::red)).ok);
+        QVERIFY(QFile::link(f.photos + "/Bob.jpg", f.photos + "/Cid.jpg"));
+        QVERIFY(WritePhotoFile(f.photos, "Cid", Picture(Qt::green)).ok);
+    }
+
+    // A picture read from PNG, with transparency, is written as a JPEG whose
+    // see-through parts are white.
+    void pngBecomesJpegOnWhite()
+    {
+        Folders f;
+        QImage png(20, 20, QImage::Format_ARGB32);
+        png.fill(Qt::transparent);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 10; ++x)
+                png.setPixel(x, y, qRgb(0, 0, 255));
+        const QString source = f.root.filePath("chosen.png");
+        QVERIFY(png.save(source, "PNG"));
+        const PictureRead read = ReadChosenPicture(source);
+        QVERIFY(read.error.isEmpty());
+        QVERIFY(WritePhotoFile(f.photos, "Ann", read.image).ok);
+        const QString file = f.photos + "/Ann.jpg";
+        QCOMPARE(JpegFormat(file), QString("jpeg"));
+        const QImage back(file);
+        QCOMPARE(back.size(), QSize(20, 20));
+        QVERIFY(qBlue(back.pixel(3, 10)) > 200 && qRed(back.pixel(3, 10)) < 60);
+        QVERIFY(qRed(back.pixel(16, 10)) > 230 && qGreen(back.pixel(16, 10)) > 230);
+    }
+
+    void unreadablePicturesSayWhy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a picture") << QByteArray("this is text, not a picture");
+        QTest::newRow("cut JPEG") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10);
+    }
+    void unreadablePicturesSayWhy()
+    {
+        QFETCH(QByteArray, bytes);
+        Folders f;
+        const QString path = f.root.filePath("chosen.jpg");
+        if (!bytes.isEmpty())
+            WriteFile(path, bytes);
+        const PictureRead read = ReadChosenPicture(path);
+        QVERIFY(read.image.isNull());
+        QVERIFY(!read.error.isEmpty());
+    }
+
+    // The record changes of the dialog's OK, with the photograph files.
+    void changesStoreRecordsAndMovePhotographs_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<bool>("store");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("photo");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("files");  // photograph file : its colour
+        const QDate may20(1987, 5, 20);
+        const QDate dec1(1990, 12, 1);
+        // Start: Ann Smith (05201987, red photo), Bob (03031990, no photo),
+        // Cid (07071970, green photo).
+        QTest::newRow("add") << true << true << "  Dora  " << dec1 << false
+                             << QStringList{"03031990Bob", "05201987Ann Smith", "07071970Cid", "12011990Dora"}
+                             << QStringList{"Ann Smith.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("add with photo") << true << true << "Dora" << dec1 << true
+                                        << QStringList{"03031990Bob", "05201987Ann Smith", "07071970Cid", "12011990Dora"}
+                                        << QStringList{"Ann Smith.jpg:red", "Cid.jpg:green", "Dora.jpg:blue"};
+        QTest::newRow("add, nothing changed") << true << false << "" << dec1 << false
+                                              << QStringList{"03031990Bob", "05201987Ann Smith", "07071970Cid"}
+                                              << QStringList{"Ann Smith.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("rename") << false << true << "Ann Smyth" << may20 << false
+                                << QStringList{"03031990Bob", "05201987Ann Smyth", "07071970Cid"}
+                                << QStringList{"Ann Smyth.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("rename onto another's photo") << false << true << "Cid" << may20 << false
+                                << QStringList{"03031990Bob", "05201987Cid", "07071970Cid"}
+                                << QStringList{"Cid.jpg:red"};
+        QTest::newRow("blanks at the ends keep the file") << false << true << " Ann Smith " << may20 << false
+                                << QStringList{"03031990Bob", "05201987Ann Smith", "07071970Cid"}
+                                << QStringList{"Ann Smith.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("date only") << false << true << "Ann Smith" << dec1 << false
+                                   << QStringList{"03031990Bob", "07071970Cid", "12011990Ann Smith"}
+                                   << QStringList{"Ann Smith.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("photo only") << false << false << "Ann Smith" << may20 << true
+                                    << QStringList{"03031990Bob", "05201987Ann Smith", "07071970Cid"}
+                                    << QStringList{"Ann Smith.jpg:blue", "Cid.jpg:green"};
+        QTest::newRow("name and photo") << false << true << "Ann Smyth" << may20 << true
+                                        << QStringList{"03031990Bob", "05201987Ann Smyth", "07071970Cid"}
+                                        << QStringList{"Ann Smyth.jpg:blue", "Cid.jpg:green"};
+    }
+    void changesStoreRecordsAndMovePhotographs()
+    {
+        QFETCH(bool, adding);
+        QFETCH(bool, store);
+        QFETCH(QString, name);
+        QFETCH(QDate, date);
+        QFETCH(bool, photo);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, files);
+        Folders f;
+        PersonList persons;
+        persons.assignFromLines({"05201987Ann Smith", "03031990Bob", "07071970Cid"});
+        QVERIFY(WritePhotoFile(f.photos, "Ann Smith", Picture(Qt::red)).ok);
+        QVERIFY(WritePhotoFile(f.photos, "Cid", Picture(Qt::green)).ok);
+
+        PersonChange change;
+        change.adding = adding;
+        change.index = adding ? -1 : 1;  // Ann Smith
+        change.storeRecord = store;
+        change.name = name;
+        change.date = date;
+        if (photo)
+            change.photo = Picture(Qt::blue);
+        const PersonChangeResult result = ApplyPersonChange(persons, f.photos, change);
+        QVERIFY(result.ok());
+        QCOMPARE(result.stored, store);
+        QCOMPARE(result.photoWritten, photo);
+        QCOMPARE(persons.lines(), lines);
+        if (store)
+            QCOMPARE(persons.at(result.index), MakePersonRecord(name, date));
+
+        QStringList found;
+        for (const QString& file : f.photoFiles()) {
+            const QRgb pixel = QImage(f.photos + "/" + file).pixel(5, 5);
+            const char* colour = qRed(pixel) > 200 ? "red" : qGreen(pixel) > 200 ? "green" : qBlue(pixel) > 200 ? "blue" : "?";
+            found << file + ":" + colour;
+        }
+        QCOMPARE(found, files);
+    }
+
+    // When the photograph cannot be written (here a folder stands where the
+    // file belongs), no record changes: a second try later stores the change at
+    // the person's own place, and no other person is touched.
+    void failedPhotographWriteChangesNothing()
+    {
+        Folders f;
+        PersonList persons;
+        persons.assignFromLines({"03031990Ann", "03031990Bob", "03031990Cid"});
+        QVERIFY(QDir().mkpath(f.photos + "/Bobby.jpg"));
+
+        PersonChange change;
+        change.adding = false;
+        change.index = 1;
+        change.storeRecord = true;
+        change.name = "Bobby";
+        change.date = QDate(1990, 1, 1);
+        change.photo = Picture(Qt::blue);
+        PersonChangeResult result = ApplyPersonChange(persons, f.photos, change);
+        QCOMPARE(result.failure, PersonChangeResult::WriteFailed);
+        QCOMPARE(result.file, f.photos + "/Bobby.jpg");
+        QVERIFY(!result.reason.isEmpty());
+        QVERIFY(!result.stored);
+        QCOMPARE(persons.lines(), (QStringList{"03031990Ann", "03031990Bob", "03031990Cid"}));
+
+        QVERIFY(QDir().rmdir(f.photos + "/Bobby.jpg"));
+        result = ApplyPersonChange(persons, f.photos, change);
+        QVERIFY(result.ok());
+        QCOMPARE(persons.lines(), (QStringList{"01011990Bobby", "03031990Ann", "03031990Cid"}));
+        QCOMPARE(f.photoFiles(), QStringList{"Bobby.jpg"});
+    }
+
+    // A rename that cannot be made (the new name cannot name a file, or a
+    // folder stands in the way) stores nothing and keeps the old photograph.
+    void failedRenameChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slash in the new name") << "Ann/Smith";
+        QTest::newRow("folder in the way") << "Folder";
+    }
+    void failedRenameChangesNothing()
+    {
+        QFETCH(QString, name);
+        Folders f;
+        QVERIFY(QDir().mkpath(f.photos + "/Folder.jpg/inner"));
+        PersonList persons;
+        persons.assignFromLines({"05201987Ann", "06061990Bob"});
+        QVERIFY(WritePhotoFile(f.photos, "Ann", Picture(Qt::red)).ok);
+        PersonChange change;
+        change.adding = false;
+        change.index = 0;
+        change.storeRecord = true;
+        change.name = name;
+        change.date = QDate(1987, 5, 20);
+        const PersonChangeResult result = ApplyPersonChange(persons, f.photos, change);
+        QCOMPARE(result.failure, PersonChangeResult::RenameFailed);
+        QCOMPARE(result.file, f.photos + "/Ann.jpg");
+        QCOMPARE(persons.lines(), (QStringList{"05201987Ann", "06061990Bob"}));
+        QVERIFY(HasPhotoFile(f.photos, "Ann"));
+
+        // Without a photograph the same name is stored: the pages show none.
+        QVERIFY(DeletePhotoFile(f.photos, "Ann").ok);
+        QVERIFY(ApplyPersonChange(persons, f.photos, change).ok());
+        QCOMPARE(persons.at(0), "05201987" + name);
+    }
+
+    void removalDeletesThePhotographFirst()
+    {
+        Folders f;
+        PersonList persons;
+        persons.assignFromLines({"05201987Ann", "05201987Ann*", "06061990Bob"});
+        QVERIFY(WritePhotoFile(f.photos, "Ann", Picture(Qt::red)).ok);
+        QVERIFY(WritePhotoFile(f.photos, "Ann*", Picture(Qt::red)).ok);
+
+        QVERIFY(RemovePerson(persons, f.photos, 1).ok);
+        QCOMPARE(persons.lines(), (QStringList{"05201987Ann", "06061990Bob"}));
+        QCOMPARE(f.photoFiles(), QStringList{"Ann.jpg"});
+        QVERIFY(RemovePerson(persons, f.photos, 1).ok);  // Bob has no photograph
+        QCOMPARE(persons.lines(), QStringList{"05201987Ann"});
+        QCOMPARE(f.photoFiles(), QStringList{"Ann.jpg"});
+    }
+};
+
+ALMARIN_TEST_MAIN(TestPersonEdit, QGuiApplication)
+#include "test_personedit.moc"

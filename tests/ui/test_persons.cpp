@@ -1,0 +1,581 @@
+// The person commands through the scripted platform: Add, Edit and Delete with
+// the person dialog, the photograph files they write, rename and delete, and
+// the person and settings files kept byte for byte.
+
+#include "eventmain/persons/personrecord.h"
+#include "eventmain/window/pageview.h"
+#include "program.h"
+#include "testfiles.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace almarin;
+using namespace almarin::test;
+
+namespace {
+
+QString Colour(const QImage& image, QPoint at = QPoint(5, 5))
+{
+    if (image.isNull())
+        return "none";
+    const QRgb p = image.pixel(at);
+    if (qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80)
+        return "red";
+    if (qBlue(p) > 200 && qRed(p) < 80 && qGreen(p) < 80)
+        return "blue";
+    if (qGreen(p) > 200 && qRed(p) < 80 && qBlue(p) < 80)
+        return "green";
+    if (qRed(p) > 200 && qBlue(p) > 200 && qGreen(p) < 80)
+        return "magenta";
+    return "other";
+}
+
+// Pixels of a page in the photographs' magenta, which no text uses.
+int MagentaPixels(const QImage& page)
+{
+    int count = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            count += qRed(p) > 200 && qBlue(p) > 200 && qGreen(p) < 80;
+        }
+    return count;
+}
+
+// A program started on a person file, with photographs of the given colours.
+struct Family {
+    QTemporaryDir home;
+    Program p;
+
+    Family(const QString& programFolder, const QByteArray& persons, QDate today,
+           const QList<QPair<QString, QColor>>& photos = {})
+    {
+        WriteFile(home.path() + "/Almarin/almarin.csv", persons);
+        QDir().mkpath(photoFolder());
+        for (const auto& [name, colour] : photos)
+            WritePicture(photoFolder() + "/" + name + ".jpg", colour, "JPEG");
+        p.start(home.path(), programFolder, today);
+        p.show();
+    }
+
+    QString photoFolder() const { return home.path() + "/Almarin/foto"; }
+    QString personFile() const { return home.path() + "/Almarin/almarin.csv"; }
+
+    static void WritePicture(const QString& path, QColor colour, const char* format)
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(path, format));
+    }
+
+    // Photograph files with the colour each shows.
+    QStringList photos() const
+    {
+        QStringList found;
+        for (const QString& file : QDir(photoFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            found << file + ":" + Colour(QImage(photoFolder() + "/" + file));
+        return found;
+    }
+
+    // The Day page as it would be painted now.
+    QImage dayPage() const
+    {
+        QImage page(p.state.geometry.pageRect.size(), QImage::Format_RGB32);
+        QPainter painter(&page);
+        p.event->pageView()->paintArea(painter, page.rect());
+        return page;
+    }
+
+    // Runs the command and, once the person dialog shows, `answer`; a dialog
+    // the answer leaves open is cancelled. Returns whether the dialog showed.
+    bool answer(void (TEvent::*command)(), const std::function<void(TEventsAdd&)>& answer)
+    {
+        bool shown = false;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, p.add, [&] {
+            if (shown || !p.add->isVisible())
+                return;
+            shown = true;
+            answer(*p.add);
+            if (p.add->isVisible())
+                p.add->ButtonCancelClick();
+        });
+        timer.start();
+        (p.event->*command)();
+        return shown;
+    }
+
+    // Shows the Day page of the month of the picker's date.
+    void showDayPage()
+    {
+        p.event->ActionView2Execute();
+        p.event->ActionView3Execute();
+    }
+};
+
+template <typename T>
+T* Child(QWidget& parent, const char* name)
+{
+    return parent.findChild<T*>(name);
+}
+
+void TypeName(TEventsAdd& dialog, const QString& name)
+{
+    auto* edit = Child<QLineEdit>(dialog, "Edit1");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, name);
+}
+
+} // namespace
+
+class TestPersons : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_programFolder;
+    QString programFolder() const { return m_programFolder.path() + "/"; }
+    QTemporaryDir m_pictures;
+    QString png(QColor colour, const char* name)
+    {
+        const QString path = m_pictures.filePath(name);
+        Family::WritePicture(path, colour, "PNG");
+        return path;
+    }
+
+private Q_SLOTS:
+    // A new user adds a person with a photograph: the dialog, its captions, the
+    // calendar, the photograph written as JPEG; the next start has the person.
+    void addingAPersonWithAPhotograph()
+    {
+        Family f(programFolder(), "", QDate(2026, 12, 15));
+        f.p.state.texts.buttonFoto = "Bild";
+        const QImage yearPage = f.p.event->pageView()->image();
+        const QString picture = png(Qt::magenta, "portrait.png");
+        QStringList seen;
+        QVERIFY(f.answer(&TEvent::ActionAdd1Execute, [&](TEventsAdd& d) {
+            seen << d.windowTitle() << Child<QLabel>(d, "Label1")->text() << Child<QLabel>(d, "Label2")->text()
+                 << Child<QPushButton>(d, "ButtonOK")->text() << Child<QPushButton>(d, "ButtonCancel")->text()
+                 << Child<QPushButton>(d, "ButtonFoto")->text()
+                 << QString::number(Child<QLabel>(d, "ImageFoto1")->isVisible());
+            TypeName(d, "Ann Smith");
+            f.p.platform.dateAnswers.push_back(QDate(1987, 12, 3));
+            QTest::mouseClick(Child<QLineEdit>(d, "ViewDate1"), Qt::LeftButton);
+            seen << Child<QLineEdit>(d, "ViewDate1")->text();
+            f.p.platform.pictureAnswers.push_back(picture);
+            QTest::mouseClick(Child<QPushButton>(d, "ButtonFoto"), Qt::LeftButton);
+            seen << QString::number(Child<QLabel>(d, "ImageFoto1")->isVisible());
+            QTest::mouseClick(Child<QPushButton>(d, "ButtonOK"), Qt::LeftButton);
+        }));
+        QCOMPARE(seen, (QStringList{"Add", QString::fromUtf8("Фамилия, Имя, Отчество"),
+                                    QString::fromUtf8("Дата рождения"), "OK", "Cancel", "Bild", "0", "12/03/1987",
+                                    "1"}));
+        QCOMPARE(f.p.platform.datePickerStarts, QList<QDate>{QDate(2026, 12, 15)});  // the shown date
+        QVERIFY(f.p.platform.errors.isEmpty());
+        QVERIFY(!f.p.add->isVisible());
+        QVERIFY(f.p.state.personDialog.personStored);
+        QCOMPARE(f.p.state.persons.lines(), QStringList{"12031987Ann Smith"});
+        QCOMPARE(f.photos(), QStringList{"Ann Smith.jpg:magenta"});
+        QCOMPARE(QImageReader(f.photoFolder() + "/Ann Smith.jpg").format(), QByteArray("jpeg"));
+        QVERIFY(f.p.event->pageView()->image().cacheKey() != yearPage.cacheKey());  // redrawn
+
+        // The Month and Day pages show the name and the photograph.
+        QCOMPARE(MagentaPixels(f.p.event->pageView()->image()), 0);
+        f.showDayPage();
+        QVERIFY(MagentaPixels(f.dayPage()) > 100);
+        QCOMPARE(DayRowText(PageInputsOf(f.p.state, nullptr), 0), QString("12/03/1987   Ann Smith"));
+        f.p.event->ActionView1Execute();
+        f.p.event->ActionView2Execute();
+        QVERIFY(MagentaPixels(f.p.event->pageView()->image()) > 100);
+
+        f.p.event->close();
+        QCOMPARE(ReadAll(f.personFile()), QByteArray("12031987Ann Smith\n"));
+        Program again;
+        again.start(f.home.path(), programFolder());
+        QCOMPARE(again.state.persons.lines(), QStringList{"12031987Ann Smith"});
+    }
+
+    // Add stores a record only when the name or the date was changed; the
+    // calendar starts on the shown date; a photograph chosen alone is written
+    // under the field's name.
+    void addStoresWhatWasChanged_data()
+    {
+        QTest::addColumn<QString>("name");  // null: not typed
+        QTest::addColumn<QDate>("date");    // invalid: not picked
+        QTest::addColumn<bool>("photo");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("photos");
+        const QStringList bob{"06061990Bob"};
+        QTest::newRow("nothing") << QString() << QDate() << false << false << bob << QStringList{};
+        QTest::newRow("name only: the shown date")
+            << "Ann" << QDate() << false << false << QStringList{"06061990Bob", "12152026Ann"} << QStringList{};
+        QTest::newRow("blanks around the name")
+            << "  Ann  " << QDate(1987, 5, 20) << false << false << QStringList{"05201987Ann", "06061990Bob"}
+            << QStringList{};
+        QTest::newRow("date only: the empty name")
+            << QString() << QDate(1987, 5, 20) << false << false << QStringList{"05201987", "06061990Bob"}
+            << QStringList{};
+        QTest::newRow("empty name with a photograph")
+            << QString() << QDate(1987, 5, 20) << true << false << QStringList{"05201987", "06061990Bob"}
+            << QStringList{".jpg:blue"};
+        QTest::newRow("photograph only") << QString() << QDate() << true << false << bob << QStringList{".jpg:blue"};
+        QTest::newRow("PNG written as JPEG")
+            << "Ann" << QDate(1987, 5, 20) << true << false << QStringList{"05201987Ann", "06061990Bob"}
+            << QStringList{"Ann.jpg:blue"};
+        QTest::newRow("cancelled") << "Ann" << QDate(1987, 5, 20) << true << true << bob << QStringList{};
+    }
+    void addStoresWhatWasChanged()
+    {
+        QFETCH(QString, name);
+        QFETCH(QDate, date);
+        QFETCH(bool, photo);
+        QFETCH(bool, cancel);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, photos);
+        Family f(programFolder(), "06061990Bob\n", QDate(2026, 12, 15));
+        f.p.event->ActionView2Execute();
+        const qint64 before = f.p.event->pageView()->image().cacheKey();
+        const QString picture = png(Qt::blue, "chosen.png");
+        QVERIFY(f.answer(&TEvent::ActionAdd1Execute, [&](TEventsAdd& d) {
+            if (!name.isNull())
+                TypeName(d, name);
+            if (date.isValid()) {
+                f.p.platform.dateAnswers.push_back(date);
+                d.ViewDate1Click();
+            }
+            if (photo) {
+                f.p.platform.pictureAnswers.push_back(picture);
+                d.ButtonFotoClick();
+            }
+            if (cancel)
+                d.ButtonCancelClick();
+            else
+                d.ButtonOKClick();
+        }));
+        QCOMPARE(f.p.state.persons.lines(), lines);
+        QCOMPARE(f.photos(), photos);
+        const bool stored = lines.size() == 2;
+        QCOMPARE(f.p.state.personDialog.personStored, stored);
+        QVERIFY(f.p.state.personDialog.addMode);
+        QCOMPARE(f.p.event->pageView()->image().cacheKey() != before, stored || !photos.isEmpty());
+        QVERIFY(f.p.platform.errors.isEmpty());
+        if (date.isValid())
+            QCOMPARE(f.p.platform.datePickerStarts, QList<QDate>{QDate(2026, 12, 15)});
+    }
+
+    // Edit fills the dialog from the current person of the Day page; OK
+    // stores what was changed and moves the photograph with the name.
+    void editChangesTheCurrentPerson_data()
+    {
+        QTest::addColumn<QString>("name");  // null: not typed
+        QTest::addColumn<QDate>("date");    // invalid: not picked
+        QTest::addColumn<bool>("photo");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("photos");
+        const QStringList family{"03031990Ann Smith", "03031990Bob", "03071990Cid"};
+        QTest::newRow("nothing") << QString() << QDate() << false << false << family
+                                 << QStringList{"Ann Smith.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("name only") << "Ann Smyth" << QDate() << false << false
+                                   << QStringList{"03031990Ann Smyth", "03031990Bob", "03071990Cid"}
+                                   << QStringList{"Ann Smyth.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("name onto another's photograph") << "Cid" << QDate() << false << false
+                                   << QStringList{"03031990Bob", "03031990Cid", "03071990Cid"}
+                                   << QStringList{"Cid.jpg:red"};
+        QTest::newRow("date only") << QString() << QDate(1990, 3, 7) << false << false
+                                   << QStringList{"03031990Bob", "03071990Ann Smith", "03071990Cid"}
+                                   << QStringList{"Ann Smith.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("photograph only") << QString() << QDate() << true << false << family
+                                         << QStringList{"Ann Smith.jpg:blue", "Cid.jpg:green"};
+        QTest::newRow("name and photograph") << "Ann Smyth" << QDate() << true << false
+                                             << QStringList{"03031990Ann Smyth", "03031990Bob", "03071990Cid"}
+                                             << QStringList{"Ann Smyth.jpg:blue", "Cid.jpg:green"};
+        QTest::newRow("cancelled") << "Ann Smyth" << QDate(1990, 3, 7) << true << true << family
+                                   << QStringList{"Ann Smith.jpg:red", "Cid.jpg:green"};
+    }
+    void editChangesTheCurrentPerson()
+    {
+        QFETCH(QString, name);
+        QFETCH(QDate, date);
+        QFETCH(bool, photo);
+        QFETCH(bool, cancel);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, photos);
+        Family f(programFolder(), "03071990Cid\n03031990Bob\n03031990Ann Smith\n", QDate(2026, 3, 3),
+                 {{"Ann Smith", Qt::red}, {"Cid", Qt::green}});
+        f.showDayPage();
+        QCOMPARE(f.p.state.view.selectedPerson, 0);
+        const int side = f.p.state.geometry.cellHeight;
+        QCOMPARE(Colour(f.dayPage(), QPoint(side / 2, side / 2)), QString("red"));
+        const QString picture = png(Qt::blue, "chosen.png");
+
+        QStringList filled;
+        f.p.state.personDialog.photoChosen = true;  // left over: the opener clears it
+        QVERIFY(f.answer(&TEvent::ActionEdit1Execute, [&](TEventsAdd& d) {
+            filled << Child<QLineEdit>(d, "Edit1")->text() << Child<QLineEdit>(d, "ViewDate1")->text()
+                   << Colour(d.picture()) << d.calendarDate().toString(Qt::ISODate);
+            if (!name.isNull())
+                TypeName(d, name);
+            if (date.isValid()) {
+                f.p.platform.dateAnswers.push_back(date);
+                d.ViewDate1Click();
+            }
+            if (photo) {
+                f.p.platform.pictureAnswers.push_back(picture);
+                d.ButtonFotoClick();
+            }
+            if (cancel)
+                d.ButtonCancelClick();
+            else
+                d.ButtonOKClick();
+        }));
+        QCOMPARE(filled, (QStringList{"Ann Smith", "03/03/1990", "red", "1990-03-03"}));
+        if (date.isValid())
+            QCOMPARE(f.p.platform.datePickerStarts, QList<QDate>{QDate(1990, 3, 3)});
+        QVERIFY(!f.p.state.personDialog.addMode);
+        QCOMPARE(f.p.state.persons.lines(), lines);
+        QCOMPARE(f.photos(), photos);
+        QCOMPARE(f.p.state.personDialog.personStored, lines != QStringList({"03031990Ann Smith", "03031990Bob",
+                                                                             "03071990Cid"}));
+        QVERIFY(f.p.platform.errors.isEmpty());
+
+        // The Day page shows the result: the first row's photograph, if any.
+        QCOMPARE(f.p.state.view.visibleCount, 3);
+        const QString first = PersonName(f.p.state.persons.at(0)) + ".jpg:";
+        QString expected = "other";
+        for (const QString& file : photos)
+            if (file.startsWith(first))
+                expected = file.mid(first.size());
+        QCOMPARE(Colour(f.dayPage(), QPoint(side / 2, side / 2)), expected);
+    }
+
+    // Edit and Delete act only on the Day page's current person; Add works
+    // on every page, even with nobody in the list.
+    void editAndDeleteNeedTheDayPageAndAPerson()
+    {
+        {
+            Family empty(programFolder(), "", QDate(2026, 3, 3));
+            empty.showDayPage();
+            for (auto command : {&TEvent::ActionEdit1Execute, &TEvent::ActionDel1Execute})
+                QVERIFY(!empty.answer(command, [](TEventsAdd&) {}));
+            QVERIFY(empty.answer(&TEvent::ActionAdd1Execute, [](TEventsAdd& d) { d.ButtonOKClick(); }));
+            QVERIFY(empty.p.platform.questions.isEmpty());
+        }
+
+        Family f(programFolder(), "03031990Ann\n04041990Bob\n", QDate(2026, 3, 3));
+        for (auto page : {&TEvent::ActionView1Execute, &TEvent::ActionView2Execute}) {
+            (f.p.event->*page)();
+            for (auto command : {&TEvent::ActionEdit1Execute, &TEvent::ActionDel1Execute})
+                QVERIFY(!f.answer(command, [](TEventsAdd&) {}));
+        }
+        QVERIFY(f.p.platform.questions.isEmpty());
+
+        // Deleting the only person of the month's Day page leaves nobody to
+        // edit or delete.
+        f.showDayPage();
+        QCOMPARE(f.p.state.view.visibleCount, 1);
+        f.p.platform.confirmAnswers.push_back(true);
+        f.p.event->ActionDel1Execute();
+        QCOMPARE(f.p.state.persons.lines(), QStringList{"04041990Bob"});
+        QCOMPARE(f.p.state.view.visibleCount, 0);
+        QVERIFY(!f.answer(&TEvent::ActionEdit1Execute, [](TEventsAdd&) {}));
+        f.p.event->ActionDel1Execute();
+        QCOMPARE(f.p.state.persons.count(), 1);
+        QCOMPARE(f.p.platform.questions.size(), 1);
+    }
+
+    // Delete asks with the person's name under the DELETE text, then deletes
+    // exactly the person's photograph and the record.
+    void deleteRemovesThePersonAndItsPhotograph_data()
+    {
+        QTest::addColumn<int>("person");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("photos");
+        QTest::newRow("with photograph") << 1 << true << "Delete?|A*" << QStringList{"03031990A", "03031990AB", "03031990Bob"}
+                                         << QStringList{"A.jpg:red", "AB.jpg:red"};
+        QTest::newRow("without photograph") << 3 << true << "Delete?|Bob"
+                                            << QStringList{"03031990A", "03031990A*", "03031990AB"}
+                                            << QStringList{"A*.jpg:red", "A.jpg:red", "AB.jpg:red"};
+        QTest::newRow("declined") << 1 << false << "Delete?|A*"
+                                  << QStringList{"03031990A", "03031990A*", "03031990AB", "03031990Bob"}
+                                  << QStringList{"A*.jpg:red", "A.jpg:red", "AB.jpg:red"};
+    }
+    void deleteRemovesThePersonAndItsPhotograph()
+    {
+        QFETCH(int, person);
+        QFETCH(bool, answer);
+        QFETCH(QString, question);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, photos);
+        Family f(programFolder(), "03031990A\n03031990A*\n03031990AB\n03031990Bob\n", QDate(2026, 3, 3),
+                 {{"A", Qt::red}, {"A*", Qt::red}, {"AB", Qt::red}});
+        f.showDayPage();
+        f.p.state.view.selectedPerson = person;
+        f.p.platform.confirmAnswers.push_back(answer);
+        f.p.event->ActionDel1Execute();
+        QCOMPARE(f.p.platform.questions, QStringList{question});
+        QCOMPARE(f.p.state.persons.lines(), lines);
+        QCOMPARE(f.photos(), photos);
+        QCOMPARE(f.p.state.view.visibleCount, lines.size());
+        QVERIFY(f.p.platform.errors.isEmpty());
+    }
+
+    // A name that holds a "/" never names a file: the dialog says so and
+    // stores nothing, and nothing outside the photo folder is touched.
+    void unsafeNamesTouchNothingOutsideThePhotoFolder()
+    {
+        Family f(programFolder(), "03031990../almarin\n03031990Ann\n", QDate(2026, 3, 3), {{"Ann", Qt::red}});
+        const QString bait = f.home.path() + "/Almarin/almarin.jpg";  // what "../almarin" would name
+        Family::WritePicture(bait, Qt::green, "JPEG");
+        const QByteArray baitBytes = ReadAll(bait);
+        f.showDayPage();
+        const QString picture = png(Qt::blue, "chosen.png");
+
+        // A photograph for the unsafe name.
+        QCOMPARE(f.p.state.persons.at(0), QString("03031990../almarin"));
+        bool open = false;
+        QVERIFY(f.answer(&TEvent::ActionEdit1Execute, [&](TEventsAdd& d) {
+            f.p.platform.pictureAnswers.push_back(picture);
+            d.ButtonFotoClick();
+            d.ButtonOKClick();
+            open = d.isVisible();
+        }));
+        QVERIFY(open);
+        QCOMPARE(f.p.platform.errors.size(), 1);
+        QVERIFY(f.p.platform.errors[0].contains("../almarin"));
+
+        // Renaming Ann, who has a photograph, to an unsafe name.
+        f.p.state.view.selectedPerson = 1;
+        QVERIFY(f.answer(&TEvent::ActionEdit1Execute, [&](TEventsAdd& d) {
+            TypeName(d, "../almarin");
+            d.ButtonOKClick();
+            open = d.isVisible();
+        }));
+        QVERIFY(open);
+        QCOMPARE(f.p.platform.errors.size(), 2);
+        QVERIFY(f.p.platform.errors[1].contains(f.photoFolder() + "/Ann.jpg"));
+
+        // Deleting the unsafe name deletes the record only.
+        f.p.state.view.selectedPerson = 0;
+        f.p.platform.confirmAnswers.push_back(true);
+        f.p.event->ActionDel1Execute();
+
+        QCOMPARE(f.p.state.persons.lines(), QStringList{"03031990Ann"});
+        QCOMPARE(f.photos(), QStringList{"Ann.jpg:red"});
+        QCOMPARE(ReadAll(bait), baitBytes);
+    }
+
+    // The photograph is written before any record changes: when it cannot be
+    // (a folder stands where the file belongs), the dialog stays open with the
+    // file and the reason, and no record changes: the renamed person would sort
+    // elsewhere, so a second OK on a changed list would hit another person.
+    // Once the way is free, OK stores the change.
+    void failedPhotographWriteStoresNothing()
+    {
+        Family f(programFolder(), "03031990Ann\n03031990Bob\n03031990Cid\n", QDate(2026, 3, 3),
+                 {{"Ann", Qt::red}, {"Cid", Qt::green}});
+        QVERIFY(QDir().mkpath(f.photoFolder() + "/Zed.jpg"));
+        f.showDayPage();
+        f.p.state.view.selectedPerson = 1;
+        const QString picture = png(Qt::blue, "chosen.png");
+        QStringList afterEachOK;
+        QVERIFY(f.answer(&TEvent::ActionEdit1Execute, [&](TEventsAdd& d) {
+            TypeName(d, "Zed");
+            f.p.platform.pictureAnswers.push_back(picture);
+            d.ButtonFotoClick();
+            for (int i = 0; i < 2; ++i) {
+                d.ButtonOKClick();
+                afterEachOK << QString::number(d.isVisible()) + " " + f.p.state.persons.lines().join(',');
+            }
+            QDir().rmdir(f.photoFolder() + "/Zed.jpg");
+            d.ButtonOKClick();
+            afterEachOK << QString::number(d.isVisible()) + " " + f.p.state.persons.lines().join(',');
+        }));
+        QCOMPARE(afterEachOK, (QStringList{"1 03031990Ann,03031990Bob,03031990Cid",
+                                           "1 03031990Ann,03031990Bob,03031990Cid",
+                                           "0 03031990Ann,03031990Cid,03031990Zed"}));
+        QCOMPARE(f.p.platform.errors.size(), 2);
+        QVERIFY(f.p.platform.errors[0].contains(f.photoFolder() + "/Zed.jpg"));
+        QVERIFY(f.p.platform.errors[0].contains("Reason: "));
+        QCOMPARE(f.photos(), (QStringList{"Ann.jpg:red", "Cid.jpg:green", "Zed.jpg:blue"}));
+    }
+
+    // A chosen picture that cannot be read is named in the message and
+    // changes nothing: the shown photograph and the flag stay.
+    void unreadablePictureChangesNothing()
+    {
+        Family f(programFolder(), "03031990Ann\n", QDate(2026, 3, 3), {{"Ann", Qt::red}});
+        f.showDayPage();
+        const QString broken = m_pictures.filePath("broken.jpg");
+        WriteFile(broken, "not a picture at all");
+        QStringList seen;
+        QVERIFY(f.answer(&TEvent::ActionEdit1Execute, [&](TEventsAdd& d) {
+            f.p.platform.pictureAnswers.push_back(broken);
+            d.ButtonFotoClick();
+            seen << Colour(d.picture()) << QString::number(f.p.state.personDialog.photoChosen)
+                 << QString::number(Child<QLabel>(d, "ImageFoto1")->isVisible());
+            d.ButtonOKClick();
+        }));
+        QCOMPARE(seen, (QStringList{"red", "0", "1"}));
+        QCOMPARE(f.p.platform.errors.size(), 1);
+        QVERIFY(f.p.platform.errors[0].contains(broken));
+        QCOMPARE(f.photos(), QStringList{"Ann.jpg:red"});
+        QVERIFY(!f.p.state.personDialog.personStored);
+    }
+
+    // A person file edited in a Latin-1 editor: its name reads sensibly, and
+    // at the close every byte is written back, also after other persons were
+    // added and deleted and its photograph was changed.
+    void latin1PersonFileSurvivesByteForByte()
+    {
+        const QByteArray file = "03031990Ann\n03031990M\xE9nard\n03031990Zo\xEB\n";
+        Family f(programFolder(), file, QDate(2026, 3, 3));
+        f.showDayPage();
+        QCOMPARE(DayRowText(PageInputsOf(f.p.state, nullptr), 1), QString::fromUtf8("03/03/1990   Ménard"));
+
+        const QString picture = png(Qt::blue, "chosen.png");
+        f.p.state.view.selectedPerson = 1;
+        QVERIFY(f.answer(&TEvent::ActionEdit1Execute, [&](TEventsAdd& d) {
+            f.p.platform.pictureAnswers.push_back(picture);
+            d.ButtonFotoClick();
+            d.ButtonOKClick();
+        }));
+        QCOMPARE(f.photos(), QStringList{QString::fromUtf8("Ménard.jpg:blue")});
+        QVERIFY(f.answer(&TEvent::ActionAdd1Execute, [&](TEventsAdd& d) {
+            TypeName(d, "Bob");
+            d.ButtonOKClick();
+        }));
+        f.p.state.view.selectedPerson = f.p.state.persons.lines().indexOf("03032026Bob");
+        f.p.platform.confirmAnswers.push_back(true);
+        f.p.event->ActionDel1Execute();
+        QCOMPARE(f.p.platform.questions.last(), QString("Delete?|Bob"));
+        f.p.event->close();
+        QCOMPARE(ReadAll(f.personFile()), file);
+    }
+
+    // Settings saved from the dialog leave the lines the program does not own
+    // as they were, byte for byte.
+    void settingsSaveKeepsForeignBytes()
+    {
+        QTemporaryDir home;
+        const QByteArray mine = "; Notizen f\xFCr sp\xE4ter\n[MINE]\nK\xF6ln=\xFF\xFE\n";
+        WriteFile(home.path() + "/Almarin/almarin.ini", mine + "[COMMON]\nTYPELIST=0\n");
+        Program p;
+        p.start(home.path(), programFolder());
+        QVERIFY(p.tune->WriteSettingsFile());
+        const QByteArray saved = ReadAll(home.path() + "/Almarin/almarin.ini");
+        QVERIFY2(saved.startsWith(mine + "[COMMON]\nTYPELIST=0\n"), saved.constData());
+    }
+};
+
+ALMARIN_TEST_MAIN(TestPersons, QApplication)
+#include "test_persons.moc"
