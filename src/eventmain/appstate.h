@@ -5,6 +5,7 @@
 #include "common/holidays.h"
 #include "eventmain/filelocations.h"
 #include "flang/texts.h"
+#include "eventmain/pages/hittest.h"
 #include "eventmain/pages/pagedraw.h"
 #include "eventmain/pages/pagegeometry.h"
 #include "eventmain/persons/personlist.h"
@@ -51,6 +52,7 @@ struct AppState {
     QString personFileUnreadable;
     ViewState view;
     PageGeometry geometry;
+    PointerState pointer;
     Settings settings;
     Backgrounds backgrounds;
     HolidayList holidays;

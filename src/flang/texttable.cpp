@@ -79,6 +79,8 @@ QList<TextRow> BuildTable()
     t.variable(QStringLiteral("ButtonAdd"), QStringLiteral("Add"), [](Texts& x, int, const QString& v) { x.buttonAdd = v; });
     t.variable(QStringLiteral("ButtonEdit"), QStringLiteral("Edit"), [](Texts& x, int, const QString& v) { x.buttonEdit = v; });
     t.variable(QStringLiteral("ButtonFoto"), QStringLiteral("Foto"), [](Texts& x, int, const QString& v) { x.buttonFoto = v; });
+    // The find button of the main window's find dialog.
+    t.caption(main, QStringLiteral("ButtonFind"), QStringLiteral("Find next"), QStringLiteral("FindButton1"));
 
     t.section = QStringLiteral("[LANG]");
     t.add(QStringLiteral("Caption"), QStringLiteral("Language"), TextTarget::WindowTitle, TextWindow::Lang);

@@ -31,6 +31,8 @@ TEvent::TEvent(AppState& state, Platform& platform, const StartEnvironment& envi
     buildActions();
     buildMenus();
     buildToolBar();
+    connectPointer();
+    buildFindDialog();
     FormCreate(environment);
 
     resize(800, 480 + m_toolBar->sizeHint().height() + menuBar()->sizeHint().height());

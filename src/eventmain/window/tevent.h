@@ -20,6 +20,7 @@ class QToolBar;
 namespace almarin {
 
 class EditActions;
+class FindDialog;
 class PageView;
 class Platform;
 struct Windows;
@@ -71,8 +72,20 @@ public:
     // when there is none or the photograph could not be deleted (then told).
     bool DeleteCurrentPerson();
 
-    // Search (tevent_search.cpp).
+    // The pointer on the page (tevent_pointer.cpp): a drag scrolls, a click
+    // on the Day page picks the current person, a double-click opens the
+    // month, the day or the person under the pointer.
+    void PaintBox1MouseDown(Qt::MouseButton button, QPoint position);
+    void PaintBox1MouseMove(QPoint position);
+    void PaintBox1MouseUp(Qt::MouseButton button, QPoint position);
+    void PaintBox1Click();
+    void PaintBox1DblClick();
+
+    // Search (tevent_search.cpp): the find dialog of the Day page and its
+    // find button.
     void ActionFind1Execute();
+    void FindDialog1Find();
+    FindDialog* findDialog() const { return m_findDialog; }
 
     // Page output (tevent_output.cpp).
     void ActionSave1Execute();
@@ -106,6 +119,11 @@ private:
     void buildActions();
     void buildMenus();
     void buildToolBar();
+    void connectPointer();
+    void buildFindDialog();
+    // Moves the Day page's highlight to the current person: only the row it
+    // leaves and the row it reaches are drawn again.
+    void moveHighlight();
     void showDateField();
     void showWhitePage();
     void scheduleRedraw();
@@ -126,6 +144,7 @@ private:
     QScrollArea* m_scrollBox = nullptr;
     PageView* m_paintBox = nullptr;
     EditActions* m_editActions = nullptr;
+    FindDialog* m_findDialog = nullptr;
     QHash<QString, QAction*> m_actions;
     QList<QMenu*> m_menus;
 

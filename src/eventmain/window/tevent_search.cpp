@@ -1,11 +1,53 @@
-// Finding a person on the Day page.
+// Finding a person on the Day page: the find dialog searches forward from the
+// current person to the end of the page, and moves the highlight to the next
+// person whose record line holds the text.
 
 #include "eventmain/window/tevent.h"
 
+#include "eventmain/pages/hittest.h"
+#include "eventmain/persons/search.h"
+#include "eventmain/window/finddialog.h"
+
+#include <QAction>
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace almarin {
+
+void TEvent::buildFindDialog()
+{
+    m_findDialog = new FindDialog(this);
+    connect(m_findDialog, &FindDialog::findRequested, this, &TEvent::FindDialog1Find);
+}
 
 void TEvent::ActionFind1Execute()
 {
+    if (m_state.view.viewMode != DayView)
+        return;
+    m_findDialog->setWindowTitle(m_actions.value(QStringLiteral("ActionFind1"))->text().remove(QLatin1Char('&')));
+    m_findDialog->bringUp();
+}
+
+void TEvent::FindDialog1Find()
+{
+    ViewState& v = m_state.view;
+    // The dialog may have stayed open while another page was brought up.
+    if (v.viewMode != DayView)
+        return;
+    const int found = FindPerson(m_state.persons, m_findDialog->text(), v.selectedPerson + 1, v.visibleLast);
+    if (found < 0)
+        return;
+    v.selectedPerson = found;
+    if (found == v.selectedPerson2)
+        return;
+    moveHighlight();
+    // A person found outside the part shown is scrolled into the middle of it.
+    const QRect row = DayRowRect(m_state.geometry, v, found);
+    QScrollBar* bar = m_scrollBox->verticalScrollBar();
+    const int shown = m_scrollBox->viewport()->height();
+    if (row.top() < bar->value() || row.bottom() >= bar->value() + shown)
+        bar->setValue(row.center().y() - shown / 2);
+    m_findDialog->hide();
 }
 
 } // namespace almarin
