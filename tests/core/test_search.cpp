@@ -33,6 +33,8 @@ private Q_SLOTS:
         QTest::newRow("a range past the list") << abb << "Bert" << 0 << 10 << 2;
         QTest::newRow("a page of nobody") << abb << "B" << 0 << -2 << -1;
         QTest::newRow("an empty list") << QStringList() << "B" << 0 << -1 << -1;
+        QTest::newRow("the first character again later")
+            << QStringList{"01011990Anna Annette"} << "Annet" << 0 << 0 << 0;
         const QStringList twelve{"03121980Ann", "05011912Bob", "07071970Carl", "12011980Dora"};
         QTest::newRow("12 is a day") << twelve << "12" << 0 << 3 << 0;
         QTest::newRow("12 is a year") << twelve << "12" << 1 << 3 << 1;
