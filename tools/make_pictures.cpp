@@ -1,8 +1,11 @@
 // Draws the pictures the program's windows carry (action icons, the tool bar
-// texture, the no-photo placeholder and the clock face) into data/pictures.
+// texture, the no-photo placeholder and the clock face) into data/pictures,
+// and the application icon (SVG and the PNG sizes of the icon theme) into
+// data/icons/hicolor (beside the pictures' folder).
 // Run by hand when a picture changes: build/make_pictures data/pictures
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -12,6 +15,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -108,6 +112,178 @@ bool Save(const QImage& image, const QString& dir, const char* name)
         return false;
     }
     return true;
+}
+
+// The application icon, drawn on a 256 by 256 grid: a calendar sheet with a red
+// head and binder rings, its days, one of them golden, and a round portrait.
+// One list of shapes makes both the SVG and the PNGs, so they agree; the small
+// sizes leave out what would only blur.
+struct IconShape {
+    QPainterPath path;
+    QColor fill;
+    QColor stroke = Qt::transparent;
+    qreal strokeWidth = 0;
+};
+
+QPainterPath RoundedRect(QRectF r, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(r, radius, radius);
+    return path;
+}
+
+QPainterPath Circle(QPointF c, qreal radius)
+{
+    QPainterPath path;
+    path.addEllipse(c, radius, radius);
+    return path;
+}
+
+// A rectangle with only its top corners rounded.
+QPainterPath TopRounded(QRectF r, qreal radius)
+{
+    QPainterPath path;
+    path.moveTo(r.left(), r.bottom());
+    path.lineTo(r.left(), r.top() + radius);
+    path.arcTo(QRectF(r.left(), r.top(), 2 * radius, 2 * radius), 180, -90);
+    path.lineTo(r.right() - radius, r.top());
+    path.arcTo(QRectF(r.right() - 2 * radius, r.top(), 2 * radius, 2 * radius), 90, -90);
+    path.lineTo(r.right(), r.bottom());
+    path.closeSubpath();
+    return path;
+}
+
+std::vector<IconShape> AppIconShapes(int size)
+{
+    const bool tiny = size < 24;
+    const bool small = size < 48;
+    const qreal line = tiny ? 16 : small ? 10 : 6;
+    std::vector<IconShape> shapes;
+    // At 16 pixels the sheet's outline falls on whole pixels and the shadow
+    // would only smear its lower edge.
+    const QRectF sheet = tiny ? QRectF(24, 40, 208, 192) : QRectF(24, 34, 208, 198);
+    if (!tiny)
+        shapes.push_back({RoundedRect(sheet.translated(0, 6), 24), QColor(0, 0, 0, 46)});
+    shapes.push_back({RoundedRect(sheet, 24), Paper, Ink, line});
+    const qreal inset = line / 2;
+    const qreal head = tiny ? 48 : 58 - inset;
+    shapes.push_back(
+        {TopRounded(QRectF(sheet.left() + inset, sheet.top() + inset, sheet.width() - line, head), 24 - inset), Accent});
+    if (!tiny)
+        for (qreal x : {78.0, 178.0})
+            shapes.push_back({RoundedRect(QRectF(x - 9, 14, 18, 44), 9), Ink, Paper, small ? 4.0 : 3.0});
+    // The days: four columns and three rows, fewer where the icon is small.
+    const int cols = tiny ? 2 : small ? 3 : 4;
+    const int rows = tiny ? 0 : small ? 2 : 3;
+    const QRectF days(44, 108, 168, 108);
+    const qreal gap = small ? 14 : 10;
+    const qreal w = (days.width() - gap * (cols - 1)) / cols;
+    const qreal h = (days.height() - gap * (rows - 1)) / qMax(rows, 1);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            if (r == rows - 1 && c == cols - 1)
+                continue; // under the portrait
+            const bool birthday = r == 0 && c == 1;
+            shapes.push_back({RoundedRect(QRectF(days.left() + c * (w + gap), days.top() + r * (h + gap), w, h), 6),
+                              birthday ? Gold : QColor(212, 219, 230)});
+        }
+    // The portrait: a person in a round frame at the lower right.
+    const QPointF centre = tiny ? QPointF(168, 168) : QPointF(182, 184);
+    const qreal radius = tiny ? 64 : 58;
+    shapes.push_back({Circle(centre, radius), Sky, Qt::white, tiny ? 14.0 : 8.0});
+    const qreal k = radius / 58;
+    shapes.push_back({Circle(centre + QPointF(0, -15 * k), 16 * k), Qt::white});
+    QPainterPath body;
+    body.moveTo(centre + QPointF(-32 * k, 34 * k));
+    body.cubicTo(centre + QPointF(-32 * k, 6 * k), centre + QPointF(32 * k, 6 * k), centre + QPointF(32 * k, 34 * k));
+    body.cubicTo(centre + QPointF(20 * k, 46 * k), centre + QPointF(-20 * k, 46 * k), centre + QPointF(-32 * k, 34 * k));
+    body.closeSubpath();
+    shapes.push_back({body, Qt::white});
+    return shapes;
+}
+
+QImage AppIcon(int size)
+{
+    QImage image = Canvas(size, size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);
+    for (const IconShape& shape : AppIconShapes(size)) {
+        p.setPen(shape.strokeWidth > 0 ? QPen(shape.stroke, shape.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                                       : QPen(Qt::NoPen));
+        p.setBrush(shape.fill);
+        p.drawPath(shape.path);
+    }
+    return image;
+}
+
+QString SvgNumber(qreal v)
+{
+    return QString::number(qRound(v * 100) / 100.0, 'g', 8);
+}
+
+QString SvgColor(const QColor& c, const char* what)
+{
+    QString text = QStringLiteral(" %1=\"%2\"").arg(QLatin1String(what), c.name(QColor::HexRgb));
+    if (c.alpha() != 255)
+        text += QStringLiteral(" %1-opacity=\"%2\"").arg(QLatin1String(what), SvgNumber(c.alphaF()));
+    return text;
+}
+
+QString SvgPath(const QPainterPath& path)
+{
+    QString d;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            d += QStringLiteral("M%1 %2").arg(SvgNumber(e.x), SvgNumber(e.y));
+        } else if (e.isLineTo()) {
+            d += QStringLiteral("L%1 %2").arg(SvgNumber(e.x), SvgNumber(e.y));
+        } else if (e.isCurveTo()) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element to = path.elementAt(i + 2);
+            d += QStringLiteral("C%1 %2 %3 %4 %5 %6")
+                     .arg(SvgNumber(e.x), SvgNumber(e.y), SvgNumber(c2.x), SvgNumber(c2.y), SvgNumber(to.x),
+                          SvgNumber(to.y));
+            i += 2;
+        }
+    }
+    return d + QLatin1Char('Z');
+}
+
+bool SaveAppIconSvg(const QString& path)
+{
+    QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                                 "viewBox=\"0 0 256 256\">\n");
+    for (const IconShape& shape : AppIconShapes(256)) {
+        svg += QStringLiteral("  <path d=\"%1\"").arg(SvgPath(shape.path)) + SvgColor(shape.fill, "fill");
+        if (shape.strokeWidth > 0)
+            svg += SvgColor(shape.stroke, "stroke") +
+                   QStringLiteral(" stroke-width=\"%1\" stroke-linejoin=\"round\"").arg(SvgNumber(shape.strokeWidth));
+        svg += QStringLiteral("/>\n");
+    }
+    svg += QStringLiteral("</svg>\n");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(svg.toUtf8()) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// Writes the icon into the icon theme's folders below `themeDir`.
+bool SaveAppIcon(const QString& themeDir)
+{
+    bool ok = true;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString dir = QStringLiteral("%1/%2x%2/apps").arg(themeDir).arg(size);
+        QDir().mkpath(dir);
+        ok &= Save(AppIcon(size), dir, "almarin");
+    }
+    QDir().mkpath(themeDir + QStringLiteral("/scalable/apps"));
+    ok &= SaveAppIconSvg(themeDir + QStringLiteral("/scalable/apps/almarin.svg"));
+    return ok;
 }
 
 } // namespace
@@ -313,6 +489,11 @@ int main(int argc, char** argv)
         p.end();
         ok &= Save(clock, dir, "clock");
     }
+
+    // The application icon goes beside the pictures' folder, laid out as the
+    // icon theme wants it: data/icons/hicolor for data/pictures.
+    ok &= SaveAppIcon(QDir::cleanPath(dir + QStringLiteral("/../icons/hicolor")));
+
     // A contact sheet of everything drawn, four times enlarged, to look at.
     if (argc > 2) {
         const QStringList names = QDir(dir).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);

@@ -7,11 +7,18 @@
 #include "platform/sessionsignals.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Almarin"));
+    // The desktop matches the windows to almarin.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("almarin"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/almarin.png").arg(size));
+    QApplication::setWindowIcon(icon);
 
     using namespace almarin;
     // Ending the session closes the main window the normal way, which writes
