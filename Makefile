@@ -2,8 +2,9 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench screenshots guide-pictures clean
+.PHONY: all deps configure build run test bench screenshots guide-pictures install package clean
 
 all: build
 
@@ -31,6 +32,15 @@ screenshots: build
 # Redraws the user guide's pictures in data/program/help/pictures/ (commit them).
 guide-pictures: build
 	./scripts/screenshots.sh --guide $(BUILD_DIR)
+
+# The program into $(PREFIX)/lib/almarin with the launcher $(PREFIX)/bin/almarin,
+# the desktop entry, the icon and the metadata below $(PREFIX)/share.
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The Debian package almarin_<version>_<arch>.deb in $(BUILD_DIR).
+package: build
+	cd $(BUILD_DIR) && cpack --config CPackConfig.cmake
 
 clean:
 	rm -rf $(BUILD_DIR)

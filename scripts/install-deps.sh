@@ -15,6 +15,11 @@ libgl-dev
 libbenchmark-dev
 fonts-liberation2
 fonts-dejavu-core
+dpkg-dev
+file
+desktop-file-utils
+appstream
+lintian
 "
 
 missing=""
