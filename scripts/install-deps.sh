@@ -20,6 +20,9 @@ file
 desktop-file-utils
 appstream
 lintian
+cups
+printer-driver-cups-pdf
+poppler-utils
 "
 
 missing=""

@@ -2,7 +2,11 @@
 // The platform for tests: every answer a dialog would give comes from a script,
 // and everything shown is recorded.
 
+#include "eventmain/output/printpage.h"
 #include "platform/platform.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QList>
 #include <QStringList>
@@ -25,6 +29,10 @@ public:
     std::function<SaveFailureChoice(const QString& text)> onRetryOrQuit;
     bool printDialogAnswer = false;
     QSize printable{3000, 2000};
+    // Why no printer can be reached; empty: printers are there.
+    QString printerProblemText;
+    // The error a print ends with; empty: it succeeds.
+    QString printError;
 
     // What the program showed or asked.
     QStringList errors;
@@ -32,7 +40,16 @@ public:
     QStringList retryQuestions;
     QList<QDate> datePickerStarts;
     QList<QUrl> openedUrls;
-    QList<QImage> printedImages;
+    // Each page printed: the sheet as the printer would get it (the printable
+    // area, white where nothing was drawn) and where the page went on it.
+    struct PrintedPage {
+        QString documentName;
+        QSize pageSize;
+        QImage sheet;
+        QRect placed;
+    };
+    QList<PrintedPage> printedPages;
+    int printDialogs = 0;
     int printerSetups = 0;
 
     QString openFileName(QWidget*, const QString& title, const QString&, const QString&) override
@@ -69,12 +86,22 @@ public:
     std::optional<QColor> pickColor(QWidget*, QColor) override { return take(colorAnswers, std::optional<QColor>()); }
     void openUrl(const QUrl& url) override { openedUrls << url; }
     QSize printableSize() override { return printable; }
-    bool printDialog(QWidget*) override { return printDialogAnswer; }
-    void printerSetupDialog(QWidget*) override { ++printerSetups; }
-    QString printImage(const QImage& image) override
+    QString printerProblem() override { return printerProblemText; }
+    bool printDialog(QWidget*) override
     {
-        printedImages << image;
-        return {};
+        ++printDialogs;
+        return printDialogAnswer;
+    }
+    void printerSetupDialog(QWidget*) override { ++printerSetups; }
+    QString printPage(const PageSource& page, const QString& documentName, const OutputProgress& progress) override
+    {
+        QImage sheet(printable, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        const QRect placed = DrawFittedPage(painter, page, printable, progress);
+        painter.end();
+        printedPages << PrintedPage{documentName, page.size, sheet, placed};
+        return printError;
     }
 
 private:

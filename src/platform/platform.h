@@ -3,9 +3,10 @@
 // date picker, the colour dialog, the opener and the printer. The program uses
 // the Qt implementation; tests use a scripted one.
 
+#include "eventmain/output/pagesource.h"
+
 #include <QColor>
 #include <QDate>
-#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -46,12 +47,17 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
 
     // Printing: the printable area in printer pixels in the printer's current
-    // orientation, the print and set-up dialogs, and printing one picture on a
-    // landscape sheet fitted to the printable area (empty result, or the error).
+    // orientation, the print and set-up dialogs, and printing a page on one
+    // landscape sheet fitted to the printable area (PrintPageImage) under a
+    // document name (empty result, or the error).
     virtual QSize printableSize() = 0;
+    // Why no printer can be reached (no print service, no printer set up);
+    // empty when there are printers.
+    virtual QString printerProblem() = 0;
     virtual bool printDialog(QWidget* parent) = 0;
     virtual void printerSetupDialog(QWidget* parent) = 0;
-    virtual QString printImage(const QImage& image) = 0;
+    virtual QString printPage(const PageSource& page, const QString& documentName,
+                              const OutputProgress& progress) = 0;
 };
 
 } // namespace almarin

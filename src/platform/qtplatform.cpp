@@ -1,7 +1,7 @@
 #include "qtplatform.h"
 
 #include "calendardialog.h"
-#include "common/printfit.h"
+#include "eventmain/output/printpage.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -12,7 +12,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace almarin {
 
@@ -37,9 +39,35 @@ QString QtPlatform::openFileName(QWidget* parent, const QString& title, const QS
     return QFileDialog::getOpenFileName(parent, title, proposed, filter);
 }
 
+namespace {
+
+// The extension of a filter entry's first pattern: "png" of "PNG pictures (*.png)".
+QString FirstSuffix(const QString& filterEntry)
+{
+    const qsizetype star = filterEntry.indexOf(QLatin1String("*."));
+    if (star < 0)
+        return {};
+    QString suffix = filterEntry.mid(star + 2);
+    const qsizetype end = suffix.indexOf(QRegularExpression(QStringLiteral("[ );]")));
+    return end < 0 ? suffix : suffix.left(end);
+}
+
+} // namespace
+
 QString QtPlatform::savePictureFileName(QWidget* parent, const QString& filter, const QString& proposed)
 {
-    return QFileDialog::getSaveFileName(parent, QString(), proposed, filter);
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.selectFile(proposed);
+    // A name typed without an extension gets the chosen filter's.
+    dialog.setDefaultSuffix(FirstSuffix(filter.section(QLatin1String(";;"), 0, 0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& entry) { dialog.setDefaultSuffix(FirstSuffix(entry)); });
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 QString QtPlatform::openPictureFileName(QWidget* parent)
@@ -99,9 +127,19 @@ QSize QtPlatform::printableSize()
     return printer().pageLayout().paintRectPixels(printer().resolution()).size();
 }
 
+QString QtPlatform::printerProblem()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        return {};
+    return QObject::tr("No printer can be reached: the print service is not running, or it has no printer set up.\n\n"
+                       "The page can still be printed into a PDF file.");
+}
+
 bool QtPlatform::printDialog(QWidget* parent)
 {
     QPrintDialog dialog(&printer(), parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -111,17 +149,11 @@ void QtPlatform::printerSetupDialog(QWidget* parent)
     dialog.exec();
 }
 
-QString QtPlatform::printImage(const QImage& image)
+QString QtPlatform::printPage(const PageSource& page, const QString& documentName, const OutputProgress& progress)
 {
     QPrinter& p = printer();
-    p.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter;
-    if (!painter.begin(&p))
-        return QObject::tr("The printer could not start the document.");
-    const QSize target = FitToPrintable(image.size(), printableSize());
-    painter.drawImage(QRect(QPoint(0, 0), target), image);
-    painter.end();
-    return {};
+    p.setDocName(documentName);
+    return PrintPageImage(p, page, progress);
 }
 
 } // namespace almarin

@@ -26,12 +26,16 @@ public:
     std::optional<QColor> pickColor(QWidget* parent, QColor initial) override;
     void openUrl(const QUrl& url) override;
     QSize printableSize() override;
+    QString printerProblem() override;
     bool printDialog(QWidget* parent) override;
     void printerSetupDialog(QWidget* parent) override;
-    QString printImage(const QImage& image) override;
+    QString printPage(const PageSource& page, const QString& documentName, const OutputProgress& progress) override;
+
+    // The printer the dialogs set up and the pages are printed on, made when
+    // first needed: the system's default printer.
+    QPrinter& printer();
 
 private:
-    QPrinter& printer();
     std::unique_ptr<QPrinter> m_printer;
 };
 

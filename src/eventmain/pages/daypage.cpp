@@ -59,13 +59,12 @@ void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const
         QStringList files;
         for (int j = firstRow; j <= lastRow; ++j)
             files << PhotoFileName(in.photoFolder, PersonName(in.persons.at(v.visibleFirst + j)));
-        photos = in.caches->photos.icons(files, h);
+        photos = in.caches->photos.icons(files, pp.photoSide(h));
     }
     for (int j = firstRow; j <= lastRow; ++j) {
         const int i = v.visibleFirst + j;
         pp.setColor(ColorFromValue(s.fontColor[i == v.selectedPerson ? 6 : 5]));
-        if (const QImage icon = photos.value(j - firstRow); !icon.isNull())
-            painter.drawImage(QPoint(1, j * h), icon);
+        pp.photo(photos.value(j - firstRow), QPoint(1, j * h), h);
         pp.text(g.cellWidth, j * h, DayRowText(in, i));
     }
 }

@@ -62,7 +62,7 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
         for (int day = 1; day <= days; ++day)
             for (int k = 0; k < runs[size_t(day)].second; ++k)
                 files << PhotoFileName(in.photoFolder, PersonName(in.persons.at(runs[size_t(day)].first + k)));
-        const QList<QImage> icons = in.caches->photos.icons(files, iconSide);
+        const QList<QImage> icons = in.caches->photos.icons(files, pp.photoSide(iconSide));
         qsizetype at = 0;
         for (int day = 1; day <= days; ++day) {
             photosOfDay[size_t(day)] = icons.mid(at, runs[size_t(day)].second);
@@ -94,8 +94,7 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
             const int ay = horizontal ? g.cellHeight * wk + g.cellHeight / 2 : g.cellHeight * wd;
             const auto [firstPerson, count] = runs[size_t(day)];
             for (const QImage& icon : photosOfDay[size_t(day)])
-                if (!icon.isNull())
-                    painter.drawImage(QPoint(ax, ay), icon);
+                pp.photo(icon, QPoint(ax, ay), iconSide);
             pp.setSize(nameSize);
             pp.applySlot(5);
             for (int k = 0; k < count; ++k)

@@ -5,7 +5,37 @@
 #include "eventmain/pages/photocache.h"
 #include "tune/settings.h"
 
+#include <QPaintEngine>
+
+#include <algorithm>
+#include <cmath>
+
 namespace almarin {
+
+namespace {
+
+// Anything but a picture in memory (a PDF, a printer) keeps drawings as
+// drawings.
+bool IsVectorDevice(QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return !engine || engine->type() != QPaintEngine::Raster;
+}
+
+// Pictures that a PDF or a printer scales keep this many dots an inch of
+// paper at least.
+constexpr double PictureDotsPerInch = 300;
+
+// How many device dots one page pixel needs to look sharp: the painter's
+// scale, and on a PDF of screen-sized pixels enough for print.
+double DetailScale(QPainter& painter)
+{
+    const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    const int dpi = painter.device() ? painter.device()->logicalDpiX() : 0;
+    return std::max(scale, 1e-3) * (dpi > 0 ? std::max(1.0, PictureDotsPerInch / dpi) : 1.0);
+}
+
+} // namespace
 
 bool IsWeekendColumn(int column, int weekStart)
 {
@@ -64,8 +94,10 @@ std::optional<QPoint> TitlePosition(const QRect& page, int tw, int th, int verti
 
 PagePainter::PagePainter(QPainter& painter, const QRect& page, const QRect& area, const Settings& settings,
                          PageCaches* caches)
-    : m_painter(painter), m_page(page), m_area(area & page), m_settings(settings),
-      m_pictures(caches ? &caches->pictures : nullptr), m_stamps(caches ? &caches->stamps : nullptr)
+    : m_painter(painter), m_vector(IsVectorDevice(painter)), m_page(page), m_area(area & page),
+      m_settings(settings), m_pictures(caches ? &caches->pictures : nullptr),
+      // Texts stay texts in a PDF or on a printer: no stamps there.
+      m_stamps(caches && !m_vector ? &caches->stamps : nullptr)
 {
     m_painter.setClipRect(m_area);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
@@ -149,6 +181,24 @@ void PagePainter::picture(const QImage& image, const QRect& target)
 {
     if (image.isNull() || target.isEmpty() || !target.intersects(m_area))
         return;
+    if (m_vector) {
+        // The device scales the picture itself: give it the picture at the
+        // resolution it is printed at (not more), the same picture for the
+        // same size so that a PDF holds it once.
+        QImage drawn = image;
+        const QSizeF dots = QSizeF(target.size()) * DetailScale(m_painter);
+        if (m_pictures && 2 * dots.width() * dots.height() < double(image.width()) * image.height()) {
+            const QImage scaled = m_pictures->scaled(image, dots.toSize().expandedTo(QSize(1, 1)));
+            if (!scaled.isNull())
+                drawn = scaled;
+        }
+        m_painter.save();
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_painter.drawImage(target, drawn);
+        m_painter.restore();
+        m_underlay.append({drawn, target});
+        return;
+    }
     if (m_pictures) {
         const QImage scaled = m_pictures->scaled(image, target.size());
         if (!scaled.isNull()) {
@@ -176,6 +226,10 @@ void PagePainter::title(const QString& text, int slot)
         this->text(at->x(), at->y(), text);
         return;
     }
+    if (m_vector) {
+        mergeTitleAsPicture(text, *at, tw, th);
+        return;
+    }
     // Transparent: the title is drawn in its colour on white apart from the page and
     // merged with page := page OR NOT title, so white leaves the page as it is
     // and the text lightens it by the inverse of its colour.
@@ -196,6 +250,72 @@ void PagePainter::title(const QString& text, int slot)
     m_painter.drawImage(merged.topLeft(), layer);
     m_painter.restore();
     m_penColor = QColor();
+}
+
+int PagePainter::photoSide(int side) const
+{
+    if (!m_vector || side <= 0)
+        return side;
+    const double detailed = std::ceil(side * DetailScale(m_painter));
+    return int(std::clamp<double>(detailed, side, std::max(side, PhotoCache::MaxSide)));
+}
+
+void PagePainter::photo(const QImage& icon, QPoint at, int side)
+{
+    if (icon.isNull() || side <= 0)
+        return;
+    if (icon.width() == side && icon.height() == side) {
+        m_painter.drawImage(at, icon);
+        return;
+    }
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    m_painter.drawImage(QRect(at, QSize(side, side)), icon);
+    m_painter.restore();
+}
+
+void PagePainter::mergeTitleAsPicture(const QString& text, QPoint at, int tw, int th)
+{
+    // The title's box, with room for letters that lean out of it.
+    const QRect box = QRect(at.x() - th / 2, at.y(), tw + th, th) & m_area;
+    if (box.isEmpty())
+        return;
+    double scale = DetailScale(m_painter);
+    constexpr double MaxPixels = 16.0 * 1024 * 1024;
+    const double pixels = double(box.width()) * box.height() * scale * scale;
+    if (pixels > MaxPixels)
+        scale *= std::sqrt(MaxPixels / pixels);
+    const QSize size(std::max(1, int(std::ceil(box.width() * scale))), std::max(1, int(std::ceil(box.height() * scale))));
+    const auto prepare = [&](QPainter& p) {
+        p.scale(double(size.width()) / box.width(), double(size.height()) / box.height());
+        p.translate(-box.topLeft());
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::TextAntialiasing);
+    };
+    // What lies under the title: the white page and the pictures drawn so far.
+    QImage merged(size, QImage::Format_RGB32);
+    merged.fill(Qt::white);
+    {
+        QPainter p(&merged);
+        prepare(p);
+        for (const auto& [picture, target] : m_underlay)
+            p.drawImage(target, picture);
+    }
+    QImage title(size, QImage::Format_RGB32);
+    title.fill(Qt::white);
+    {
+        QPainter p(&title);
+        prepare(p);
+        p.setFont(m_font);
+        p.setPen(m_color);
+        p.drawText(QPoint(at.x(), at.y() + m_metrics->ascent()), text);
+    }
+    {
+        QPainter p(&merged);
+        p.setCompositionMode(QPainter::RasterOp_NotSourceOrDestination);
+        p.drawImage(0, 0, title);
+    }
+    m_painter.drawImage(QRectF(box), merged);
 }
 
 } // namespace almarin

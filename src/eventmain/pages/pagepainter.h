@@ -6,6 +6,7 @@
 #include "eventmain/pages/photocache.h"
 
 #include <QHash>
+#include <QList>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -60,6 +61,16 @@ public:
     // A picture stretched over a rectangle (the whole page for a background).
     void picture(const QImage& image, const QRect& target);
 
+    // The side in pixels to decode a photo of `side` page pixels at: more on
+    // a printer or in a PDF, where the page is drawn enlarged.
+    int photoSide(int side) const;
+    // A photo (decoded at photoSide) drawn as a side x side square at `at`.
+    void photo(const QImage& icon, QPoint at, int side);
+
+    // True when drawing into a PDF or onto a printer rather than into a picture:
+    // texts are then drawn as texts, and pictures at their own resolution.
+    bool vector() const { return m_vector; }
+
     // The page title in a font slot, opaque or merged (transparent) by the settings.
     void title(const QString& text, int slot);
 
@@ -69,8 +80,15 @@ public:
 
 private:
     void useFont();
+    // The transparent title on a PDF or a printer, where there is no raster
+    // operation: the title's box is merged as a picture.
+    void mergeTitleAsPicture(const QString& text, QPoint at, int tw, int th);
 
     QPainter& m_painter;
+    bool m_vector = false;
+    // On a PDF or a printer: the pictures drawn so far, which lie under a
+    // transparent title.
+    QList<std::pair<QImage, QRect>> m_underlay;
     QRect m_page;
     QRect m_area;
     const Settings& m_settings;

@@ -3,6 +3,7 @@
 // with the page image, the menus and every command.
 
 #include "eventmain/appstate.h"
+#include "eventmain/output/pagesource.h"
 #include "eventmain/pages/pagedraw.h"
 #include "eventmain/pages/photocache.h"
 
@@ -92,6 +93,13 @@ public:
     void ActionPreview1Execute();
     void ActionPrintS1Execute();
     void ActionPrint1Execute();
+    // Saves the page shown as a picture in the format the path's extension
+    // names, or as a PDF; tells the user when that fails.
+    bool SavePage(QString path);
+    // Prints the page shown on the printer the print dialog chose.
+    bool PrintPage();
+    // The page shown, to be saved or printed.
+    PageSource currentPageSource();
 
     // Import (tevent_import.cpp).
     void ActionImport1Execute();
@@ -132,6 +140,9 @@ private:
     // Draws the Year or Month page into a picture of the page's size and shows it.
     void drawPicturePage(int viewMode, void (*draw)(QPainter&, QSize, PageInputs&, PageGeometry&));
     QSize printableSize();
+    // Shows a long output's progress in the progress bar while the window
+    // keeps repainting; the bar goes away when the returned guard does.
+    class OutputFeedback;
 
     AppState& m_state;
     Platform& m_platform;
