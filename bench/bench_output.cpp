@@ -123,6 +123,16 @@ void BM_PrintToPdfFile(benchmark::State& state)
 }
 BENCHMARK(BM_PrintToPdfFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Whether the file reads as a whole PDF (cups-pdf writes it in place).
+bool PdfIsWhole(const QString& path)
+{
+    QProcess pdfinfo;
+    pdfinfo.setStandardOutputFile(QProcess::nullDevice());
+    pdfinfo.setStandardErrorFile(QProcess::nullDevice());
+    pdfinfo.start("pdfinfo", {path});
+    return pdfinfo.waitForFinished() && pdfinfo.exitStatus() == QProcess::NormalExit && pdfinfo.exitCode() == 0;
+}
+
 QString DefaultCupsPdfFolder()
 {
     QProcess lpstat;
@@ -163,7 +173,7 @@ void BM_PrintToCups(benchmark::State& state)
         QString arrived;
         while (arrived.isEmpty() && clock.elapsed() < 60000) {
             for (const QFileInfo& f : QDir(folder).entryInfoList({"*.pdf"}, QDir::Files))
-                if (f.fileName().contains(name, Qt::CaseInsensitive) && QProcess::execute("pdfinfo", {"-q", f.filePath()}) == 0)
+                if (f.fileName().contains(name, Qt::CaseInsensitive) && PdfIsWhole(f.filePath()))
                     arrived = f.filePath();
             if (arrived.isEmpty())
                 QThread::msleep(20);
