@@ -63,6 +63,19 @@ inline int PdfPictureCount(const QString& pdf)
     return std::max<int>(0, int(lines.size()) - 2);  // two heading lines
 }
 
+// The pixel sizes of the pictures the PDF draws.
+inline QList<QSize> PdfPictureSizes(const QString& pdf)
+{
+    QList<QSize> sizes;
+    const QStringList lines = QString::fromUtf8(RunTool("pdfimages", {"-list", pdf})).split('\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(' ', Qt::SkipEmptyParts);
+        if (fields.size() > 4)
+            sizes << QSize(fields[3].toInt(), fields[4].toInt());
+    }
+    return sizes;
+}
+
 // A page rendered at `dpi` dots an inch.
 inline QImage RenderPdfPage(const QString& pdf, int dpi, int page = 1)
 {

@@ -15,6 +15,8 @@
 #include <QImageReader>
 #include <QPdfWriter>
 
+#include <cmath>
+
 #include <unistd.h>
 
 using namespace almarin;
@@ -78,6 +80,8 @@ private Q_SLOTS:
         QTest::newRow("too large: shrunk to width, then height") << QSize(4500, 3600) << QSize(2500, 2000);
         QTest::newRow("small square: enlarged, then shrunk to the height") << QSize(500, 500) << QSize(2000, 2000);
         QTest::newRow("too tall only: shrunk to the height") << QSize(2000, 3000) << QSize(1333, 2000);
+        QTest::newRow("too wide only: shrunk to the width") << QSize(6000, 1000) << QSize(3000, 500);
+        QTest::newRow("small, tall: the width truncated") << QSize(250, 350) << QSize(1428, 2000);
         QTest::newRow("no page") << QSize(0, 0) << QSize();
     }
     void fitToPrintable()
@@ -233,6 +237,24 @@ private Q_SLOTS:
         QVERIFY(text.contains("Pavel Lebedev"));
         QVERIFY2(text.contains("Wed"), qPrintable(text));
         QCOMPARE(PdfPictureCount(file), 0);
+    }
+
+    // A photo goes into the PDF at the resolution it is printed at, not at
+    // the few pixels it has on the screen.
+    void pdfPhotosAreSharp()
+    {
+        PageWorld w(QDate(2026, 11, 4));
+        w.setPersons({"11041990Maria Sokolova"});
+        w.savePhoto("Maria Sokolova", Qt::red, QSize(1200, 1200));
+        const PageSource page = Shown(w, MonthView, QSize(1400, 1000));
+        const int side = w.geometry.cellHeight / 3;
+        const QString file = path("Photo.pdf");
+        QVERIFY(SavePagePdf(page, file, "Month").ok);
+        const QList<QSize> pictures = PdfPictureSizes(file);
+        QCOMPARE(pictures.size(), 1);
+        // 96 page pixels an inch, pictures at 300 dots an inch.
+        const int printed = int(std::ceil(side * 300.0 / 96));
+        QCOMPARE(pictures[0], QSize(printed, printed));
     }
 
     // The transparent title has no PDF form: its box is merged as a picture
