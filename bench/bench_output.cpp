@@ -159,7 +159,20 @@ void BM_PrintToCups(benchmark::State& state)
     World w(QDate(2026, 6, 1));
     const PageSource page = w.month(false);
     QtPlatform platform;
-    int job = 0;
+    static int job = 0;  // every job of the run has its own name
+    // Waits until cups-pdf has written the job's PDF, and removes it.
+    const auto arrive = [&](const QString& name) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60000) {
+            for (const QFileInfo& f : QDir(folder).entryInfoList({"*.pdf"}, QDir::Files))
+                if (f.fileName().contains(name, Qt::CaseInsensitive) && PdfIsWhole(f.filePath()))
+                    return QFile::remove(f.filePath());
+            QThread::msleep(20);
+        }
+        return false;
+    };
+    QStringList spooled;
     for (auto _ : state) {
         const QString name = QString("almarinbench%1n%2").arg(getpid()).arg(++job);
         if (!platform.printPage(page, name, {}).isEmpty()) {
@@ -167,23 +180,14 @@ void BM_PrintToCups(benchmark::State& state)
             break;
         }
         if (!wait)
-            continue;
-        QElapsedTimer clock;
-        clock.start();
-        QString arrived;
-        while (arrived.isEmpty() && clock.elapsed() < 60000) {
-            for (const QFileInfo& f : QDir(folder).entryInfoList({"*.pdf"}, QDir::Files))
-                if (f.fileName().contains(name, Qt::CaseInsensitive) && PdfIsWhole(f.filePath()))
-                    arrived = f.filePath();
-            if (arrived.isEmpty())
-                QThread::msleep(20);
-        }
-        if (arrived.isEmpty()) {
+            spooled << name;
+        else if (!arrive(name)) {
             state.SkipWithError("no PDF arrived");
             break;
         }
-        QFile::remove(arrived);
     }
+    for (const QString& name : spooled)
+        arrive(name);
 }
 BENCHMARK(BM_PrintToCups)->ArgName("until_pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <pwd.h>
@@ -156,12 +157,13 @@ private Q_SLOTS:
         // A name of letters and digits only: cups-pdf makes the file's name of it.
         const QString name = QString("almarinprinttest%1n%2").arg(getpid()).arg(QRandomGenerator::global()->generate());
         QCOMPARE(platform.printPage(blue.page, name, {}), QString());
-        QCOMPARE(platform.printer().pageLayout().orientation(), QPageLayout::Landscape);
-        const QRectF place = ExpectedPlace(platform.printer(), blue.page.size);
-        const QSizeF paper = platform.printer().pageLayout().fullRect(QPageLayout::Point).size();
 
         // cups-pdf names the file after the job; it is whole once it reads as a PDF.
         QString arrived;
+        const auto removeArrived = qScopeGuard([&] {
+            if (!arrived.isEmpty())
+                QFile::remove(arrived);
+        });
         QElapsedTimer clock;
         clock.start();
         while (arrived.isEmpty() && clock.elapsed() < 90000) {
@@ -172,9 +174,11 @@ private Q_SLOTS:
                 QThread::msleep(100);
         }
         QVERIFY2(!arrived.isEmpty(), qPrintable("no PDF arrived in " + folder));
+        QCOMPARE(platform.printer().pageLayout().orientation(), QPageLayout::Landscape);
+        const QRectF place = ExpectedPlace(platform.printer(), blue.page.size);
+        const QSizeF paper = platform.printer().pageLayout().fullRect(QPageLayout::Point).size();
         // (Its texts are drawn glyphs: cups-pdf's ghostscript keeps no text.)
         CheckSheet(arrived, place, paper, true);
-        QFile::remove(arrived);
     }
 
     // "Print to file" in the print dialog: Qt's own PDF output.
