@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPdfWriter>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -202,9 +203,18 @@ private Q_SLOTS:
             QDir(dir.path()).mkdir("locked");
             QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
             target = dir.filePath("locked/Month.png");
+            // Root writes into read-only folders; an immutable folder stops it too.
+            if (access(qPrintable(dir.filePath("locked")), W_OK) == 0)
+                RunTool("chattr", {"+i", dir.filePath("locked")});
             if (access(qPrintable(dir.filePath("locked")), W_OK) == 0)
                 QSKIP("this user may write into read-only folders");
         }
+        const auto unlock = qScopeGuard([&] {
+            if (kind == "readonly") {
+                RunTool("chattr", {"-i", dir.filePath("locked")});
+                QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            }
+        });
         PageWorld w(QDate(2026, 11, 4));
         const PageSource page = Shown(w, MonthView, QSize(300, 200));
         for (const QString& file : {target, QString(target).replace(".png", ".pdf")}) {
@@ -215,7 +225,7 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo(file).isFile());
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), kind == "file" ? 1 : 0);
-        QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(QDir(dir.filePath("locked")).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     // In the PDF, the texts are texts: extracted back, they hold the month
