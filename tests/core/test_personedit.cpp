@@ -205,6 +205,9 @@ private Q_SLOTS:
         QTest::newRow("blanks at the ends keep the file") << false << true << " Ann Smith " << may20 << false
                                 << QStringList{"03031990Bob", "05201987Ann Smith", "07071970Cid"}
                                 << QStringList{"Ann Smith.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("blanks at the ends and a photo") << false << true << " Ann Smith " << may20 << true
+                                << QStringList{"03031990Bob", "05201987Ann Smith", "07071970Cid"}
+                                << QStringList{"Ann Smith.jpg:blue", "Cid.jpg:green"};
         QTest::newRow("date only") << false << true << "Ann Smith" << dec1 << false
                                    << QStringList{"03031990Bob", "07071970Cid", "12011990Ann Smith"}
                                    << QStringList{"Ann Smith.jpg:red", "Cid.jpg:green"};

@@ -4,6 +4,7 @@
 
 #include "eventmain/persons/personrecord.h"
 #include "eventmain/window/pageview.h"
+#include "pagescreen.h"
 #include "program.h"
 #include "testfiles.h"
 #include "testmain.h"
@@ -354,6 +355,10 @@ private Q_SLOTS:
             if (file.startsWith(first))
                 expected = file.mid(first.size());
         QCOMPARE(Colour(f.dayPage(), QPoint(side / 2, side / 2)), expected);
+        // ... and so does the screen, with no other redraw asked for.
+        QTest::qWait(20);
+        const QRect photoCell(0, 0, side, side);
+        QCOMPARE(OnScreen(f.p, photoCell), Redrawn(f.p, photoCell));
     }
 
     // Edit and Delete act only on the Day page's current person; Add works

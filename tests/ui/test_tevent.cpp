@@ -23,6 +23,8 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QToolBar>
 
 using namespace almarin;
@@ -336,6 +338,42 @@ private Q_SLOTS:
         QTimer::singleShot(0, dialog.findChild<QPushButton*>("ButtonOK"), &QPushButton::click);
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QCOMPARE(dialog.selectedDate(), QDate(2026, 5, 20));
+    }
+
+    // Typing a year into the calendar and pressing Return moves the calendar to
+    // that year; it does not close the picker with the date it showed before.
+    void typingAYearWithReturnKeepsThePickerOpen()
+    {
+        CalendarDialog dialog(nullptr, QDate(2026, 5, 17), QStringLiteral("&ОК"), QStringLiteral("Отмена"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* yearButton = dialog.findChild<QToolButton*>("qt_calendar_yearbutton");
+        auto* yearEdit = dialog.findChild<QSpinBox*>("qt_calendar_yearedit");
+        QVERIFY(yearButton && yearEdit);
+        QTest::mouseClick(yearButton, Qt::LeftButton);
+        QTRY_VERIFY(yearEdit->isVisible() && yearEdit->hasFocus());
+        yearEdit->selectAll();
+        QTest::keyClicks(yearEdit, "1987");
+        QTest::keyClick(yearEdit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.selectedDate(), QDate(1987, 5, 17));
+        dialog.findChild<QPushButton*>("ButtonOK")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedDate(), QDate(1987, 5, 17));
+    }
+
+    // Paging to another month keeps the picked day, or the month's last day.
+    void pagingTakesThePickedDayAlong()
+    {
+        CalendarDialog dialog(nullptr, QDate(2024, 1, 31), QStringLiteral("&ОК"), QStringLiteral("Отмена"));
+        auto* calendar = dialog.findChild<QCalendarWidget*>();
+        calendar->showNextMonth();
+        QCOMPARE(dialog.selectedDate(), QDate(2024, 2, 29));
+        calendar->setCurrentPage(2023, 2);
+        QCOMPARE(dialog.selectedDate(), QDate(2023, 2, 28));
+        calendar->showNextMonth();
+        QCOMPARE(dialog.selectedDate(), QDate(2023, 3, 28));
     }
 
     void upAndDownScrollByARow()
