@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace almarin {
 
@@ -33,6 +34,36 @@ double DetailScale(QPainter& painter)
     const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
     const int dpi = painter.device() ? painter.device()->logicalDpiX() : 0;
     return std::max(scale, 1e-3) * (dpi > 0 ? std::max(1.0, PictureDotsPerInch / dpi) : 1.0);
+}
+
+// Draws the part `shown` of a picture stretched over `target`, each page pixel
+// taken from the picture's pixel under its centre by integer arithmetic: a
+// pixel gets the same colour whichever part of the page is drawn, so bands of
+// a tall page drawn one at a time meet without seams. Drawn in strips, so a
+// large page needs no second page-sized picture.
+void DrawStretchedPart(QPainter& painter, const QImage& picture, const QRect& target, const QRect& shown)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    const qint64 sw = source.width();
+    const qint64 sh = source.height();
+    const qint64 tw = target.width();
+    const qint64 th = target.height();
+    std::vector<int> columns(size_t(shown.width()));
+    for (int x = 0; x < shown.width(); ++x)
+        columns[size_t(x)] = int(std::min(sw - 1, (2 * qint64(shown.left() + x - target.left()) + 1) * sw / (2 * tw)));
+    const int stripRows = std::max(1, (1 << 20) / std::max(1, shown.width()));
+    for (int top = 0; top < shown.height(); top += stripRows) {
+        QImage strip(shown.width(), std::min(stripRows, shown.height() - top), QImage::Format_RGB32);
+        for (int y = 0; y < strip.height(); ++y) {
+            const qint64 py = shown.top() + top + y - target.top();
+            const int sy = int(std::min(sh - 1, (2 * py + 1) * sh / (2 * th)));
+            const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+            auto* out = reinterpret_cast<QRgb*>(strip.scanLine(y));
+            for (int x = 0; x < strip.width(); ++x)
+                out[x] = in[columns[size_t(x)]];
+        }
+        painter.drawImage(QPoint(shown.left(), shown.top() + top), strip);
+    }
 }
 
 } // namespace
@@ -206,7 +237,7 @@ void PagePainter::picture(const QImage& image, const QRect& target)
             return;
         }
     }
-    m_painter.drawImage(target, image);
+    DrawStretchedPart(m_painter, image, target, target & m_area);
 }
 
 void PagePainter::title(const QString& text, int slot)
