@@ -1,0 +1,148 @@
+// The photographs the pages keep between redraws: a changed file is read
+// again whether its time or only its size changed, each icon size is its own
+// picture, and a file shared by several persons shows for each of them.
+
+#include "pagefixture.h"
+#include "testmain.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+using namespace almarin;
+using namespace almarin::test;
+
+namespace {
+
+// An uncompressed picture: its file size follows from its size alone, so two
+// colours give two files of the same length.
+void SaveBitmap(const QString& path, QColor color, QSize size = QSize(40, 30))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QVERIFY(image.save(path, "BMP"));
+}
+
+QDateTime ModifiedTime(const QString& path)
+{
+    return QFileInfo(path).lastModified();
+}
+
+void SetModifiedTime(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+class TestPhotoCache : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void replacedByTheSameSizeAtANewerTime()
+    {
+        const QString path = m_dir.filePath("same-size.jpg");
+        SaveBitmap(path, Qt::red);
+        const qint64 length = QFileInfo(path).size();
+        const QDateTime first = ModifiedTime(path);
+        PhotoCache cache;
+        QCOMPARE(cache.icons({path}, 10).value(0).pixelColor(5, 5), QColor(Qt::red));
+
+        SaveBitmap(path, Qt::blue);
+        QCOMPARE(QFileInfo(path).size(), length);
+        SetModifiedTime(path, first.addSecs(60));
+        QCOMPARE(cache.icons({path}, 10).value(0).pixelColor(5, 5), QColor(Qt::blue));
+    }
+
+    void replacedAtTheSameTimeByAnotherSize()
+    {
+        const QString path = m_dir.filePath("same-time.jpg");
+        SaveBitmap(path, Qt::red);
+        const QDateTime first = ModifiedTime(path);
+        PhotoCache cache;
+        QCOMPARE(cache.icons({path}, 10).value(0).pixelColor(5, 5), QColor(Qt::red));
+
+        SaveBitmap(path, Qt::blue, QSize(50, 30));
+        SetModifiedTime(path, first);
+        QCOMPARE(ModifiedTime(path), first);
+        QCOMPARE(cache.icons({path}, 10).value(0).pixelColor(5, 5), QColor(Qt::blue));
+    }
+
+    // Unchanged, a photo is not read again: its file may even have become
+    // unreadable in between without the page noticing.
+    void unchangedIsKept()
+    {
+        const QString path = m_dir.filePath("kept.jpg");
+        SaveBitmap(path, Qt::red);
+        const QDateTime first = ModifiedTime(path);
+        const qint64 length = QFileInfo(path).size();
+        PhotoCache cache;
+        QCOMPARE(cache.icons({path}, 10).value(0).pixelColor(5, 5), QColor(Qt::red));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(int(length), 'x'));
+        }
+        SetModifiedTime(path, first);
+        QCOMPARE(cache.icons({path}, 10).value(0).pixelColor(5, 5), QColor(Qt::red));
+    }
+
+    void oneFileAtTwoSizes()
+    {
+        const QString path = m_dir.filePath("two-sizes.jpg");
+        SaveBitmap(path, Qt::green);
+        PhotoCache cache;
+        QCOMPARE(cache.icons({path}, 31).value(0).size(), QSize(31, 31));
+        QCOMPARE(cache.icons({path}, 30).value(0).size(), QSize(30, 30));
+        QCOMPARE(cache.icons({path}, 31).value(0).size(), QSize(31, 31));
+        // Both sizes asked at once, the second from the cache.
+        const QList<QImage> both = cache.icons({path, path}, 12);
+        QCOMPARE(both.value(0).size(), QSize(12, 12));
+        QCOMPARE(both.value(1).size(), QSize(12, 12));
+    }
+
+    // Several persons of one name share one photo file: each gets it, whether
+    // it is read now or already kept.
+    void oneFileForSeveralPersons()
+    {
+        const QString shared = m_dir.filePath("shared.jpg");
+        const QString other = m_dir.filePath("other.jpg");
+        SaveBitmap(shared, Qt::red);
+        SaveBitmap(other, Qt::blue);
+        PhotoCache cache;
+        for (int round = 0; round < 2; ++round) {
+            const QList<QImage> icons = cache.icons({shared, other, shared, m_dir.filePath("none.jpg"), shared}, 10);
+            QCOMPARE(icons.size(), 5);
+            QCOMPARE(icons[0].pixelColor(5, 5), QColor(Qt::red));
+            QCOMPARE(icons[1].pixelColor(5, 5), QColor(Qt::blue));
+            QCOMPARE(icons[2].pixelColor(5, 5), QColor(Qt::red));
+            QVERIFY(icons[3].isNull());
+            QCOMPARE(icons[4].pixelColor(5, 5), QColor(Qt::red));
+        }
+    }
+
+    // On the Month page: two persons named alike, born on different days,
+    // both show the one photo in their cells; the Day page shows it in both rows.
+    void sharedPhotoOnThePages()
+    {
+        PageWorld w(QDate(2026, 11, 1));
+        w.setPersons({"11041990Ann", "11051980Ann"});
+        w.savePhoto("Ann", Qt::red);
+        const QImage page = w.month(QSize(700, 600));
+        // Cells of 95: the 4th (Wednesday) and the 5th (Thursday) of week 1;
+        // photos of 31 at the cells' anchors, half a cell down.
+        QVERIFY(CountColor(page, QRect(190, 142, 31, 31), Qt::red) > 31 * 20);
+        QVERIFY(CountColor(page, QRect(285, 142, 31, 31), Qt::red) > 31 * 20);
+
+        w.view.rangeView = MonthPersons;
+        ComputeVisibleRange(w.view, w.persons);
+        const QImage day = w.day(QSize(800, 450));
+        QCOMPARE(CountColor(day, QRect(0, 0, 30, 30), Qt::red), 29 * 30);
+        QCOMPARE(CountColor(day, QRect(0, 30, 30, 30), Qt::red), 29 * 30);
+    }
+};
+
+ALMARIN_TEST_MAIN(TestPhotoCache, QGuiApplication)
+#include "test_photocache.moc"
