@@ -19,6 +19,12 @@ namespace almarin {
 // of them were written: the old file stays whole otherwise.
 FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
+// For tests that make the last step of a write fail: called with the path
+// after all bytes are written and before the new file is swapped in. None in
+// the program.
+using BeforeCommitHook = void (*)(const QString& path);
+void SetBeforeCommitHook(BeforeCommitHook hook);
+
 // Reads a whole file. `missing` is set (and the result ok) when there is no file.
 FileResult ReadWholeFile(const QString& path, QByteArray& bytes, bool* missing = nullptr);
 
