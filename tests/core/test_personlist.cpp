@@ -48,6 +48,38 @@ private Q_SLOTS:
         QCOMPARE(list.lines(), expected);
     }
 
+    // Of lines that differ only in letter case, the one first in the file
+    // stays, in a file long enough that an unstable sort would mix them.
+    void firstOfCaseOnlyDuplicatesStaysInALongFile()
+    {
+        const auto variant = [](int key, int which) {
+            const QString name = QString::asprintf("%02d%02d1990Ann Smith %d", key % 12 + 1, key % 28 + 1, key);
+            switch (which % 4) {
+            case 0: return name;
+            case 1: return name.toUpper();
+            case 2: return name.toLower();
+            default: return name.left(8) + "aNN sMITH " + name.section(' ', 2);
+            }
+        };
+        QByteArray file;
+        QStringList expected;
+        const int keys = 150;
+        for (int round = 0; round < 4; ++round)
+            for (int i = 0; i < keys; ++i) {
+                const int key = (i * 37 + round * 11) % keys;  // each round in another order
+                file += variant(key, key + round).toUtf8() + '\n';
+            }
+        // The first round met each key with variant key % 4.
+        for (int key = 0; key < keys; ++key)
+            expected << variant(key, key);
+        expected.sort(Qt::CaseInsensitive);
+        WriteFile(path(), file);
+        PersonList list;
+        QVERIFY(LoadPersonFile(path(), list).ok);
+        QCOMPARE(list.count(), keys);
+        QCOMPARE(list.lines(), expected);
+    }
+
     void orderIsMonthDayYearName()
     {
         PersonList list;

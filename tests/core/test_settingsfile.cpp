@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 
 using namespace almarin;
 
@@ -101,6 +102,33 @@ private Q_SLOTS:
 
         QVERIFY(ReadSettings(Ini("[COMMON]\nCOLLAG=1abc\n")).settings.collage);
         QVERIFY(!ReadSettings(Ini("[COMMON]\nCOLLAG=\n")).settings.collage);
+    }
+
+    // Blanks around a value (and around the key) are not part of it.
+    void valuesAreReadWithoutSurroundingBlanks()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("almarin.ini");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[COMMON]\r\n  HORZLINES =  7  \r\nCOLLAG= 1\r\nTYPEWEEK=\t1\t\r\n\r\n"
+                    "[BACKGROUND]\r\nMONTH3 =   /pictures/march 2.png   \r\n\r\n"
+                    "[FONT]\r\nFONT1=  DejaVu Serif  \r\nCOLOR2 = 42 \r\nSTYLE2b =  1\r\n\r\n"
+                    "[TITLE]\r\nEDIT=   Our family   \r\n\r\n[LANGUAGES]\r\nLANGUAGE = English \r\n");
+        }
+        IniDocument ini;
+        QVERIFY(ini.load(path).ok);
+        const Settings s = ReadSettings(ini).settings;
+        QCOMPARE(s.landscapeStyle, 7);
+        QVERIFY(s.collage);
+        QCOMPARE(s.weekOrientation, 1);
+        QCOMPARE(s.backgroundFile[3], QString("/pictures/march 2.png"));
+        QCOMPARE(s.fontName[1], QString("DejaVu Serif"));
+        QCOMPARE(s.fontColor[2], 42);
+        QCOMPARE(s.fontStyle[2], int(StyleBold));
+        QCOMPARE(s.titleText, QString("Our family"));
+        QCOMPARE(ReadRememberedLanguage(ini), QString("English"));
     }
 
     void updatingKeepsWhatItDoesNotKnow()

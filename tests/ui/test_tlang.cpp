@@ -61,6 +61,8 @@ private Q_SLOTS:
             p.show();
             auto* horz = p.tune->findChild<QComboBox*>("HorzLines1");
             horz->setCurrentIndex(4);
+            auto* months = p.holiday->findChild<QComboBox*>("ComboBox2");
+            months->setCurrentIndex(5);
             WhenShown(p.lang, [&](QDialog*) {
                 p.lang->radio()->setItemIndex(1);
                 p.lang->BitBtnOKClick();
@@ -75,9 +77,9 @@ private Q_SLOTS:
             QCOMPARE(horz->currentIndex(), 4);
             QCOMPARE(horz->currentText(), QString("2 rows at the bottom"));
             // The holiday dialog's month list starts over in the new language.
-            auto* months = p.holiday->findChild<QComboBox*>("ComboBox2");
             QCOMPARE(months->itemText(2), QString("March"));
             QCOMPARE(months->currentIndex(), 0);
+            QCOMPARE(months->currentText(), QString("January"));
             QCOMPARE(p.event->dateField()->text(), QString("12/15/2026"));
             QVERIFY(!QFile::exists(p.state.locations.settingsFilePath()));
         }

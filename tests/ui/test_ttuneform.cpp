@@ -292,6 +292,75 @@ private Q_SLOTS:
         QCOMPARE(again.state.holidays.rows[1].name, QString("Family day"));
     }
 
+    // A deletion alone is a change: Save writes the holidays without the row.
+    void deletingAloneIsSaved()
+    {
+        QTemporaryDir home;
+        {
+            Program p;
+            p.start(home.path(), folder());
+            auto* view = p.tune->findChild<QTreeWidget*>("ListView1");
+            p.tune->show();
+            view->setCurrentItem(view->topLevelItem(2));  // 23 February
+            p.platform.confirmAnswers.push_back(true);
+            p.tune->BitBtnDelClick();
+            p.tune->BitBtnSaveClick();
+            QCOMPARE(p.tune->result(), int(QDialog::Accepted));
+        }
+        HolidayList saved;
+        saved.rows.clear();
+        QVERIFY(LoadHolidayFile(home.path() + "/Almarin/holiday.ini", saved).ok);
+        QList<HolidayRow> expected = HolidayList::BuiltIn();
+        expected.removeAt(2);
+        QCOMPARE(saved.rows, expected);
+        Program again;
+        again.start(home.path(), folder());
+        QVERIFY(!IsHoliday(again.state.holidays, 2, 23));
+        QCOMPARE(again.tune->findChild<QTreeWidget*>("ListView1")->topLevelItemCount(), 7);
+    }
+
+    // A holiday whose day and month differ opens on its own day and month;
+    // confirmed unchanged, it keeps them.
+    void editingOpensOnTheRowsDayAndMonth()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), folder());
+        auto* view = p.tune->findChild<QTreeWidget*>("ListView1");
+        view->setCurrentItem(view->topLevelItem(2));
+        int day = -1, month = -1;
+        QString name;
+        WhenShown(p.holiday, [&](QDialog* d) {
+            name = d->findChild<QLineEdit*>("Edit1")->text();
+            day = d->findChild<QComboBox*>("ComboBox1")->currentText().toInt();
+            month = d->findChild<QComboBox*>("ComboBox2")->currentIndex() + 1;
+            d->accept();
+        });
+        p.tune->BitBtnEditClick();
+        QCOMPARE(name, QStringLiteral("День защитника отечества"));
+        QCOMPARE(day, 23);
+        QCOMPARE(month, 2);
+        QCOMPARE(p.state.holidays.rows[2], HolidayList::Make(QStringLiteral("День защитника отечества"), 2, 23));
+    }
+
+    // Blanks around a value in the settings file are not part of it.
+    void valuesAreShownWithoutSurroundingBlanks()
+    {
+        QTemporaryDir home;
+        WriteFile(home.path() + "/Almarin/almarin.ini",
+                  "[COMMON]\nLOCALIZAT = 1 \nCOLLAG =  1\n\n[FONT]\nFONT3 =  Liberation Sans  \n\n"
+                  "[TITLE]\nEDIT =  Our family  \n");
+        Program p;
+        p.start(home.path(), folder());
+        QCOMPARE(p.tune->findChild<QComboBox*>("Edit1Font3")->currentText(), QString("Liberation Sans"));
+        QCOMPARE(p.tune->findChild<QComboBox*>("Localizat1")->currentIndex(), 1);
+        QVERIFY(p.tune->findChild<QCheckBox*>("CheckCollag1")->isChecked());
+        QCOMPARE(p.tune->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Our family"));
+        QCOMPARE(p.state.settings.fontName[3], QString("Liberation Sans"));
+        QCOMPARE(p.state.settings.titleText, QString("Our family"));
+        QVERIFY(p.state.settings.collage);
+    }
+
     void damagedHolidayRowsCanBeEdited()
     {
         QTemporaryDir home;
