@@ -94,7 +94,11 @@ const QSize YearPage(1000, 600);
 class TestMonthGrid : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void everyDayInItsCell_data()
+    // The Year page's twelve blocks (landscape "3 rows") show exactly each
+    // month's days: no 31 September, no 30 February, the 29th only in a leap
+    // year; one-digit days with two blanks in front; weekends and holidays
+    // (the 31st included) in slot 4, other days in slot 3.
+    void everyDayInItsYearBlock_data()
     {
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("weekStart");
@@ -106,36 +110,6 @@ private Q_SLOTS:
         QTest::newRow("1900, not a leap year") << 1900 << 0 << 0;
         QTest::newRow("2000, a leap year") << 2000 << 1 << 1;
     }
-
-    // The Month page of each month shows exactly the month's days: no 31
-    // September, no 30 February, the 29th only in a leap year; one-digit days
-    // with two blanks in front; weekends and holidays (the 31st included) in
-    // slot 4, other days in slot 3.
-    void everyDayInItsCell()
-    {
-        QFETCH(int, year);
-        QFETCH(int, weekStart);
-        QFETCH(int, weekOrientation);
-        const bool horizontal = weekOrientation == 0;
-        PageWorld w(QDate(year, 1, 1));
-        PrepareWorld(w, weekStart, weekOrientation);
-        const int ch = MonthPage.height() / (horizontal ? 6 : 7) - 5;
-        const int cw = MonthPage.width() / (horizontal ? 7 : 6) - 5;
-        for (int month = 1; month <= 12; ++month) {
-            w.view.shownMonth = month;
-            const PageRecording page = RecordMonthPage(w, MonthPage);
-            QCOMPARE(w.geometry.cellHeight, ch);
-            QCOMPARE(w.geometry.cellWidth, cw);
-            const QStringList expected = ExpectedNumbers(year, month, weekStart, [&](int week, int column) {
-                return horizontal ? QPoint(cw * column + cw / 24, ch * week + ch / 2)
-                                  : QPoint(cw * (week + 1), ch * column - ch / 8);
-            });
-            QCOMPARE(page.textsOfSize(ch - ch / 3, {3, 4}), Sorted(expected));
-        }
-    }
-
-    // The same on the Year page: twelve blocks of landscape "3 rows".
-    void everyDayInItsYearBlock_data() { everyDayInItsCell_data(); }
     void everyDayInItsYearBlock()
     {
         QFETCH(int, year);
@@ -159,6 +133,31 @@ private Q_SLOTS:
             });
         }
         QCOMPARE(page.textsOfSize(std::min(ch, cw) / 15, {3, 4}), Sorted(expected));
+    }
+
+    // The same on the Month page of each month.
+    void everyDayInItsCell_data() { everyDayInItsYearBlock_data(); }
+    void everyDayInItsCell()
+    {
+        QFETCH(int, year);
+        QFETCH(int, weekStart);
+        QFETCH(int, weekOrientation);
+        const bool horizontal = weekOrientation == 0;
+        PageWorld w(QDate(year, 1, 1));
+        PrepareWorld(w, weekStart, weekOrientation);
+        const int ch = MonthPage.height() / (horizontal ? 6 : 7) - 5;
+        const int cw = MonthPage.width() / (horizontal ? 7 : 6) - 5;
+        for (int month = 1; month <= 12; ++month) {
+            w.view.shownMonth = month;
+            const PageRecording page = RecordMonthPage(w, MonthPage);
+            QCOMPARE(w.geometry.cellHeight, ch);
+            QCOMPARE(w.geometry.cellWidth, cw);
+            const QStringList expected = ExpectedNumbers(year, month, weekStart, [&](int week, int column) {
+                return horizontal ? QPoint(cw * column + cw / 24, ch * week + ch / 2)
+                                  : QPoint(cw * (week + 1), ch * column - ch / 8);
+            });
+            QCOMPARE(page.textsOfSize(ch - ch / 3, {3, 4}), Sorted(expected));
+        }
     }
 
     void weekdayHeads_data()
