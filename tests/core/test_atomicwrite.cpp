@@ -4,14 +4,18 @@
 
 #include "common/holidays.h"
 #include "eventmain/persons/personlist.h"
+#include "eventmain/persons/photofiles.h"
 #include "filesizelimit.h"
 #include "testfiles.h"
 #include "testmain.h"
 #include "tune/inifile.h"
 #include "tune/settingsfile.h"
 
-#include <QCoreApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QPainter>
 
 #include <functional>
 
@@ -51,6 +55,25 @@ void MoveTheFolderAway(const QString&)
 
 enum class Fault { DiskFullAtTheEnd, FolderGoneBeforeTheSwap };
 
+// A photograph of a few kilobytes as a JPEG, and the bytes it is written as.
+QImage Photo()
+{
+    QImage image(120, 90, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor((x * 37) % 256, (y * 53) % 256, (x * y) % 256));
+    return image;
+}
+
+QByteArray JpegBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpeg").write(image);
+    return bytes;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Writer)
@@ -63,6 +86,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<Writer>("write");
+        QTest::addColumn<QString>("name");      // of the file written
         QTest::addColumn<QByteArray>("bytes");  // what the writer would write
         QTest::addColumn<int>("limit");
 
@@ -81,16 +105,21 @@ private Q_SLOTS:
         for (Fault fault : {Fault::DiskFullAtTheEnd, Fault::FolderGoneBeforeTheSwap}) {
             const char* how = fault == Fault::DiskFullAtTheEnd ? "disk full at the end" : "folder gone before the swap";
             QTest::addRow("any file, %s", how)
-                << fault << Writer([plain](const QString& path) { return WriteFileAtomically(path, plain); }) << plain
-                << 1000;
+                << fault << Writer([plain](const QString& path) { return WriteFileAtomically(path, plain); })
+                << "file" << plain << 1000;
             QTest::addRow("person file, %s", how)
                 << fault << Writer([persons](const QString& path) { return SavePersonFile(path, persons); })
-                << personBytes << 1000;
+                << "almarin.csv" << personBytes << 1000;
             QTest::addRow("holiday file, %s", how)
                 << fault << Writer([holidays](const QString& path) { return WriteHolidayFile(path, holidays); })
-                << EncodeHolidays(holidays.rows) << 1000;
+                << "holiday.ini" << EncodeHolidays(holidays.rows) << 1000;
             QTest::addRow("settings file, %s", how)
-                << fault << Writer([ini](const QString& path) { return ini.save(path); }) << iniBytes << 200;
+                << fault << Writer([ini](const QString& path) { return ini.save(path); }) << "almarin.ini" << iniBytes
+                << 200;
+            QTest::addRow("photo, %s", how) << fault << Writer([](const QString& path) {
+                const QFileInfo file(path);
+                return WritePhotoFile(file.path(), file.completeBaseName(), Photo());
+            }) << "Ann.jpg" << JpegBytes(Photo()) << 1000;
         }
     }
 
@@ -98,12 +127,13 @@ private Q_SLOTS:
     {
         QFETCH(Fault, fault);
         QFETCH(Writer, write);
+        QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(int, limit);
         QTemporaryDir dir;
         g_folder = dir.filePath("data");
         QVERIFY(QDir().mkdir(g_folder));
-        const QString path = g_folder + "/file";
+        const QString path = g_folder + "/" + name;
         const QByteArray old("the old content\n");
         WriteFile(path, old);
 
@@ -124,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(!result.ok);
         QVERIFY(!result.error.isEmpty());
         QCOMPARE(ReadAll(path), old);
-        QCOMPARE(QDir(g_folder).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+        QCOMPARE(QDir(g_folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 
         // Without the fault the same write succeeds.
         QVERIFY(write(path).ok);
@@ -132,5 +162,5 @@ private Q_SLOTS:
     }
 };
 
-ALMARIN_TEST_MAIN(TestAtomicWrite, QCoreApplication)
+ALMARIN_TEST_MAIN(TestAtomicWrite, QGuiApplication)
 #include "test_atomicwrite.moc"

@@ -2,13 +2,13 @@
 
 #include "eventmain/persons/personrecord.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -89,19 +89,13 @@ FileResult WritePhotoFile(const QString& photoFolder, const QString& name, const
         painter.drawImage(0, 0, picture);
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileResult::Failure(file.errorString());
-    QImageWriter writer(&file, "jpeg");
-    if (!writer.write(flat)) {
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        file.cancelWriting();
-        return FileResult::Failure(reason);
-    }
-    if (!file.commit())
-        return FileResult::Failure(file.errorString());
-    return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    if (!writer.write(flat))
+        return FileResult::Failure(writer.errorString());
+    return WriteFileAtomically(path, bytes);
 }
 
 FileResult RenamePhotoFile(const QString& photoFolder, const QString& from, const QString& to)
