@@ -4,7 +4,12 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench screenshots guide-pictures install package clean
+FUZZ_DIR ?= build-fuzz
+# Seconds each fuzz target runs for with `make fuzz`; FUZZ_TARGETS picks some.
+FUZZ_TIME ?= 60
+FUZZ_TARGETS ?=
+
+.PHONY: all deps configure build run test bench fuzz screenshots guide-pictures install package clean
 
 all: build
 
@@ -26,6 +31,12 @@ test: build
 bench: build
 	./scripts/run-benchmarks.sh $(BUILD_DIR)
 
+# Builds the fuzz targets with clang, libFuzzer and the sanitizers and runs each
+# for FUZZ_TIME seconds, one after another (scripts/fuzz.sh).
+fuzz:
+	./scripts/install-deps.sh --fuzz
+	./scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_TIME) $(FUZZ_TARGETS)
+
 screenshots: build
 	./scripts/screenshots.sh $(BUILD_DIR)
 
@@ -43,4 +54,4 @@ package: build
 	cd $(BUILD_DIR) && cpack --config CPackConfig.cmake
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

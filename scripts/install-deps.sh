@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages Almarin needs to build, test and run, and only
 # those that are missing. Safe to run again; does nothing when all are present.
+#   scripts/install-deps.sh          what `make`, `make test` and `make bench` need
+#   scripts/install-deps.sh --fuzz   also clang with libFuzzer and the sanitizers (`make fuzz`)
 set -eu
 
 PACKAGES="
@@ -24,6 +26,9 @@ cups
 printer-driver-cups-pdf
 poppler-utils
 "
+if [ "${1:-}" = "--fuzz" ]; then
+    PACKAGES="$PACKAGES clang libclang-rt-dev"
+fi
 
 missing=""
 for p in $PACKAGES; do

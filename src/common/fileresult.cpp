@@ -1,8 +1,10 @@
 #include "fileresult.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace almarin {
@@ -51,7 +53,15 @@ FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-FileResult ReadWholeFile(const QString& path, QByteArray& bytes, bool* missing)
+QString TooLargeReason(qint64 size, qint64 limit)
+{
+    const QLocale c = QLocale::c();
+    return QStringLiteral("it is %1 bytes (%2), more than the %3 this program reads for a file of its kind; "
+                          "the program goes on without it and does not write over it")
+        .arg(c.toString(size), c.formattedDataSize(size), c.formattedDataSize(limit));
+}
+
+FileResult ReadWholeFile(const QString& path, QByteArray& bytes, bool* missing, qint64 limit)
 {
     bytes.clear();
     QFile file(path);
@@ -61,9 +71,52 @@ FileResult ReadWholeFile(const QString& path, QByteArray& bytes, bool* missing)
         return {};
     if (!file.open(QIODevice::ReadOnly))
         return FileResult::Failure(file.errorString());
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // The size is checked before anything is read, and again while reading
+    // for a file that grows or tells no size.
+    const auto tooLarge = [limit](qint64 size) {
+        FileResult result = FileResult::Failure(TooLargeReason(size, limit));
+        result.tooLarge = true;
+        return result;
+    };
+    if (file.size() > limit)
+        return tooLarge(file.size());
+    qint64 have = 0;
+    bytes.resize(qsizetype(file.size()));
+    for (;;) {
+        if (have == bytes.size()) {
+            // The buffer is full: at the end of the file, or the file grew
+            // (or told no size).
+            char extra = 0;
+            const qint64 one = file.read(&extra, 1);
+            if (one <= 0) {
+                if (one < 0) {
+                    bytes.clear();
+                    return FileResult::Failure(file.errorString());
+                }
+                break;
+            }
+            if (have + 1 > limit) {
+                bytes.clear();
+                return tooLarge(std::max(file.size(), have + 1));
+            }
+            bytes.resize(qsizetype(std::min(limit, std::max<qint64>(have * 2, 1 << 20))));
+            bytes[qsizetype(have++)] = extra;
+            continue;
+        }
+        const qint64 got = file.read(bytes.data() + have, bytes.size() - have);
+        if (got < 0) {
+            bytes.clear();
+            return FileResult::Failure(file.errorString());
+        }
+        if (got == 0)
+            break;
+        have += got;
+    }
+    bytes.resize(qsizetype(have));
+    if (file.error() != QFileDevice::NoError) {
+        bytes.clear();
         return FileResult::Failure(file.errorString());
+    }
     return {};
 }
 

@@ -5,9 +5,12 @@
 namespace almarin {
 
 // The outcome of reading or writing a file: the system's reason on failure.
+// `tooLarge` is set when a file was not read because it is larger than the
+// program reads for a file of its kind.
 struct FileResult {
     bool ok = true;
     QString error;
+    bool tooLarge = false;
     static FileResult Failure(QString reason) { return {false, std::move(reason)}; }
 };
 
@@ -25,7 +28,29 @@ FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 using BeforeCommitHook = void (*)(const QString& path);
 void SetBeforeCommitHook(BeforeCommitHook hook);
 
-// Reads a whole file. `missing` is set (and the result ok) when there is no file.
-FileResult ReadWholeFile(const QString& path, QByteArray& bytes, bool* missing = nullptr);
+// The most the program reads of each kind of file. A file above its limit is
+// not read (the program starts without it) and is never written over.
+namespace FileLimit {
+// A family tree of millions of persons is a few hundred megabytes; twice that
+// still loads in seconds, in memory the machine has.
+inline constexpr qint64 Persons = qint64(1) << 30;
+// The settings file and the language files hold a few hundred short lines;
+// sixteen megabytes is thousands of times that.
+inline constexpr qint64 Settings = qint64(16) << 20;
+inline constexpr qint64 Language = qint64(16) << 20;
+// 65535 holidays with names of a hundred characters fit in twenty megabytes.
+inline constexpr qint64 Holidays = qint64(32) << 20;
+// One short line per language.
+inline constexpr qint64 LanguageList = qint64(1) << 20;
+} // namespace FileLimit
+
+// Reads a whole file. `missing` is set (and the result ok) when there is no
+// file. A file larger than `limit` bytes is not read: the result fails with
+// `tooLarge` set and a reason that gives its size.
+FileResult ReadWholeFile(const QString& path, QByteArray& bytes, bool* missing = nullptr,
+                         qint64 limit = FileLimit::Persons);
+
+// The reason given for a file above its limit.
+QString TooLargeReason(qint64 size, qint64 limit);
 
 } // namespace almarin

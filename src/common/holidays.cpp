@@ -1,5 +1,8 @@
 #include "holidays.h"
 
+#include "textlines.h"
+
+#include <QFile>
 
 namespace almarin {
 
@@ -20,6 +23,27 @@ QList<HolidayRow> HolidayList::BuiltIn()
 HolidayRow HolidayList::Make(const QString& name, int month, int day)
 {
     return {name, {QString::number(month), QString::number(day)}, -1};
+}
+
+void HolidayRow::setName(const QString& text)
+{
+    if (text == name)
+        return;
+    name = text;
+    nameKept.clear();
+}
+
+void HolidayRow::setColumn(int index, const QString& text)
+{
+    while (columns.size() <= index)
+        columns << QString();
+    if (!columnsKept.isEmpty())
+        columnsKept.resize(columns.size());
+    if (text == columns[index])
+        return;
+    columns[index] = text;
+    if (!columnsKept.isEmpty())
+        columnsKept[index].clear();
 }
 
 bool IsHoliday(const HolidayList& list, int month, int day)
@@ -76,15 +100,25 @@ public:
         m_at += 4;
         return true;
     }
-    bool text(QString& out)
+    bool text(QString& out, QByteArray& kept)
     {
         int length = 0;
         if (!u16(length) || m_at + length > m_bytes.size())
             return false;
-        out = QString::fromUtf8(m_bytes.constData() + m_at, length);
+        out = DecodeLine(QByteArrayView(m_bytes.constData() + m_at, length), kept);
         m_at += length;
         return true;
     }
+    // Passes over a text; false when the file ends first.
+    bool skipText()
+    {
+        int length = 0;
+        if (!u16(length) || m_at + length > m_bytes.size())
+            return false;
+        m_at += length;
+        return true;
+    }
+    qsizetype at() const { return m_at; }
 
 private:
     const QByteArray& m_bytes;
@@ -97,11 +131,11 @@ void PutU16(QByteArray& out, int v)
     out += char((v >> 8) & 0xFF);
 }
 
-void PutText(QByteArray& out, const QString& text)
+void PutText(QByteArray& out, const QString& text, const QByteArray& kept)
 {
-    const QByteArray utf8 = text.toUtf8();
-    PutU16(out, int(utf8.size()));
-    out += utf8;
+    const QByteArray bytes = LineBytes(text, kept);
+    PutU16(out, int(bytes.size()));
+    out += bytes;
 }
 
 constexpr int MaxCount = 0xFFFF;
@@ -120,16 +154,29 @@ std::optional<QList<HolidayRow>> DecodeHolidays(const QByteArray& bytes)
     for (int r = 0; r < count; ++r) {
         HolidayRow row;
         int columns = 0;
-        if (!in.u16(columns) || !in.i32(row.imageIndex) || !in.text(row.name))
+        if (!in.u16(columns) || !in.i32(row.imageIndex) || !in.text(row.name, row.nameKept))
             break;
         bool whole = true;
-        for (int c = 0; c < columns && whole; ++c) {
+        for (int c = 0; c < columns && c < 2 && whole; ++c) {
             QString text;
-            whole = in.text(text);
+            QByteArray kept;
+            whole = in.text(text, kept);
+            if (!kept.isEmpty() && row.columnsKept.isEmpty())
+                row.columnsKept.resize(row.columns.size());
             row.columns << text;
+            if (!row.columnsKept.isEmpty())
+                row.columnsKept << kept;
         }
+        // Further column texts are never shown: they are kept as they stand.
+        const qsizetype more = in.at();
+        for (int c = 2; c < columns && whole; ++c)
+            whole = in.skipText();
         if (!whole)
             break;
+        if (columns > 2) {
+            row.moreColumns = bytes.mid(more, in.at() - more);
+            row.moreCount = columns - 2;
+        }
         rows << row;
     }
     return rows;
@@ -140,22 +187,33 @@ QByteArray EncodeHolidays(const QList<HolidayRow>& rows)
     QByteArray out("LVF");
     PutU16(out, int(rows.size()));
     for (const HolidayRow& row : rows) {
-        PutU16(out, int(row.columns.size()));
+        PutU16(out, int(row.columns.size()) + row.moreCount);
         const quint32 index = quint32(row.imageIndex);
         for (int i = 0; i < 4; ++i)
             out += char((index >> (8 * i)) & 0xFF);
-        PutText(out, row.name);
-        for (const QString& column : row.columns)
-            PutText(out, column);
+        PutText(out, row.name, row.nameKept);
+        for (qsizetype c = 0; c < row.columns.size(); ++c)
+            PutText(out, row.columns[c], row.columnsKept.value(c));
+        out += row.moreColumns;
     }
     return out;
 }
 
 FileResult LoadHolidayFile(const QString& path, HolidayList& list)
 {
+    {
+        // The signature first: a file without it is not read on.
+        QFile file(path);
+        if (!file.exists())
+            return {};
+        if (!file.open(QIODevice::ReadOnly))
+            return FileResult::Failure(file.errorString());
+        if (file.read(3) != "LVF")
+            return {};
+    }
     QByteArray bytes;
     bool missing = false;
-    const FileResult read = ReadWholeFile(path, bytes, &missing);
+    const FileResult read = ReadWholeFile(path, bytes, &missing, FileLimit::Holidays);
     if (!read.ok || missing)
         return read;
     if (auto rows = DecodeHolidays(bytes))
@@ -165,13 +223,16 @@ FileResult LoadHolidayFile(const QString& path, HolidayList& list)
 
 FileResult WriteHolidayFile(const QString& path, const HolidayList& list)
 {
+    if (!list.notRead.isEmpty())
+        return FileResult::Failure(
+            QStringLiteral("the file was not read when the program started (%1), so it is not written over").arg(list.notRead));
     if (list.rows.size() > MaxCount)
         return FileResult::Failure(QStringLiteral("more than %1 holidays cannot be stored").arg(MaxCount));
     for (const HolidayRow& row : list.rows) {
-        if (row.columns.size() > MaxCount || row.name.toUtf8().size() > MaxCount)
+        if (row.columns.size() + row.moreCount > MaxCount || LineBytes(row.name, row.nameKept).size() > MaxCount)
             return FileResult::Failure(QStringLiteral("the holiday \"%1\" is too long to be stored").arg(row.name.left(40)));
-        for (const QString& column : row.columns)
-            if (column.toUtf8().size() > MaxCount)
+        for (qsizetype c = 0; c < row.columns.size(); ++c)
+            if (LineBytes(row.columns[c], row.columnsKept.value(c)).size() > MaxCount)
                 return FileResult::Failure(QStringLiteral("a holiday date text is too long to be stored"));
     }
     return WriteFileAtomically(path, EncodeHolidays(list.rows));

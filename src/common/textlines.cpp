@@ -9,6 +9,21 @@ QStringList SplitLines(const QByteArray& bytes)
     return lines;
 }
 
+QString DecodeUtf8Line(QByteArrayView bytes)
+{
+    // The decoder takes a byte-order mark at the start for a mark and drops
+    // it; inside a file's text it is a character like any other.
+    static constexpr char Mark[] = "\xEF\xBB\xBF";
+    if (bytes.startsWith(QByteArrayView(Mark, 3))) {
+        QString text;
+        text.reserve(bytes.size());
+        text += QChar(0xFEFF);
+        text += QString::fromUtf8(bytes.sliced(3));
+        return text;
+    }
+    return QString::fromUtf8(bytes);
+}
+
 QString DecodeLine(QByteArrayView bytes, QByteArray& kept)
 {
     kept.clear();
@@ -16,12 +31,8 @@ QString DecodeLine(QByteArrayView bytes, QByteArray& kept)
         kept = bytes.toByteArray();
         return QString::fromLatin1(bytes);
     }
-    QString text = QString::fromUtf8(bytes);
-    // As many characters as bytes: plain ASCII, which always comes back. Any
-    // other line is checked, so that nothing the reading dropped is lost.
-    if (text.size() != bytes.size() && text.toUtf8() != bytes)
-        kept = bytes.toByteArray();
-    return text;
+    // Valid UTF-8 decodes to a text that encodes back to the same bytes.
+    return DecodeUtf8Line(bytes);
 }
 
 DecodedLines DecodeLines(const QByteArray& bytes)

@@ -34,6 +34,10 @@ void ForEachLine(const QByteArray& bytes, Line&& line)
 // Splits UTF-8 file text into lines (see ForEachLine).
 QStringList SplitLines(const QByteArray& bytes);
 
+// The text of UTF-8 bytes, a byte-order mark at their start included (as the
+// character U+FEFF), so that the text encodes back to the same bytes.
+QString DecodeUtf8Line(QByteArrayView bytes);
+
 // The text of a line's bytes: read as UTF-8 when they are UTF-8, otherwise in
 // a Latin-1 reading (every byte one character, so nothing is lost for the
 // eye). `kept` receives the bytes when the text, written as UTF-8, would not

@@ -10,6 +10,7 @@
 #include "eventmain/pages/pagegeometry.h"
 #include "eventmain/persons/personlist.h"
 #include "tune/backgrounds.h"
+#include "tune/inifile.h"
 #include "tune/settings.h"
 #include "eventmain/viewstate.h"
 
@@ -33,7 +34,7 @@ struct StartEnvironment {
 struct LanguageState {
     QStringList list;         // "name;charset" per line of the language list
     QString current;          // the language name last applied or confirmed
-    QStringList lines;        // the applied language file's lines
+    QByteArray file;          // the applied language file's bytes
 };
 
 // The person dialog's flags, read by the commands that open it.
@@ -54,6 +55,10 @@ struct AppState {
     PageGeometry geometry;
     PointerState pointer;
     Settings settings;
+    // The settings file as read once at start by the settings dialog, for
+    // the language chooser made after it, which then lets it go.
+    IniDocument startSettings;
+    bool startSettingsRead = false;
     Backgrounds backgrounds;
     HolidayList holidays;
     Texts texts;

@@ -75,10 +75,10 @@ void RefillList(QComboBox* list, const QStringList& texts, bool keepSelection)
 
 } // namespace
 
-void ApplyLanguage(const QString& path, AppState& state, const Windows& windows)
+FileResult ApplyLanguage(const QString& path, AppState& state, const Windows& windows)
 {
-    state.language.lines = LoadLanguageLines(path);
-    const QList<ResolvedText> resolved = ResolveTexts(state.language.lines, state.texts);
+    const FileResult read = LoadLanguageFile(path, state.language.file);
+    const QList<ResolvedText> resolved = ResolveTexts(state.language.file, state.texts);
 
     // Entries of lists, radio groups and columns are gathered, then each
     // element is refilled once, in table order.
@@ -146,6 +146,7 @@ void ApplyLanguage(const QString& path, AppState& state, const Windows& windows)
 
     if (windows.event)
         windows.event->languageApplied();
+    return read;
 }
 
 } // namespace almarin

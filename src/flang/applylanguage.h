@@ -2,6 +2,8 @@
 // Applies a language file to the program: its texts go into every window and
 // into the texts the program keeps.
 
+#include "common/fileresult.h"
+
 #include <QString>
 
 namespace almarin {
@@ -9,8 +11,8 @@ namespace almarin {
 struct AppState;
 struct Windows;
 
-// Reads the language file (a missing or unreadable file gives the built-in
-// texts) and walks the text table.
-void ApplyLanguage(const QString& path, AppState& state, const Windows& windows);
+// Reads the language file (a missing, unreadable or too large file gives the
+// built-in texts) and walks the text table. Returns how the reading went.
+FileResult ApplyLanguage(const QString& path, AppState& state, const Windows& windows);
 
 } // namespace almarin

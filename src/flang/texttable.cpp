@@ -2,6 +2,8 @@
 
 #include "languagefile.h"
 
+#include <QHash>
+
 namespace almarin {
 
 namespace {
@@ -247,15 +249,36 @@ const QList<TextRow>& TextTable()
     return table;
 }
 
-QList<ResolvedText> ResolveTexts(const QStringList& lines, Texts& texts)
+QList<ResolvedText> ResolveTexts(const QByteArray& file, Texts& texts)
 {
+    // Each section is looked up once, with all of its keys.
+    const QList<TextRow>& table = TextTable();
+    QHash<QString, QStringList> keysOf;
+    QStringList sections;
+    for (const TextRow& row : table) {
+        if (!keysOf.contains(row.section))
+            sections << row.section;
+        QStringList& keys = keysOf[row.section];
+        if (!keys.contains(row.key))
+            keys << row.key;
+    }
+    QHash<QString, QHash<QString, std::optional<QString>>> found;
+    for (const QString& section : std::as_const(sections)) {
+        const QStringList& keys = keysOf[section];
+        const QList<std::optional<QString>> values = FindTexts(file, section, keys);
+        auto& bySection = found[section];
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            bySection.insert(keys[i], values[i]);
+    }
+
     QList<ResolvedText> forWindows;
-    for (const TextRow& row : TextTable()) {
-        const QString value = LookupText(lines, row.section, row.key, row.defaultText());
+    for (const TextRow& row : table) {
+        const std::optional<QString>& value = found[row.section][row.key];
+        const QString text = value ? *value : row.defaultText();
         if (row.target == TextTarget::Variable)
-            row.store(texts, row.index, value);
+            row.store(texts, row.index, text);
         else
-            forWindows.append({&row, value});
+            forWindows.append({&row, text});
     }
     return forWindows;
 }

@@ -51,9 +51,9 @@ struct ResolvedText {
     QString value;
 };
 
-// Looks up every row in the language file's lines, stores the program's own
+// Looks up every row in the language file's bytes, stores the program's own
 // texts (including the date format and its separator) into `texts`, and
 // returns the rows meant for windows with their values, in table order.
-QList<ResolvedText> ResolveTexts(const QStringList& lines, Texts& texts);
+QList<ResolvedText> ResolveTexts(const QByteArray& file, Texts& texts);
 
 } // namespace almarin

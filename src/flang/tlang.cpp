@@ -3,10 +3,10 @@
 #include "applylanguage.h"
 #include "common/fileresult.h"
 #include "widgets/texture.h"
-#include "common/textlines.h"
 #include "eventmain/appstate.h"
 #include "eventmain/window/tevent.h"
 #include "eventmain/window/windows.h"
+#include "languagelist.h"
 #include "platform/platform.h"
 #include "tune/settingsfile.h"
 #include "widgets/radiogroup.h"
@@ -17,36 +17,9 @@
 
 namespace almarin {
 
-namespace {
-
-// Only the letters a to z change.
-QString AsciiUpper(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    return out;
-}
-
-QString BeforeSemicolon(const QString& text)
-{
-    const qsizetype at = text.indexOf(QLatin1Char(';'));
-    return at < 0 ? QString() : text.left(at);
-}
-
-QString AfterSemicolon(const QString& text)
-{
-    const qsizetype at = text.indexOf(QLatin1Char(';'));
-    return at < 0 ? text : text.mid(at + 1);
-}
-
-} // namespace
-
 QString TLang::LanguageName(const QString& entry)
 {
-    const qsizetype at = entry.indexOf(QLatin1Char(';'));
-    return at < 0 ? entry : entry.left(at);
+    return LanguageNameOf(entry);
 }
 
 TLang::TLang(AppState& state, Platform& platform, const Windows& windows, QWidget* parent)
@@ -86,39 +59,34 @@ TLang::TLang(AppState& state, Platform& platform, const Windows& windows, QWidge
 
     readLanguageList();
     m_state.language.current = LanguageName(m_state.language.list.value(m_radio->itemIndex()));
-    ApplyLanguage(languagePath(), m_state, m_windows);
+    const FileResult applied = ApplyLanguage(languagePath(), m_state, m_windows);
+    if (applied.tooLarge)
+        m_state.startupProblems << tr("The language file %1 was not read: %2").arg(languagePath(), applied.error);
 }
 
 void TLang::readLanguageList()
 {
-    IniDocument ini;
-    ini.load(m_state.locations.settingsFilePath());
-    const QString remembered = AsciiUpper(ReadRememberedLanguage(ini));
+    // The settings file as the settings dialog read it at start; read here
+    // only when this window is made without it.
+    IniDocument own;
+    const IniDocument* ini = &m_state.startSettings;
+    if (!m_state.startSettingsRead) {
+        own.load(m_state.locations.settingsFilePath());
+        ini = &own;
+    }
+    const QString remembered = ReadRememberedLanguage(*ini);
+    // Its work done, the start-up copy is let go.
+    m_state.startSettings = IniDocument();
+    m_state.startSettingsRead = false;
 
-    m_radio->setItemIndex(0);
-    m_state.language.list.clear();
-    QByteArray bytes;
-    bool missing = false;
-    const FileResult read = ReadWholeFile(m_state.locations.languageListPath(), bytes, &missing);
-    const QStringList lines = SplitLines(bytes);
-    if (!read.ok || missing || lines.isEmpty()) {
-        // Without a list the one built-in language is offered.
-        m_state.language.list << QStringLiteral("Russian;RUSSIAN_CHARSET");
-        m_radio->setItems({QStringLiteral("Русский")});
-        m_radio->setItemIndex(0);
-        return;
-    }
-    QStringList captions;
-    int selected = 0;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString entry = AfterSemicolon(lines[i]);
-        m_state.language.list << entry;
-        captions << BeforeSemicolon(lines[i]);
-        if (AsciiUpper(BeforeSemicolon(entry)) == remembered)
-            selected = i;
-    }
-    m_radio->setItems(captions);
-    m_radio->setItemIndex(selected);
+    LanguageList list;
+    const QString path = m_state.locations.languageListPath();
+    const FileResult read = ReadLanguageList(path, remembered, list);
+    if (read.tooLarge)
+        m_state.startupProblems << tr("The language list %1 was not read: %2").arg(path, read.error);
+    m_state.language.list = list.entries;
+    m_radio->setItems(list.captions);
+    m_radio->setItemIndex(list.selected);
 }
 
 QString TLang::languagePath() const
@@ -138,7 +106,10 @@ void TLang::showEvent(QShowEvent* event)
 void TLang::applySelected()
 {
     m_state.language.current = LanguageName(m_state.language.list.value(m_radio->itemIndex()));
-    ApplyLanguage(languagePath(), m_state, m_windows);
+    const FileResult applied = ApplyLanguage(languagePath(), m_state, m_windows);
+    if (applied.tooLarge)
+        m_platform.showError(this, windowTitle(),
+                             tr("The language file %1 was not read: %2").arg(languagePath(), applied.error));
 }
 
 void TLang::BitBtnOKClick()

@@ -1,23 +1,31 @@
 #pragma once
-// An INI document that keeps the file as it stands: unknown sections, keys,
-// comments and blank lines stay byte for byte (also when they are not UTF-8);
-// a key set to the value it has keeps its line untouched; a changed key keeps
-// its place; a new key goes at the end of its section, a new section at the
-// end of the file. Section and key names are matched without regard to case.
+// An INI document that keeps the file as it stands: every byte of it that no
+// key change touches is written back as it was read (unknown sections, keys,
+// comments, blank lines, line ends, text that is not UTF-8); a key set to the
+// value it has keeps its line untouched; a changed key keeps its place; a new
+// key goes at the end of its section, a new section at the end of the file.
+// Section and key names are matched without regard to case.
+//
+// The file is read once and indexed once: a lookup costs the same whatever
+// the size of the file.
 
 #include "common/fileresult.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace almarin {
 
 class IniDocument {
 public:
     // Reads the file; a missing file is an empty document. Fails only when the
-    // file exists and cannot be read.
+    // file exists and cannot be read, or is larger than FileLimit::Settings.
     FileResult load(const QString& path);
     // Writes the document atomically.
     FileResult save(const QString& path) const;
@@ -26,25 +34,40 @@ public:
     std::optional<QString> value(const QString& section, const QString& key) const;
     void setValue(const QString& section, const QString& key, const QString& value);
 
-    const QStringList& lines() const { return m_lines; }
-    void setLines(QStringList lines);
+    // The bytes save() writes.
+    QByteArray bytes() const;
+    // The document's lines as save() would write them (for tests).
+    QStringList lines() const;
+    // Makes the document of these lines, each ended by a line feed.
+    void setLines(const QStringList& lines);
+    // Makes the document of a file's bytes.
+    void setBytes(QByteArray bytes);
 
 private:
-    // Index of the section's header line, or -1.
-    qsizetype findSection(const QString& section) const;
-    // Index of the key's line inside the section starting at `header`, or -1.
-    qsizetype findKey(qsizetype header, const QString& key) const;
-    // First line after the section's last line.
-    qsizetype sectionEnd(qsizetype header) const;
+    struct Key {
+        qsizetype start = -1;  // the line in m_bytes; -1 for a key added since
+        qsizetype length = 0;
+        std::optional<QString> line;  // the line's new text, when set since
+    };
+    struct Section {
+        QString name;
+        bool inFile = false;
+        qsizetype insertAt = 0;       // where new keys go in m_bytes
+        bool insertNeedsEnd = false;  // the line before insertAt has no line end
+        QHash<QString, int> keys;     // folded key name -> m_keys index
+        QList<int> added;             // keys added since, in order
+    };
 
-    void insertLine(qsizetype at, const QString& line);
+    void index();
+    const Key* findKey(const QString& section, const QString& key) const;
+    QString lineText(const Key& key) const;
 
-    QStringList m_lines;
-    // Per line: the bytes it was read from when its text, written as UTF-8,
-    // would not give them back; empty otherwise. Always as long as m_lines.
-    QList<QByteArray> m_kept;
+    QByteArray m_bytes;  // the file, without a byte-order mark at its start
     bool m_crlf = false;
     bool m_bom = false;
+    std::vector<Section> m_sections;
+    QHash<QString, int> m_sectionIndex;  // folded name -> m_sections index
+    std::vector<Key> m_keys;
 };
 
 // Values read by the settings' rules.

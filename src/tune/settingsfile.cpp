@@ -71,32 +71,71 @@ SettingsRead ReadSettings(const IniDocument& ini)
     return read;
 }
 
+namespace {
+
+// Each key is written unless the file already holds a value that reads as the
+// one to write: a setting the user did not change keeps its line as it is
+// ("01", "1abc" or an out-of-range choice included).
+class Writer {
+public:
+    explicit Writer(IniDocument& ini) : m_ini(ini) {}
+    void choice(const QString& section, const QString& key, int value, int count)
+    {
+        const auto old = m_ini.value(section, key);
+        if (!old || IniChoice(old, count) != value)
+            m_ini.setValue(section, key, QString::number(value));
+    }
+    void integer(const QString& section, const QString& key, int value, int defaultValue)
+    {
+        const auto old = m_ini.value(section, key);
+        if (!old || IniInteger(old, defaultValue) != value)
+            m_ini.setValue(section, key, QString::number(value));
+    }
+    void boolean(const QString& section, const QString& key, bool value)
+    {
+        const auto old = m_ini.value(section, key);
+        if (!old || IniBoolean(old, false) != value)
+            m_ini.setValue(section, key, Flag(value));
+    }
+    void text(const QString& section, const QString& key, const QString& value)
+    {
+        m_ini.setValue(section, key, value);
+    }
+
+private:
+    IniDocument& m_ini;
+};
+
+} // namespace
+
 void WriteSettings(IniDocument& ini, const Settings& s)
 {
-    ini.setValue(Common, QStringLiteral("TYPELIST"), QString::number(s.pageOrientation));
-    ini.setValue(Common, QStringLiteral("HORZLINES"), QString::number(s.landscapeStyle));
-    ini.setValue(Common, QStringLiteral("VERTLINES"), QString::number(s.portraitStyle));
-    ini.setValue(Common, QStringLiteral("TYPEWEEK"), QString::number(s.weekOrientation));
-    ini.setValue(Common, QStringLiteral("LOCALIZAT"), QString::number(s.weekStart));
-    ini.setValue(Common, QStringLiteral("COLLAG"), Flag(s.collage));
+    const Settings defaults;
+    Writer w(ini);
+    w.choice(Common, QStringLiteral("TYPELIST"), s.pageOrientation, 2);
+    w.choice(Common, QStringLiteral("HORZLINES"), s.landscapeStyle, 12);
+    w.choice(Common, QStringLiteral("VERTLINES"), s.portraitStyle, 12);
+    w.choice(Common, QStringLiteral("TYPEWEEK"), s.weekOrientation, 2);
+    w.choice(Common, QStringLiteral("LOCALIZAT"), s.weekStart, 2);
+    w.boolean(Common, QStringLiteral("COLLAG"), s.collage);
 
     for (int slot = 0; slot < BackgroundCount; ++slot)
-        ini.setValue(Background, BackgroundKey(slot), s.backgroundFile[size_t(slot)]);
+        w.text(Background, BackgroundKey(slot), s.backgroundFile[size_t(slot)]);
 
     for (int n = 1; n <= 5; ++n)
-        ini.setValue(Font, QStringLiteral("FONT%1").arg(n), s.fontName[size_t(n)]);
+        w.text(Font, QStringLiteral("FONT%1").arg(n), s.fontName[size_t(n)]);
     for (int n = 1; n <= 6; ++n)
-        ini.setValue(Font, QStringLiteral("COLOR%1").arg(n), QString::number(s.fontColor[size_t(n)]));
+        w.integer(Font, QStringLiteral("COLOR%1").arg(n), s.fontColor[size_t(n)], defaults.fontColor[size_t(n)]);
     for (int n = 1; n <= 5; ++n)
         for (int which = 0; which < 3; ++which)
-            ini.setValue(Font, StyleKey(n, which), Flag(s.fontStyle[size_t(n)] & FontStyleBits[which]));
+            w.boolean(Font, StyleKey(n, which), s.fontStyle[size_t(n)] & FontStyleBits[which]);
 
-    ini.setValue(Title, QStringLiteral("INPUT"), QString::number(s.titleMode));
-    ini.setValue(Title, QStringLiteral("EDIT"), s.titleText);
-    ini.setValue(Title, QStringLiteral("VERT"), QString::number(s.titleVertical));
-    ini.setValue(Title, QStringLiteral("HORZ"), QString::number(s.titleHorizontal));
-    ini.setValue(Title, QStringLiteral("TRNSP"), QString::number(s.titleTransparent));
-    ini.setValue(Foto, QStringLiteral("INSERT"), QString::number(s.photoInsert));
+    w.choice(Title, QStringLiteral("INPUT"), s.titleMode, 3);
+    w.text(Title, QStringLiteral("EDIT"), s.titleText);
+    w.choice(Title, QStringLiteral("VERT"), s.titleVertical, 3);
+    w.choice(Title, QStringLiteral("HORZ"), s.titleHorizontal, 3);
+    w.choice(Title, QStringLiteral("TRNSP"), s.titleTransparent, 2);
+    w.choice(Foto, QStringLiteral("INSERT"), s.photoInsert, 2);
 }
 
 QString ReadRememberedLanguage(const IniDocument& ini)

@@ -16,7 +16,8 @@ struct SettingsRead {
 // default, a choice out of range is 0, a text key present but empty is empty.
 SettingsRead ReadSettings(const IniDocument& ini);
 
-// Writes every key, in the order of a fresh file; other lines stay.
+// Writes every key, in the order of a fresh file; other lines stay, and so
+// does every key whose value already reads as the one to write.
 void WriteSettings(IniDocument& ini, const Settings& settings);
 
 // The number of keys WriteSettings writes.

@@ -124,9 +124,10 @@ void TTuneForm::setControlValues(const Settings& s)
 void TTuneForm::LoadSettings()
 {
     const QString path = m_state.locations.settingsFilePath();
-    IniDocument ini;
+    IniDocument& ini = m_state.startSettings;
     if (const FileResult read = ini.load(path); !read.ok)
         m_state.startupProblems << tr("The settings file %1 could not be read: %2").arg(path, read.error);
+    m_state.startSettingsRead = true;
     const SettingsRead read = ReadSettings(ini);
     m_fileHasTitle = read.hasTitleText;
     setControlValues(read.settings);
@@ -137,8 +138,10 @@ void TTuneForm::LoadSettings()
         loadBackground(slot, m_state.settings.backgroundFile[size_t(slot)], m_state.startupProblems);
 
     const QString holidays = m_state.locations.holidayFilePath;
-    if (const FileResult loaded = LoadHolidayFile(holidays, m_state.holidays); !loaded.ok)
+    if (const FileResult loaded = LoadHolidayFile(holidays, m_state.holidays); !loaded.ok) {
         m_state.startupProblems << tr("The holiday file %1 could not be read: %2").arg(holidays, loaded.error);
+        m_state.holidays.notRead = loaded.error;
+    }
     showHolidays();
     m_snapshot = controlValues();
 }
@@ -322,11 +325,16 @@ void TTuneForm::BitBtnEditClick()
     m_holidayDialog->prepare(row.name, row.dayText().toInt() - 1, row.monthText().toInt() - 1);
     if (m_holidayDialog->exec() != QDialog::Accepted)
         return;
-    row.name = m_holidayDialog->name();
-    while (row.columns.size() < 2)
-        row.columns << QString();
-    row.columns[0] = QString::number(m_holidayDialog->monthIndex() + 1);
-    row.columns[1] = QString::number(m_holidayDialog->dayIndex() + 1);
+    // What the dialog leaves as it was keeps the file's bytes: a month text
+    // "01" stays "01" while January stays chosen.
+    row.setName(m_holidayDialog->name());
+    const auto setNumber = [&row](int column, int number) {
+        bool ok = false;
+        if (row.columns.value(column).toInt(&ok) != number || !ok)
+            row.setColumn(column, QString::number(number));
+    };
+    setNumber(0, m_holidayDialog->monthIndex() + 1);
+    setNumber(1, m_holidayDialog->dayIndex() + 1);
     m_state.holidays.changed = true;
     showHolidays();
 }

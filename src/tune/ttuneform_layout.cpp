@@ -24,6 +24,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace almarin {
 
 namespace {
@@ -180,6 +182,8 @@ QWidget* TTuneForm::buildFontSlot(int slot, bool secondColor)
     auto* font = List(QStringLiteral("Edit1Font%1").arg(slot), QFontDatabase::families(), box);
     font->setEditable(true);
     font->setInsertPolicy(QComboBox::NoInsert);
+    // A name from the settings file is kept whole, however long.
+    font->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     m_fontNames[size_t(slot)] = font;
     grid->addWidget(font, 1, 0);
 
@@ -261,6 +265,7 @@ void TTuneForm::buildTitleTab()
                                         1, title),
                          QStringLiteral("TitleInput1"));
     m_titleEdit = Named(new QLineEdit(QStringLiteral("Календарь"), title), QStringLiteral("TitleEdit1"));
+    m_titleEdit->setMaxLength(std::numeric_limits<int>::max());
     titleLayout->addWidget(m_titleInput);
     titleLayout->addWidget(m_titleEdit, 1, Qt::AlignVCenter);
 

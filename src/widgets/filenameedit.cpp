@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <limits>
+
 namespace almarin {
 
 FileNameEdit::FileNameEdit(Browser browse, QWidget* parent)
@@ -15,6 +17,8 @@ FileNameEdit::FileNameEdit(Browser browse, QWidget* parent)
     layout->addWidget(m_field, 1);
     layout->addWidget(m_button);
     m_field->setClearButtonEnabled(true);
+    // A file name from the settings file is kept whole, however long.
+    m_field->setMaxLength(std::numeric_limits<int>::max());
     m_button->setText(QStringLiteral("…"));
     connect(m_button, &QToolButton::clicked, this, [this] {
         const QString chosen = m_browse(window(), fileName());

@@ -52,14 +52,16 @@ private Q_SLOTS:
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, expected);
-        QCOMPARE(LookupText(SplitLines(file.toUtf8()), section, key, "default"), expected);
+        QCOMPARE(LookupText(file.toUtf8(), section, key, "default"), expected);
     }
 
     void missingFileGivesTheBuiltInTexts()
     {
         Texts texts;
         texts.buttonOK = "changed";
-        const QList<ResolvedText> rows = ResolveTexts(LoadLanguageLines("/no/such/Russian.ini"), texts);
+        QByteArray file;
+        LoadLanguageFile("/no/such/Russian.ini", file);
+        const QList<ResolvedText> rows = ResolveTexts(file, texts);
         QCOMPARE(texts.buttonOK, QString("OK"));
         QCOMPARE(texts.messageDelete, QString("Delete?"));
         QCOMPARE(texts.monthNames[1], QString("January"));  // the locale's names
@@ -74,8 +76,7 @@ private Q_SLOTS:
     void weekdayKeysCountFromMonday()
     {
         Texts texts;
-        ResolveTexts(SplitLines("[DATE]\nWEEK1=Mon\nWEEK7=Sun\nWEK1=M\nWEK7=S\n\n[MAINFORM]\nDateFormat=dd.MM.yyyy\n"),
-                     texts);
+        ResolveTexts("[DATE]\nWEEK1=Mon\nWEEK7=Sun\nWEK1=M\nWEK7=S\n\n[MAINFORM]\nDateFormat=dd.MM.yyyy\n", texts);
         QCOMPARE(texts.dayNames[1], QString("Sun"));
         QCOMPARE(texts.dayNames[2], QString("Mon"));
         QCOMPARE(texts.dayShortNames[1], QString("S"));
@@ -94,7 +95,9 @@ private Q_SLOTS:
     void shippedFilesHaveEveryKey()
     {
         QFETCH(QString, file);
-        const QStringList lines = LoadLanguageLines(file);
+        QByteArray bytes;
+        QVERIFY(LoadLanguageFile(file, bytes).ok);
+        const QStringList lines = SplitLines(bytes);
         QVERIFY(!lines.isEmpty());
         QSet<QString> checked;
         for (const TextRow& row : TextTable()) {
@@ -124,7 +127,9 @@ private Q_SLOTS:
         QCOMPARE(lines.first(), QString("Русский;Russian;RUSSIAN_CHARSET"));
         for (const QString& line : lines) {
             const QString name = line.section(';', 1, 1);
-            QVERIFY2(!LoadLanguageLines(QString(ALMARIN_SOURCE_DIR "/data/program/") + name + ".ini").isEmpty(),
+            QByteArray file;
+            QVERIFY2(LoadLanguageFile(QString(ALMARIN_SOURCE_DIR "/data/program/") + name + ".ini", file).ok
+                         && !file.isEmpty(),
                      qPrintable(name));
         }
     }

@@ -3,6 +3,7 @@
 #include "common/textlines.h"
 
 #include <algorithm>
+#include <utility>
 #include <numeric>
 #include <vector>
 
@@ -13,25 +14,63 @@ int PersonList::Compare(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseInsensitive);
 }
 
+namespace {
+
+char FoldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+int CompareBytesFoldingAscii(const QByteArray& a, const QByteArray& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar x = uchar(FoldAscii(a[i]));
+        const uchar y = uchar(FoldAscii(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+} // namespace
+
+int PersonList::CompareRecords(const QString& a, const QByteArray& keptA, const QString& b, const QByteArray& keptB)
+{
+    if (const int byText = Compare(a, b))
+        return byText;
+    if (keptA.isEmpty() != keptB.isEmpty())
+        return keptA.isEmpty() ? -1 : 1;
+    return keptA.isEmpty() ? 0 : CompareBytesFoldingAscii(keptA, keptB);
+}
+
 void PersonList::assignFromLines(QStringList lines, QList<QByteArray> kept)
 {
-    kept.resize(lines.size());
+    const bool anyKept = std::any_of(kept.cbegin(), kept.cend(), [](const QByteArray& k) { return !k.isEmpty(); });
+    if (anyKept)
+        kept.resize(lines.size());
+    static const QByteArray none;
+    const auto keptOf = [&](int i) -> const QByteArray& { return anyKept ? kept[i] : none; };
     // Sort positions rather than strings, keeping equal lines in file order so
     // that the first of each equal run is the one read first.
     std::vector<int> order(size_t(lines.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&lines](int a, int b) { return Compare(lines[a], lines[b]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return CompareRecords(lines[a], keptOf(a), lines[b], keptOf(b)) < 0;
+    });
 
     QStringList sorted;
     QList<QByteArray> sortedKept;
     sorted.reserve(lines.size());
-    sortedKept.reserve(lines.size());
+    if (anyKept)
+        sortedKept.reserve(lines.size());
     for (int index : order) {
-        if (!sorted.isEmpty() && Compare(sorted.last(), lines[index]) == 0)
+        if (!sorted.isEmpty()
+            && CompareRecords(sorted.last(), anyKept ? sortedKept.last() : none, lines[index], keptOf(index)) == 0)
             continue;
         sorted.append(std::move(lines[index]));
-        sortedKept.append(std::move(kept[index]));
+        if (anyKept)
+            sortedKept.append(std::move(kept[index]));
     }
     m_lines = std::move(sorted);
     m_kept = std::move(sortedKept);
@@ -40,25 +79,39 @@ void PersonList::assignFromLines(QStringList lines, QList<QByteArray> kept)
 void PersonList::insertAt(qsizetype index, const QString& line)
 {
     m_lines.insert(index, line);
-    m_kept.insert(index, QByteArray());
+    if (!m_kept.isEmpty())
+        m_kept.insert(index, QByteArray());
+}
+
+qsizetype PersonList::boundOf(const QString& line, bool upper) const
+{
+    static const QByteArray none;
+    qsizetype low = 0;
+    qsizetype high = m_lines.size();
+    while (low < high) {
+        const qsizetype mid = low + (high - low) / 2;
+        const int c = CompareRecords(m_lines[mid], keptAt(int(mid)), line, none);
+        if (c < 0 || (upper && c == 0))
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
 }
 
 bool PersonList::insertSorted(const QString& line)
 {
-    const auto it = std::lower_bound(m_lines.cbegin(), m_lines.cend(), line,
-                                     [](const QString& a, const QString& b) { return Compare(a, b) < 0; });
-    if (it != m_lines.cend() && Compare(*it, line) == 0)
+    const qsizetype at = boundOf(line, false);
+    if (at < m_lines.size() && CompareRecords(m_lines[at], keptAt(int(at)), line, QByteArray()) == 0)
         return false;
-    insertAt(it - m_lines.cbegin(), line);
+    insertAt(at, line);
     return true;
 }
 
 int PersonList::appendAndResort(const QString& line)
 {
     // Only the new line needs a place: the rest of the list is sorted already.
-    const auto it = std::upper_bound(m_lines.cbegin(), m_lines.cend(), line,
-                                     [](const QString& a, const QString& b) { return Compare(a, b) < 0; });
-    const auto index = it - m_lines.cbegin();
+    const qsizetype index = boundOf(line, true);
     insertAt(index, line);
     return int(index);
 }
@@ -72,7 +125,8 @@ int PersonList::replaceAndResort(int index, const QString& line)
 void PersonList::removeAt(int index)
 {
     m_lines.removeAt(index);
-    m_kept.removeAt(index);
+    if (!m_kept.isEmpty())
+        m_kept.removeAt(index);
 }
 
 std::pair<int, int> PersonList::runWithPrefix(const QString& prefix) const
@@ -92,29 +146,143 @@ std::pair<int, int> PersonList::runWithPrefix(const QString& prefix) const
     return {int(first - m_lines.begin()), int(last - first)};
 }
 
-FileResult LoadPersonFile(const QString& path, PersonList& list)
+namespace {
+
+constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
+
+// Splits UTF-16 code units at LF, CR or CR LF, as ForEachLine does bytes.
+template <typename Line>
+void ForEachUtf16Line(const QString& text, Line&& line)
+{
+    const QChar* data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\n' && c != u'\r')
+            continue;
+        line(QStringView(data + start, i - start));
+        if (c == u'\r' && i + 1 < size && data[i + 1].unicode() == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        line(QStringView(data + start, size - start));
+}
+
+} // namespace
+
+PersonFileLines DecodePersonFile(const QByteArray& bytes)
+{
+    PersonFileLines out;
+    bool emptySeen = false;
+    bool anyKept = false;
+    const auto keep = [&out, &anyKept](QString text, QByteArray kept) {
+        if (!kept.isEmpty() && !anyKept) {
+            anyKept = true;
+            out.kept.resize(out.texts.size());
+        }
+        out.texts.append(std::move(text));
+        if (anyKept)
+            out.kept.append(std::move(kept));
+    };
+
+    // UTF-16 behind its mark, when the rest is whole code units. Every code
+    // unit, a lone surrogate too, is kept as it is, so nothing is lost.
+    const bool little = bytes.startsWith("\xFF\xFE");
+    if ((little || bytes.startsWith("\xFE\xFF")) && bytes.size() % 2 == 0) {
+        out.form = little ? PersonFileForm::Utf16LE : PersonFileForm::Utf16BE;
+        QString text(qsizetype((bytes.size() - 2) / 2), Qt::Uninitialized);
+        const auto* in = reinterpret_cast<const uchar*>(bytes.constData()) + 2;
+        char16_t* units = reinterpret_cast<char16_t*>(text.data());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            units[i] = little ? char16_t(in[2 * i] | (in[2 * i + 1] << 8)) : char16_t((in[2 * i] << 8) | in[2 * i + 1]);
+        QStringView previous;
+        bool first = true;
+        ForEachUtf16Line(text, [&](QStringView line) {
+            if (line.isEmpty() ? std::exchange(emptySeen, true) : (!first && line == previous))
+                return;
+            first = false;
+            previous = line;
+            keep(line.toString(), {});
+        });
+        return out;
+    }
+
+    QByteArrayView all(bytes);
+    if (all.startsWith(QByteArrayView(Utf8Mark, 3))) {
+        out.form = PersonFileForm::Utf8Marked;
+        all = all.sliced(3);
+    }
+    QByteArrayView previous;
+    bool first = true;
+    const QByteArray whole = QByteArray::fromRawData(all.data(), all.size());
+    ForEachLine(whole, [&](QByteArrayView line) {
+        if (line.isEmpty() ? std::exchange(emptySeen, true) : (!first && line == previous))
+            return;
+        first = false;
+        previous = line;
+        QByteArray kept;
+        QString text = DecodeLine(line, kept);
+        keep(std::move(text), std::move(kept));
+    });
+    return out;
+}
+
+QByteArray EncodePersonFile(const PersonList& list)
 {
     QByteArray bytes;
-    if (const FileResult read = ReadWholeFile(path, bytes); !read.ok)
-        return read;
-    DecodedLines lines = DecodeLines(bytes);
+    const PersonFileForm form = list.form();
+    if (form == PersonFileForm::Utf16LE || form == PersonFileForm::Utf16BE) {
+        const bool little = form == PersonFileForm::Utf16LE;
+        qsizetype total = 1;
+        for (const QString& line : list.lines())
+            total += line.size() + 1;
+        bytes.reserve(2 * total);
+        const auto put = [&bytes, little](char16_t u) {
+            const char low = char(u & 0xFF);
+            const char high = char(u >> 8);
+            bytes += little ? low : high;
+            bytes += little ? high : low;
+        };
+        put(0xFEFF);
+        for (const QString& line : list.lines()) {
+            for (QChar c : line)
+                put(c.unicode());
+            put(u'\n');
+        }
+        return bytes;
+    }
+    qsizetype total = 3;
+    for (const QString& line : list.lines())
+        total += line.size() + 1;
+    bytes.reserve(total + total / 4);
+    if (form == PersonFileForm::Utf8Marked)
+        bytes += QByteArrayView(Utf8Mark, 3);
+    for (int i = 0; i < list.count(); ++i) {
+        bytes += list.bytesAt(i);
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+FileResult LoadPersonFile(const QString& path, PersonList& list)
+{
+    PersonFileLines lines;
+    {
+        QByteArray bytes;
+        if (const FileResult read = ReadWholeFile(path, bytes, nullptr, FileLimit::Persons); !read.ok)
+            return read;
+        lines = DecodePersonFile(bytes);
+    }
     list.assignFromLines(std::move(lines.texts), std::move(lines.kept));
+    list.setForm(lines.form);
     return {};
 }
 
 FileResult SavePersonFile(const QString& path, const PersonList& list)
 {
-    QByteArray bytes;
-    qsizetype total = 0;
-    for (const QString& line : list.lines())
-        total += line.size() + 1;
-    bytes.reserve(total + total / 4);
-    for (int i = 0; i < list.count(); ++i) {
-        bytes += list.bytesAt(i);
-        bytes += '\n';
-    }
-
-    return WriteFileAtomically(path, bytes);
+    return WriteFileAtomically(path, EncodePersonFile(list));
 }
 
 } // namespace almarin

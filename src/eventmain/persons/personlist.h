@@ -14,18 +14,35 @@
 
 namespace almarin {
 
+// How the person file was written: UTF-8 (as the program writes it), UTF-8
+// behind a byte-order mark, or UTF-16 behind its mark. A file is written
+// back the way it was read.
+enum class PersonFileForm { Utf8, Utf8Marked, Utf16LE, Utf16BE };
+
 class PersonList {
 public:
     // The order of the list: whole lines compared without regard to case.
-    // Lines that compare equal are duplicates.
     static int Compare(const QString& a, const QString& b);
+
+    // Lines that compare equal are duplicates when they are really the same
+    // record: both read as text (or made by the program), or both kept as
+    // bytes that differ at most in the case of ASCII letters. A line kept as
+    // its bytes sorts after the equal lines read as text, so two records
+    // that differ in any other byte both stay.
+    static int CompareRecords(const QString& a, const QByteArray& keptA, const QString& b, const QByteArray& keptB);
 
     int count() const { return int(m_lines.size()); }
     const QString& at(int index) const { return m_lines[index]; }
     const QStringList& lines() const { return m_lines; }
     bool isEmpty() const { return m_lines.isEmpty(); }
-    // The bytes the file gets for the line at `index`.
-    QByteArray bytesAt(int index) const { return LineBytes(m_lines[index], m_kept[index]); }
+    // The bytes the line at `index` was read from when they are not its text
+    // in the file's form; empty otherwise.
+    QByteArray keptAt(int index) const { return m_kept.isEmpty() ? QByteArray() : m_kept[index]; }
+    // The bytes the file gets for the line at `index` (in UTF-8 files).
+    QByteArray bytesAt(int index) const { return LineBytes(m_lines[index], keptAt(index)); }
+
+    PersonFileForm form() const { return m_form; }
+    void setForm(PersonFileForm form) { m_form = form; }
 
     // Replaces the list with the given lines, sorted; of lines that compare
     // equal only the first in the given order stays. `kept` is empty, or holds
@@ -52,16 +69,33 @@ public:
 
 private:
     void insertAt(qsizetype index, const QString& line);
+    // Where a line made by the program goes: lower or upper bound.
+    qsizetype boundOf(const QString& line, bool upper) const;
 
     QStringList m_lines;
     // Per line: the bytes it was read from when its text, written as UTF-8,
-    // would not give them back; empty otherwise. Always as long as m_lines.
+    // would not give them back; empty otherwise. Either as long as m_lines, or
+    // empty when no line keeps bytes.
     QList<QByteArray> m_kept;
+    PersonFileForm m_form = PersonFileForm::Utf8;
 };
 
+// The lines of a person file's bytes, with the form they were written in.
+// Repeated empty lines, and a line that repeats the line before it byte for
+// byte, are dropped as they are read: loading drops them anyway.
+struct PersonFileLines {
+    QStringList texts;
+    QList<QByteArray> kept;  // empty, or one entry per text
+    PersonFileForm form = PersonFileForm::Utf8;
+};
+PersonFileLines DecodePersonFile(const QByteArray& bytes);
+
+// The bytes of the person file for the list, in the list's form.
+QByteArray EncodePersonFile(const PersonList& list);
+
 // Loads the person file into the list. A missing file gives an empty list and
-// succeeds; a file that exists but cannot be read fails and leaves the list as
-// it was.
+// succeeds; a file that exists but cannot be read, or is larger than the
+// program reads (FileLimit::Persons), fails and leaves the list as it was.
 FileResult LoadPersonFile(const QString& path, PersonList& list);
 
 // Writes every line followed by a line feed, UTF-8 (a line kept from the file

@@ -1,0 +1,263 @@
+// Start-up with damaged, huge and hostile files: the whole program (all six
+// windows, the first page drawn, then closed) started in a child process with
+// one generated file in place, timed, and its peak memory set against that of
+// a start with no files at all.
+//
+// Counters: file_MB (the file's size), peak_MB (the child's peak resident
+// memory), extra_MB (above the empty start), per_file (extra / file size).
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstring>
+#include <functional>
+#include <map>
+
+#ifdef ALMARIN_STARTUP_CHILD
+#include "ui/program.h"
+
+#include <QApplication>
+#endif
+
+namespace {
+
+QString g_self;
+
+struct Run {
+    double ms = 0;
+    double peakMB = 0;
+};
+
+// Starts the program in a child with the given HOME and program folder.
+Run StartChild(const QString& home, const QString& programFolder)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(g_self, {QStringLiteral("--start"), home, programFolder});
+    child.waitForFinished(-1);
+    const QList<QByteArray> out = child.readAllStandardOutput().trimmed().split(' ');
+    Run run;
+    if (out.size() == 2) {
+        run.ms = out[0].toDouble();
+        run.peakMB = out[1].toDouble() / 1024.0;
+    }
+    return run;
+}
+
+double EmptyPeakMB()
+{
+    static double peak = -1;
+    if (peak < 0) {
+        QTemporaryDir home;
+        QTemporaryDir program;
+        peak = StartChild(home.path(), program.path() + QLatin1Char('/')).peakMB;
+    }
+    return peak;
+}
+
+enum class Where { Data, Program };
+
+// Writes a file with `write` into a fresh HOME (or program folder), starts
+// the program once per iteration and reports its time and memory.
+void StartWith(benchmark::State& state, Where where, const QString& name,
+               const std::function<void(QFile&)>& write)
+{
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/h14r-bench-XXXXXX"));
+    QTemporaryDir program(QDir::tempPath() + QStringLiteral("/h14r-bench-XXXXXX"));
+    const QString folder = where == Where::Data ? home.path() + QStringLiteral("/Almarin") : program.path();
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + name);
+    file.open(QIODevice::WriteOnly);
+    write(file);
+    file.close();
+    const double fileMB = double(QFileInfo(file).size()) / (1024.0 * 1024.0);
+    const double empty = EmptyPeakMB();
+
+    Run run;
+    for (auto _ : state) {
+        run = StartChild(home.path(), program.path() + QLatin1Char('/'));
+        state.SetIterationTime(run.ms / 1000.0);
+    }
+    state.counters["file_MB"] = fileMB;
+    state.counters["peak_MB"] = run.peakMB;
+    state.counters["extra_MB"] = run.peakMB - empty;
+    state.counters["per_file"] = fileMB > 0 ? (run.peakMB - empty) / fileMB : 0;
+}
+
+// Writes `count` copies of `piece` in large blocks.
+void Repeat(QFile& file, const QByteArray& piece, qint64 count)
+{
+    QByteArray block;
+    const qint64 perBlock = std::max<qint64>(1, (1 << 20) / std::max<qsizetype>(1, piece.size()));
+    for (qint64 i = 0; i < perBlock; ++i)
+        block += piece;
+    for (qint64 done = 0; done < count; done += perBlock)
+        file.write(count - done >= perBlock ? block : block.left(piece.size() * (count - done)));
+}
+
+constexpr qint64 MB = 1 << 20;
+constexpr qint64 GB = qint64(1) << 30;
+
+void BM_Start_Empty(benchmark::State& state)
+{
+    StartWith(state, Where::Data, QStringLiteral("nothing"), [](QFile&) {});
+}
+
+// 2 GB of zero bytes (a sparse file: above the limit, never read).
+void BM_Start_PersonFile2GBZeros(benchmark::State& state)
+{
+    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [](QFile& f) { f.resize(2 * GB); });
+}
+
+// 100 MB of line ends: one empty record.
+void BM_Start_PersonFile100MBLineEnds(benchmark::State& state)
+{
+    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [](QFile& f) { Repeat(f, "\n", 100 * MB); });
+}
+
+// One record whose name is 100 MB long.
+void BM_Start_PersonFile100MBName(benchmark::State& state)
+{
+    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [](QFile& f) {
+        f.write("05201987");
+        Repeat(f, "Anna Maria ", 100 * MB / 11);
+        f.write("\n");
+    });
+}
+
+// A family tree of `range(0)` persons, a month of them on one day.
+void BM_Start_PersonFileTree(benchmark::State& state)
+{
+    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [&state](QFile& f) {
+        QByteArray block;
+        for (qint64 i = 0; i < state.range(0); ++i) {
+            block += QString::asprintf("%02d%02d%04dAnna Petrovna Smirnova %lld\n", int(i % 12) + 1,
+                                       int(i % 28) + 1, 1900 + int(i % 125), static_cast<long long>(i)).toUtf8();
+            if (block.size() > MB) {
+                f.write(block);
+                block.clear();
+            }
+        }
+        f.write(block);
+    });
+}
+
+// A language file at its limit, of empty lines (after the headers).
+void BM_Start_LanguageFile16MBLines(benchmark::State& state)
+{
+    StartWith(state, Where::Program, QStringLiteral("Russian.ini"), [](QFile& f) {
+        f.write("[MAIN]\nCaption=Big\n");
+        Repeat(f, "X=\n", 16 * MB / 3 - 10);
+    });
+}
+
+// A language file of 2 GB (sparse: above the limit).
+void BM_Start_LanguageFile2GB(benchmark::State& state)
+{
+    StartWith(state, Where::Program, QStringLiteral("Russian.ini"), [](QFile& f) { f.resize(2 * GB); });
+}
+
+// A language list of 2 GB (sparse: above the limit).
+void BM_Start_LanguageList2GB(benchmark::State& state)
+{
+    StartWith(state, Where::Program, QStringLiteral("almarin.lng"), [](QFile& f) { f.resize(2 * GB); });
+}
+
+// A language list at its limit, one long name.
+void BM_Start_LanguageListLongName(benchmark::State& state)
+{
+    StartWith(state, Where::Program, QStringLiteral("almarin.lng"), [](QFile& f) {
+        f.write("Name;");
+        Repeat(f, "x", MB - 100);
+        f.write(";CHARSET\n");
+    });
+}
+
+// almarin.ini at its limit: millions of lines of keys in its sections.
+void BM_Start_SettingsFile16MBLines(benchmark::State& state)
+{
+    StartWith(state, Where::Data, QStringLiteral("almarin.ini"), [](QFile& f) {
+        f.write("[COMMON]\n");
+        Repeat(f, "UNKNOWN=1\n", 8 * MB / 10);
+        f.write("[FONT]\n");
+        Repeat(f, "; a comment\n", 8 * MB / 12 - 10);
+    });
+}
+
+// 2 GB without the signature (sparse): not read past its first bytes.
+void BM_Start_HolidayFile2GBNoSignature(benchmark::State& state)
+{
+    StartWith(state, Where::Data, QStringLiteral("holiday.ini"), [](QFile& f) { f.resize(2 * GB); });
+}
+
+// Rows of 65535 empty column texts, up to the limit.
+void BM_Start_HolidayFileEmptyColumns(benchmark::State& state)
+{
+    StartWith(state, Where::Data, QStringLiteral("holiday.ini"), [](QFile& f) {
+        const int rows = 250;
+        QByteArray row("\xFF\xFF\xFF\xFF\xFF\xFF\x01\x00X", 9);
+        row += QByteArray(2 * 65535, '\0');
+        f.write(QByteArray("LVF") + char(rows & 0xFF) + char(rows >> 8));
+        for (int r = 0; r < rows; ++r)
+            f.write(row);
+    });
+}
+
+} // namespace
+
+BENCHMARK(BM_Start_Empty)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFile2GBZeros)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFile100MBLineEnds)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFile100MBName)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFileTree)->Arg(1000000)->Arg(5000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_LanguageFile16MBLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_LanguageFile2GB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_LanguageList2GB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_LanguageListLongName)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_SettingsFile16MBLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_HolidayFile2GBNoSignature)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_HolidayFileEmptyColumns)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+#ifdef ALMARIN_STARTUP_CHILD
+    if (argc == 4 && std::strcmp(argv[1], "--start") == 0) {
+        // The child: the whole program, started and closed.
+        QApplication app(argc, argv);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QElapsedTimer timer;
+        timer.start();
+        {
+            almarin::test::Program program;
+            program.start(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+            program.event->resize(1000, 700);
+            program.event->show();
+            // Until the first page is drawn.
+            while (!program.state.view.windowActivated)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QCoreApplication::processEvents();
+        }
+        const qint64 ms = timer.elapsed();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("%lld %ld\n", static_cast<long long>(ms), usage.ru_maxrss);
+        return 0;
+    }
+#endif
+    QCoreApplication app(argc, argv);
+    g_self = QCoreApplication::applicationFilePath();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

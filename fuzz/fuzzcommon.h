@@ -1,0 +1,64 @@
+#pragma once
+// What the fuzz targets share: a headless application, a scratch file in a
+// temporary folder, and a check that stops the run with a message.
+
+#include <QByteArray>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace almarin::fuzz {
+
+// Stops the run (libFuzzer keeps the input) when a rule does not hold.
+#define FUZZ_CHECK(condition)                                                        \
+    do {                                                                             \
+        if (!(condition)) {                                                          \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                            \
+        }                                                                            \
+    } while (false)
+
+// A headless application with a pinned locale, made once.
+inline void StartApplication()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
+// A folder that lives as long as the run.
+inline QTemporaryDir& Scratch()
+{
+    static QTemporaryDir* dir = new QTemporaryDir;
+    return *dir;
+}
+
+inline QString ScratchFile(const QString& name)
+{
+    return Scratch().filePath(name);
+}
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(bytes) == bytes.size());
+}
+
+inline QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+} // namespace almarin::fuzz
