@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -35,10 +36,13 @@ inline void StartApplication()
     (void)app;
 }
 
-// A folder that lives as long as the run.
+// A folder that lives as long as the run; in memory where the system has a
+// folder for that, since files are written and synced for every input.
 inline QTemporaryDir& Scratch()
 {
-    static QTemporaryDir* dir = new QTemporaryDir;
+    static QTemporaryDir* dir = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+        ? new QTemporaryDir(QStringLiteral("/dev/shm/almarin-fuzz-XXXXXX"))
+        : new QTemporaryDir;
     return *dir;
 }
 

@@ -56,9 +56,9 @@ FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes)
 QString TooLargeReason(qint64 size, qint64 limit)
 {
     const QLocale c = QLocale::c();
-    return QStringLiteral("it is %1 bytes (%2), more than the %3 this program reads for a file of its kind; "
-                          "the program goes on without it and does not write over it")
-        .arg(c.toString(size), c.formattedDataSize(size), c.formattedDataSize(limit));
+    return QStringLiteral("it is %1 bytes (%2), more than the %3 bytes (%4) this program reads for a file of its "
+                          "kind; the program goes on without it and does not write over it")
+        .arg(c.toString(size), c.formattedDataSize(size), c.toString(limit), c.formattedDataSize(limit));
 }
 
 FileResult ReadWholeFile(const QString& path, QByteArray& bytes, bool* missing, qint64 limit)

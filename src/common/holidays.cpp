@@ -22,7 +22,10 @@ QList<HolidayRow> HolidayList::BuiltIn()
 
 HolidayRow HolidayList::Make(const QString& name, int month, int day)
 {
-    return {name, {QString::number(month), QString::number(day)}, -1};
+    HolidayRow row;
+    row.name = name;
+    row.columns = {QString::number(month), QString::number(day)};
+    return row;
 }
 
 void HolidayRow::setName(const QString& text)
