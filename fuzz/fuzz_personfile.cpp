@@ -122,14 +122,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray saved = ReadBytes(path);
     PersonList reloaded;
     FUZZ_CHECK(LoadPersonFile(path, reloaded).ok);
-    FUZZ_CHECK(reloaded.form() == state.persons.form());
+    // A first line that begins like a mark gets the file a mark of its own.
+    const bool marked = state.persons.form() == PersonFileForm::Utf8 && saved.startsWith("\xEF\xBB\xBF");
+    FUZZ_CHECK(reloaded.form() == (marked ? PersonFileForm::Utf8Marked : state.persons.form()));
+    FUZZ_CHECK(reloaded.tail() == state.persons.tail());
     FUZZ_CHECK(reloaded.lines() == state.persons.lines());
     FUZZ_CHECK(EncodePersonFile(reloaded) == saved);
+    FUZZ_CHECK(reloaded.count() == state.persons.count());
+    for (int i = 0; i < reloaded.count(); ++i)
+        FUZZ_CHECK(reloaded.bytesAt(i) == state.persons.bytesAt(i));
 
     // Every line of the file is in the saved file as it was, or is a
     // duplicate of an earlier line that is.
     const QList<RawLine> before = RawLines(input, state.persons.form());
-    const QList<RawLine> after = RawLines(saved, state.persons.form());
+    const QList<RawLine> after = RawLines(saved, reloaded.form());
     QSet<QByteArray> savedBytes;
     QSet<QString> savedTexts;
     for (const RawLine& line : after) {

@@ -160,14 +160,18 @@ std::optional<QList<HolidayRow>> DecodeHolidays(const QByteArray& bytes)
         if (!in.u16(columns) || !in.i32(row.imageIndex) || !in.text(row.name, row.nameKept))
             break;
         bool whole = true;
+        bool anyKept = false;
         for (int c = 0; c < columns && c < 2 && whole; ++c) {
             QString text;
             QByteArray kept;
             whole = in.text(text, kept);
-            if (!kept.isEmpty() && row.columnsKept.isEmpty())
+            // Kept bytes are listed per column once any column has them.
+            if (!kept.isEmpty() && !anyKept) {
+                anyKept = true;
                 row.columnsKept.resize(row.columns.size());
+            }
             row.columns << text;
-            if (!row.columnsKept.isEmpty())
+            if (anyKept)
                 row.columnsKept << kept;
         }
         // Further column texts are never shown: they are kept as they stand.

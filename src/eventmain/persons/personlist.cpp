@@ -187,11 +187,13 @@ PersonFileLines DecodePersonFile(const QByteArray& bytes)
             out.kept.append(std::move(kept));
     };
 
-    // UTF-16 behind its mark, when the rest is whole code units. Every code
-    // unit, a lone surrogate too, is kept as it is, so nothing is lost.
+    // UTF-16 behind its mark. Every code unit, a lone surrogate too, is kept
+    // as it is, and so is the odd last byte of a file cut short.
     const bool little = bytes.startsWith("\xFF\xFE");
-    if ((little || bytes.startsWith("\xFE\xFF")) && bytes.size() % 2 == 0) {
+    if (little || bytes.startsWith("\xFE\xFF")) {
         out.form = little ? PersonFileForm::Utf16LE : PersonFileForm::Utf16BE;
+        if (bytes.size() % 2 != 0)
+            out.tail = bytes.right(1);
         QString text(qsizetype((bytes.size() - 2) / 2), Qt::Uninitialized);
         const auto* in = reinterpret_cast<const uchar*>(bytes.constData()) + 2;
         char16_t* units = reinterpret_cast<char16_t*>(text.data());
@@ -251,13 +253,19 @@ QByteArray EncodePersonFile(const PersonList& list)
                 put(c.unicode());
             put(u'\n');
         }
+        bytes += list.tail();
         return bytes;
     }
     qsizetype total = 3;
     for (const QString& line : list.lines())
         total += line.size() + 1;
     bytes.reserve(total + total / 4);
-    if (form == PersonFileForm::Utf8Marked)
+    const auto looksMarked = [&list] {
+        const QByteArray first = list.bytesAt(0);
+        return first.startsWith(QByteArrayView(Utf8Mark, 3)) || first.startsWith("\xFF\xFE")
+            || first.startsWith("\xFE\xFF");
+    };
+    if (form == PersonFileForm::Utf8Marked || (!list.isEmpty() && looksMarked()))
         bytes += QByteArrayView(Utf8Mark, 3);
     for (int i = 0; i < list.count(); ++i) {
         bytes += list.bytesAt(i);
@@ -277,6 +285,7 @@ FileResult LoadPersonFile(const QString& path, PersonList& list)
     }
     list.assignFromLines(std::move(lines.texts), std::move(lines.kept));
     list.setForm(lines.form);
+    list.setTail(std::move(lines.tail));
     return {};
 }
 

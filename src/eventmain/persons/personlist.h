@@ -43,6 +43,9 @@ public:
 
     PersonFileForm form() const { return m_form; }
     void setForm(PersonFileForm form) { m_form = form; }
+    // The odd last byte of a UTF-16 file cut short, written back at its end.
+    const QByteArray& tail() const { return m_tail; }
+    void setTail(QByteArray tail) { m_tail = std::move(tail); }
 
     // Replaces the list with the given lines, sorted; of lines that compare
     // equal only the first in the given order stays. `kept` is empty, or holds
@@ -78,6 +81,7 @@ private:
     // empty when no line keeps bytes.
     QList<QByteArray> m_kept;
     PersonFileForm m_form = PersonFileForm::Utf8;
+    QByteArray m_tail;
 };
 
 // The lines of a person file's bytes, with the form they were written in.
@@ -87,10 +91,13 @@ struct PersonFileLines {
     QStringList texts;
     QList<QByteArray> kept;  // empty, or one entry per text
     PersonFileForm form = PersonFileForm::Utf8;
+    QByteArray tail;         // the odd last byte of a UTF-16 file
 };
 PersonFileLines DecodePersonFile(const QByteArray& bytes);
 
-// The bytes of the person file for the list, in the list's form.
+// The bytes of the person file for the list, in the list's form. A UTF-8
+// file whose first line would begin with the bytes of a byte-order mark gets
+// a mark of its own before it, so that the line is read back as it was.
 QByteArray EncodePersonFile(const PersonList& list);
 
 // Loads the person file into the list. A missing file gives an empty list and
