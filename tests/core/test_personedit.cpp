@@ -323,6 +323,58 @@ private Q_SLOTS:
         QCOMPARE(persons.at(0), "05201987" + name);
     }
 
+    // A line that is not UTF-8 shows its name in a Latin-1 reading. Editing
+    // only the date keeps the name's bytes behind the new digits; a changed
+    // name is written as UTF-8. The neighbour that differs in one byte stays.
+    void keptNameBytesSurviveADateEdit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray other = "05201987M\xE8nard\n";
+        QTest::newRow("date re-confirmed") << QStringLiteral("M\u00E9nard") << QDate(1987, 5, 20)
+                                           << other + "05201987M\xE9nard\n";
+        QTest::newRow("date changed") << QStringLiteral("M\u00E9nard") << QDate(1990, 12, 1)
+                                      << other + "12011990M\xE9nard\n";
+        QTest::newRow("blanks around the name") << QStringLiteral("  M\u00E9nard ") << QDate(1990, 12, 1)
+                                                << other + "12011990M\xE9nard\n";
+        QTest::newRow("name changed") << QStringLiteral("M\u00E9narde") << QDate(1987, 5, 20)
+                                      << other + "05201987M\xC3\xA9narde\n";
+        QTest::newRow("case of a letter changed") << QStringLiteral("m\u00E9nard") << QDate(1987, 5, 20)
+                                                  << other + "05201987m\xC3\xA9nard\n";
+    }
+    void keptNameBytesSurviveADateEdit()
+    {
+        QFETCH(QString, name);
+        QFETCH(QDate, date);
+        QFETCH(QByteArray, file);
+        Folders f;
+        const QString path = f.root.filePath("Almarin/almarin.csv");
+        WriteFile(path, "05201987M\xE9nard\n05201987M\xE8nard\n");
+        PersonList persons;
+        QVERIFY(LoadPersonFile(path, persons).ok);
+        QCOMPARE(persons.count(), 2);
+        const int index = persons.lines().indexOf(QStringLiteral("05201987M\u00E9nard"));
+        QVERIFY(index >= 0);
+
+        PersonChange change;
+        change.adding = false;
+        change.index = index;
+        change.storeRecord = true;
+        change.name = name;
+        change.date = date;
+        const PersonChangeResult result = ApplyPersonChange(persons, f.photos, change);
+        QVERIFY(result.ok());
+        QCOMPARE(persons.at(result.index), MakePersonRecord(name, date));
+        QVERIFY(SavePersonFile(path, persons).ok);
+        QCOMPARE(ReadAll(path), file);
+
+        // Read back, both persons are there as they were written.
+        PersonList again;
+        QVERIFY(LoadPersonFile(path, again).ok);
+        QCOMPARE(again.lines(), persons.lines());
+    }
+
     void removalDeletesThePhotographFirst()
     {
         Folders f;

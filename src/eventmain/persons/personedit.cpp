@@ -49,7 +49,20 @@ PersonChangeResult ApplyPersonChange(PersonList& persons, const QString& photoFo
 
     if (change.storeRecord) {
         const QString record = MakePersonRecord(change.name, change.date);
-        result.index = editing ? persons.replaceAndResort(change.index, record) : persons.appendAndResort(record);
+        if (editing) {
+            // A line kept as its bytes shows its name in a Latin-1 reading;
+            // while that name stands unchanged, it keeps its bytes behind the
+            // new date digits.
+            const QString& old = persons.at(change.index);
+            const QByteArray oldKept = persons.keptAt(change.index);
+            QByteArray kept;
+            if (!oldKept.isEmpty() && oldKept.size() == old.size() && old.size() >= 8
+                && QStringView(record).sliced(8) == QStringView(old).sliced(8))
+                kept = record.left(8).toLatin1() + oldKept.sliced(8);
+            result.index = persons.replaceAndResort(change.index, record, kept);
+        } else {
+            result.index = persons.appendAndResort(record);
+        }
         result.stored = true;
     }
     return result;

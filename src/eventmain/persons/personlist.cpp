@@ -76,21 +76,22 @@ void PersonList::assignFromLines(QStringList lines, QList<QByteArray> kept)
     m_kept = std::move(sortedKept);
 }
 
-void PersonList::insertAt(qsizetype index, const QString& line)
+void PersonList::insertAt(qsizetype index, const QString& line, const QByteArray& kept)
 {
+    if (m_kept.isEmpty() && !kept.isEmpty())
+        m_kept.resize(m_lines.size());
     m_lines.insert(index, line);
     if (!m_kept.isEmpty())
-        m_kept.insert(index, QByteArray());
+        m_kept.insert(index, kept);
 }
 
-qsizetype PersonList::boundOf(const QString& line, bool upper) const
+qsizetype PersonList::boundOf(const QString& line, const QByteArray& kept, bool upper) const
 {
-    static const QByteArray none;
     qsizetype low = 0;
     qsizetype high = m_lines.size();
     while (low < high) {
         const qsizetype mid = low + (high - low) / 2;
-        const int c = CompareRecords(m_lines[mid], keptAt(int(mid)), line, none);
+        const int c = CompareRecords(m_lines[mid], keptAt(int(mid)), line, kept);
         if (c < 0 || (upper && c == 0))
             low = mid + 1;
         else
@@ -101,25 +102,25 @@ qsizetype PersonList::boundOf(const QString& line, bool upper) const
 
 bool PersonList::insertSorted(const QString& line)
 {
-    const qsizetype at = boundOf(line, false);
+    const qsizetype at = boundOf(line, {}, false);
     if (at < m_lines.size() && CompareRecords(m_lines[at], keptAt(int(at)), line, QByteArray()) == 0)
         return false;
     insertAt(at, line);
     return true;
 }
 
-int PersonList::appendAndResort(const QString& line)
+int PersonList::appendAndResort(const QString& line, const QByteArray& kept)
 {
     // Only the new line needs a place: the rest of the list is sorted already.
-    const qsizetype index = boundOf(line, true);
-    insertAt(index, line);
+    const qsizetype index = boundOf(line, kept, true);
+    insertAt(index, line, kept);
     return int(index);
 }
 
-int PersonList::replaceAndResort(int index, const QString& line)
+int PersonList::replaceAndResort(int index, const QString& line, const QByteArray& kept)
 {
     removeAt(index);
-    return appendAndResort(line);
+    return appendAndResort(line, kept);
 }
 
 void PersonList::removeAt(int index)

@@ -57,12 +57,14 @@ public:
     bool insertSorted(const QString& line);
 
     // Adds the line at its sorted place even when an equal one is present (it
-    // then stands after it); returns its index.
-    int appendAndResort(const QString& line);
+    // then stands after it); returns its index. `kept` is empty (the line is
+    // written as UTF-8) or the bytes the line is written as (see keptAt).
+    int appendAndResort(const QString& line, const QByteArray& kept = {});
 
-    // Replaces the line at `index` (a new line is written as UTF-8) and moves
-    // it to its sorted place; returns its new index.
-    int replaceAndResort(int index, const QString& line);
+    // Replaces the line at `index` (a new line is written as UTF-8 unless
+    // `kept` gives its bytes) and moves it to its sorted place; returns its
+    // new index.
+    int replaceAndResort(int index, const QString& line, const QByteArray& kept = {});
 
     void removeAt(int index);
 
@@ -71,9 +73,9 @@ public:
     std::pair<int, int> runWithPrefix(const QString& prefix) const;
 
 private:
-    void insertAt(qsizetype index, const QString& line);
-    // Where a line made by the program goes: lower or upper bound.
-    qsizetype boundOf(const QString& line, bool upper) const;
+    void insertAt(qsizetype index, const QString& line, const QByteArray& kept = {});
+    // Where a line goes among the others: lower or upper bound.
+    qsizetype boundOf(const QString& line, const QByteArray& kept, bool upper) const;
 
     QStringList m_lines;
     // Per line: the bytes it was read from when its text, written as UTF-8,
