@@ -31,8 +31,9 @@ void SetBeforeCommitHook(BeforeCommitHook hook);
 // The most the program reads of each kind of file. A file above its limit is
 // not read (the program starts without it) and is never written over.
 namespace FileLimit {
-// A family tree of millions of persons is a few hundred megabytes; twice that
-// still loads in seconds, in memory the machine has.
+// A million persons take some 40 megabytes, so a file of hundreds of
+// megabytes is still a real tree; a gigabyte is read in a few times its size
+// of memory. A larger file is far more likely damaged than a family tree.
 inline constexpr qint64 Persons = qint64(1) << 30;
 // The settings file and the language files hold a few hundred short lines;
 // sixteen megabytes is thousands of times that.
