@@ -97,6 +97,7 @@ QList<QImage> PhotoCache::icons(const QStringList& paths, int side)
     // none is left; nothing but the jobs is shared, and the cache is filled
     // after all have finished.
     const size_t workers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    m_decodes += qint64(jobs.size());
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t j = next++; j < jobs.size(); j = next++)

@@ -24,6 +24,9 @@ public:
 
     void clear() { m_cache.clear(); }
 
+    // How many photo files were read so far.
+    qint64 decodes() const { return m_decodes; }
+
     // Icons are never larger than this.
     static constexpr int MaxSide = 2048;
 
@@ -36,6 +39,7 @@ private:
     // The entry of a file, when it is kept and the file did not change since.
     const Entry* fresh(const QString& key, const QFileInfo& info) const;
     QCache<QString, Entry> m_cache;
+    qint64 m_decodes = 0;
 };
 
 // Background pictures smoothly scaled to the size a page draws them at, kept
