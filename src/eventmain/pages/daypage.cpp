@@ -9,6 +9,7 @@
 #include "eventmain/persons/personlist.h"
 #include "eventmain/persons/personrecord.h"
 #include "eventmain/pages/photocache.h"
+#include "eventmain/pages/visibletext.h"
 #include "tune/backgrounds.h"
 #include "eventmain/viewstate.h"
 
@@ -27,7 +28,10 @@ void LayoutDayPage(QSize size, int minimumHeight, const ViewState& view, PageGeo
 QString DayRowText(const PageInputs& in, int person)
 {
     const QString& line = in.persons.at(person);
-    return PersonDateText(line, in.texts.dateFormat) + QStringLiteral("   ") + PersonName(line);
+    // Of a name longer than any page can draw, only what can be drawn.
+    QString text = PersonDateText(line, in.texts.dateFormat) + QStringLiteral("   ");
+    text += DrawableText(PersonNameView(line));
+    return text;
 }
 
 void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const PageGeometry& g)

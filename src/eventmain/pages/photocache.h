@@ -75,6 +75,9 @@ public:
     FontStamps& stamps(const QFont& font, const QColor& color);
     // The stamp of a text from them; a null picture for a text too large to keep.
     const Stamp& stamp(FontStamps& stamps, const QFont& font, const QColor& color, const QString& text);
+    // A text wider than this, in a font whose lines are `lineHeight` high, is
+    // always too large to keep.
+    static qreal WidestKept(int lineHeight);
     void clear();
 
 private:

@@ -51,7 +51,7 @@ void DrawMonthBlock(PagePainter& pp, PageInputs& in, const PageGeometry& g, cons
     int k = 0;
     bool belowPage = false;
     forEachCell([&](int, int, int day) {
-        if (belowPage)
+        if (belowPage || pp.size() <= 0)
             return;
         const auto [firstPerson, count] = in.persons.runWithPrefix(MonthDayPrefix(month, day));
         for (int i = firstPerson; i < firstPerson + count; ++i, ++k) {
@@ -61,7 +61,7 @@ void DrawMonthBlock(PagePainter& pp, PageInputs& in, const PageGeometry& g, cons
                 belowPage = true;
                 return;
             }
-            pp.text(b.left + b.colWidth, y, PersonName(in.persons.at(i)));
+            pp.text(b.left + b.colWidth, y, PersonNameView(in.persons.at(i)));
         }
     });
 
