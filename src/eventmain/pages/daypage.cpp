@@ -60,9 +60,11 @@ void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const
     const int lastRow = std::min(lastPerson - v.visibleFirst, drawn.bottom() / h);
     QList<QImage> photos;
     if (in.caches) {
-        QStringList files;
+        PhotoFolder& folder = in.caches->photoFolder;
+        folder.update(in.photoFolder);
+        QStringList files;  // empty where the folder holds no photo of the person
         for (int j = firstRow; j <= lastRow; ++j)
-            files << PhotoFileName(in.photoFolder, PersonName(in.persons.at(v.visibleFirst + j)));
+            files << folder.photoFile(PersonNameView(in.persons.at(v.visibleFirst + j)));
         photos = in.caches->photos.icons(files, pp.photoSide(h));
     }
     for (int j = firstRow; j <= lastRow; ++j) {

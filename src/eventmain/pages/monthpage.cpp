@@ -15,6 +15,55 @@
 
 namespace almarin {
 
+namespace {
+
+using DayRuns = std::array<std::pair<int, int>, 32>;  // per day: first person, count
+
+// The photo each day shows. All photos of a day are drawn at one place, a
+// later one over an earlier one, so what is seen is the photo of the last
+// person whose photo loads: walking back from the last person of each day,
+// only the files the photo folder holds are read, one per day at a time, all
+// days' together.
+std::array<QImage, 32> VisiblePhotos(PageInputs& in, const DayRuns& runs, int days, int side)
+{
+    std::array<QImage, 32> shown;
+    PageCaches& caches = *in.caches;
+    caches.photoFolder.update(in.photoFolder);
+    if (caches.photoFolder.isEmpty() || side <= 0)
+        return shown;
+    std::array<int, 32> next{};  // the person of the day to try next, counted from its first; -1 when done
+    for (int day = 1; day <= days; ++day)
+        next[size_t(day)] = runs[size_t(day)].second - 1;
+    for (;;) {
+        QStringList files;
+        QList<int> fileDays;
+        for (int day = 1; day <= days; ++day) {
+            for (int& k = next[size_t(day)]; k >= 0; --k) {
+                QString file = caches.photoFolder.photoFile(PersonNameView(in.persons.at(runs[size_t(day)].first + k)));
+                if (!file.isEmpty()) {
+                    files << file;
+                    fileDays << day;
+                    break;
+                }
+            }
+        }
+        if (files.isEmpty())
+            return shown;
+        const QList<QImage> icons = caches.photos.icons(files, side);
+        for (qsizetype i = 0; i < icons.size(); ++i) {
+            const size_t day = size_t(fileDays[i]);
+            if (icons[i].isNull()) {
+                --next[day];  // no picture in the file: the person before
+            } else {
+                shown[day] = icons[i];
+                next[day] = -1;
+            }
+        }
+    }
+}
+
+} // namespace
+
 void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& g)
 {
     const Settings& s = in.settings;
@@ -51,24 +100,13 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
     }
 
     const HolidayTable holidays(in.holidays);
-    // The persons of each day (first index, count), and their photos, all
-    // looked up at once.
-    std::array<std::pair<int, int>, 32> runs{};
+    // The persons of each day, and the photo each day shows.
+    DayRuns runs{};
     for (int day = 1; day <= days; ++day)
         runs[size_t(day)] = in.persons.runWithPrefix(MonthDayPrefix(month, day));
-    std::array<QList<QImage>, 32> photosOfDay;
-    if (s.photoInsert == 0 && in.caches) {
-        QStringList files;
-        for (int day = 1; day <= days; ++day)
-            for (int k = 0; k < runs[size_t(day)].second; ++k)
-                files << PhotoFileName(in.photoFolder, PersonName(in.persons.at(runs[size_t(day)].first + k)));
-        const QList<QImage> icons = in.caches->photos.icons(files, pp.photoSide(iconSide));
-        qsizetype at = 0;
-        for (int day = 1; day <= days; ++day) {
-            photosOfDay[size_t(day)] = icons.mid(at, runs[size_t(day)].second);
-            at += runs[size_t(day)].second;
-        }
-    }
+    std::array<QImage, 32> photoOfDay;
+    if (s.photoInsert == 0 && in.caches)
+        photoOfDay = VisiblePhotos(in, runs, days, pp.photoSide(iconSide));
     const int numberSize = g.cellHeight - g.cellHeight / 3;
     const int nameSize = std::min(g.cellHeight, g.cellWidth) / 5;
     for (int outer = 0; outer < (horizontal ? 6 : 7); ++outer) {
@@ -87,18 +125,22 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
             else
                 pp.text(g.cellWidth * (wk + 1), g.cellHeight * wd - g.cellHeight / 8, DayNumberText(day));
 
-            // The persons of the day: each one's photo at the cell's anchor (a
-            // later one covers an earlier one), then all names under each
-            // other on top, so no photo hides a name.
+            // The persons of the day: the photo they show at the cell's
+            // anchor, then all names under each other on top, so no photo
+            // hides a name. The names only go down: those below the page are
+            // not looked at.
             const int ax = horizontal ? g.cellWidth * wd : g.cellWidth * (wk + 1);
             const int ay = horizontal ? g.cellHeight * wk + g.cellHeight / 2 : g.cellHeight * wd;
             const auto [firstPerson, count] = runs[size_t(day)];
-            for (const QImage& icon : photosOfDay[size_t(day)])
-                pp.photo(icon, QPoint(ax, ay), iconSide);
+            pp.photo(photoOfDay[size_t(day)], QPoint(ax, ay), iconSide);
             pp.setSize(nameSize);
             pp.applySlot(5);
-            for (int k = 0; k < count; ++k)
-                pp.text(ax, ay + nameSize * k + 5, PersonName(in.persons.at(firstPerson + k)));
+            for (int k = 0; k < count && nameSize > 0; ++k) {
+                const int y = ay + nameSize * k + 5;
+                if (y > pp.area().bottom())
+                    break;
+                pp.text(ax, y, PersonNameView(in.persons.at(firstPerson + k)));
+            }
         }
     }
 }

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QString>
 
+#include "eventmain/pages/photofolder.h"
+
 namespace almarin {
 
 class PhotoCache {
@@ -88,6 +90,7 @@ private:
 
 // What the pages keep between redraws.
 struct PageCaches {
+    PhotoFolder photoFolder;
     PhotoCache photos;
     PictureCache pictures;
     TextStamps stamps;
