@@ -7,6 +7,7 @@
 #include "eventmain/pages/pagedraw.h"
 #include "eventmain/pages/photocache.h"
 #include "eventmain/persons/personlist.h"
+#include "eventmain/persons/personrecord.h"
 #include "eventmain/viewstate.h"
 #include "fixtures.h"
 
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 
 using namespace almarin;
 
@@ -39,6 +41,15 @@ struct World : AppState {
 
 const QSize PageSize(1920, 1080);
 
+QImage Drawn(World& w)
+{
+    QImage image(PageSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PageInputs in = w.inputs();
+    DrawMonthPage(painter, PageSize, in, w.geometry);
+    return image;
+}
+
 double DrawMs(World& w, int page)
 {
     QImage image(PageSize, QImage::Format_RGB32);
@@ -55,6 +66,14 @@ double DrawMs(World& w, int page)
     }
     painter.end();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Dates the folder an hour back, as a photo folder not changed while the
+// program runs: the pages then keep its list of files.
+void SettleFolder(const QString& path)
+{
+    const std::filesystem::path folder(path.toStdString());
+    std::filesystem::last_write_time(folder, std::filesystem::last_write_time(folder) - std::chrono::hours(1));
 }
 
 // A folder holding a small photograph for every person of the random trees
@@ -78,6 +97,7 @@ struct SomePhotos {
                 for (int n = 0; n < 20; ++n)
                     QFile::copy(first, folder.filePath(QStringLiteral("%1 %2 %3.jpg").arg(g, f).arg(n)));
         QFile::remove(first);
+        SettleFolder(folder.path());
     }
 
     static SomePhotos& Get()
@@ -87,23 +107,51 @@ struct SomePhotos {
     }
 };
 
-// The Month page empty and with many persons, photos on, drawn in turn and
-// each timed by its fastest draw (which a busy machine disturbs least).
+// Of a tree, the persons the Month page of `month` shows: on each day the
+// first 40 (more names than reach the page's bottom) and the last with a
+// photo. Their page is the same picture as the whole tree's.
+QStringList ShownOnly(const World& w, int month)
+{
+    QStringList shown;
+    for (int day = 1; day <= 31; ++day) {
+        const auto [first, count] = w.persons.runWithPrefix(MonthDayPrefix(month, day));
+        for (int k = 0; k < std::min(count, 40); ++k)
+            shown << w.persons.at(first + k);
+        for (int k = count - 1; k >= 40; --k)
+            if (QFile::exists(PhotoFileName(w.locations.photoFolderPath, PersonName(w.persons.at(first + k))))) {
+                shown << w.persons.at(first + k);
+                break;
+            }
+    }
+    return shown;
+}
+
+// The Month page with many persons, photos on, against the empty page and
+// against the page of only the persons it shows; the three are drawn in turn
+// and each timed by its fastest draw (which a busy machine disturbs least).
 void BM_MonthPageScaling(benchmark::State& state)
 {
-    World none(QDate(2026, 6, 1));
     World many(QDate(2026, 6, 1));
+    World none(QDate(2026, 6, 1));
+    World shown(QDate(2026, 6, 1));
     many.persons.assignFromLines(bench::RandomRecords(int(state.range(0))));
-    none.locations.photoFolderPath = many.locations.photoFolderPath = SomePhotos::Get().folder.path();
-    double best[2] = {1e9, 1e9};
+    for (World* w : {&many, &none, &shown})
+        w->locations.photoFolderPath = SomePhotos::Get().folder.path();
+    shown.persons.assignFromLines(ShownOnly(many, 6));
+    if (Drawn(many) != Drawn(shown))
+        state.SkipWithError("the persons shown draw another page than the whole tree");
+    double best[3] = {1e9, 1e9, 1e9};
     for (auto _ : state)
-        for (int k = 0; k < 2; ++k)
-            best[k] = std::min(best[k], DrawMs(k == 0 ? none : many, 1));
+        for (int k = 0; k < 3; ++k)
+            best[k] = std::min(best[k], DrawMs(k == 0 ? none : k == 1 ? many : shown, 1));
     state.counters["empty_ms"] = best[0];
     state.counters["persons_ms"] = best[1];
-    state.counters["ratio"] = best[1] / best[0];
+    state.counters["shown_only_ms"] = best[2];
+    state.counters["to_empty"] = best[1] / best[0];
+    state.counters["to_shown_only"] = best[1] / best[2];
+    state.counters["shown_persons"] = shown.persons.count();
 }
-BENCHMARK(BM_MonthPageScaling)->Arg(100000)->Arg(1000000)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthPageScaling)->Arg(100000)->Arg(1000000)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 // Twenty persons on every day of a month, each with a photograph of 1600 x
 // 1200: the first draw after the photos were dropped.
@@ -129,6 +177,7 @@ struct FullMonthPhotos {
                 QFile::copy(first, folder.filePath(name + ".jpg"));
             }
         QFile::remove(first);
+        SettleFolder(folder.path());
     }
 };
 
