@@ -11,6 +11,7 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -245,18 +246,41 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("page");  // 0 year, 1 month, 2 day
         QTest::addColumn<int>("length");
-        for (int page : {0, 1, 2})
-            for (int length : {66, 70, 90, 130, 400, 5000}) {
-                const char* pages[] = {"year", "month", "day"};
+        QTest::addColumn<QString>("piece");  // the name is made of it
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        const QString latin = QStringLiteral("Bartholomew Ignatius Wolfeschlegel ");
+        const QString hebrew = QString::fromUtf8("שלום עולם, כהן ");
+        const QString mixed = QString::fromUtf8("Anna שלום (Bob) עולם 1990 ");
+        const char* pages[] = {"year", "month", "day"};
+        for (int page : {0, 1, 2}) {
+            for (int length : {66, 70, 90, 130, 400, 5000})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2 characters").arg(pages[page]).arg(length)))
-                    << page << length;
+                    << page << length << latin << Qt::LeftToRight;
+            for (int length : {90, 5000}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 characters, Hebrew").arg(pages[page]).arg(length)))
+                    << page << length << hebrew << Qt::LeftToRight;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 characters, mixed").arg(pages[page]).arg(length)))
+                    << page << length << mixed << Qt::LeftToRight;
             }
+            QTest::newRow(qPrintable(QStringLiteral("%1, right to left").arg(pages[page])))
+                << page << 5000 << latin << Qt::RightToLeft;
+            QTest::newRow(qPrintable(QStringLiteral("%1, right to left, Hebrew").arg(pages[page])))
+                << page << 5000 << hebrew << Qt::RightToLeft;
+            QTest::newRow(qPrintable(QStringLiteral("%1, right to left, mixed").arg(pages[page])))
+                << page << 5000 << mixed << Qt::RightToLeft;
+        }
     }
     void longNamesDrawAsWhole()
     {
         QFETCH(int, page);
         QFETCH(int, length);
-        const QString name = Repeated(QStringLiteral("Bartholomew Ignatius Wolfeschlegel "), length);
+        QFETCH(QString, piece);
+        QFETCH(Qt::LayoutDirection, direction);
+        const QString name = Repeated(piece, length);
+        // Pages draw in the program's direction, as the whole text here.
+        const Qt::LayoutDirection programs = QGuiApplication::layoutDirection();
+        QGuiApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([&] { QGuiApplication::setLayoutDirection(programs); });
         QStringList others;
         QString longOne;
         QPoint at;
@@ -311,6 +335,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("listed");  // whether it is a person of 4 November
         QTest::newRow("letters") << QStringLiteral("11041990") + Repeated(QStringLiteral("Bartholomew "), 10000000)
                                  << true << true;
+        QTest::newRow("Hebrew letters")
+            << QStringLiteral("11041990") + Repeated(QString::fromUtf8("שלום "), 10000000) << true << true;
         QTest::newRow("blanks around a letter")
             << QStringLiteral("11041990") + QString(5000000, QLatin1Char(' ')) + QStringLiteral("A")
                    + QString(5000000, QLatin1Char(' '))
@@ -353,8 +379,6 @@ private Q_SLOTS:
         QCOMPARE(CountColor(day, QRect(1, 30, 30, 30), Qt::red), 30 * 30);
         if (listed)
             QVERIFY(CountColor(day, QRect(30, 0, 770, 30), SlotColor[5]) > 0);  // the date
-        // The row's text holds no more of the name than a page can draw.
-        QVERIFY(DayRowText(w.inputs(), 0).size() <= 16 + MaxDrawnText);
     }
 };
 

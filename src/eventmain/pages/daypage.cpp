@@ -9,7 +9,6 @@
 #include "eventmain/persons/personlist.h"
 #include "eventmain/persons/personrecord.h"
 #include "eventmain/pages/photocache.h"
-#include "eventmain/pages/visibletext.h"
 #include "tune/backgrounds.h"
 #include "eventmain/viewstate.h"
 
@@ -25,13 +24,14 @@ void LayoutDayPage(QSize size, int minimumHeight, const ViewState& view, PageGeo
     g.pageRect = QRect(0, 0, size.width(), height);
 }
 
+QString DayRowLead(const PageInputs& in, int person)
+{
+    return PersonDateText(in.persons.at(person), in.texts.dateFormat) + QStringLiteral("   ");
+}
+
 QString DayRowText(const PageInputs& in, int person)
 {
-    const QString& line = in.persons.at(person);
-    // Of a name longer than any page can draw, only what can be drawn.
-    QString text = PersonDateText(line, in.texts.dateFormat) + QStringLiteral("   ");
-    text += DrawableText(PersonNameView(line));
-    return text;
+    return DayRowLead(in, person).append(PersonNameView(in.persons.at(person)));
 }
 
 void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const PageGeometry& g)
@@ -71,7 +71,7 @@ void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const
         const int i = v.visibleFirst + j;
         pp.setColor(ColorFromValue(s.fontColor[i == v.selectedPerson ? 6 : 5]));
         pp.photo(photos.value(j - firstRow), QPoint(1, j * h), h);
-        pp.text(g.cellWidth, j * h, DayRowText(in, i));
+        pp.text(g.cellWidth, j * h, DayRowLead(in, i), PersonNameView(in.persons.at(i)));
     }
 }
 

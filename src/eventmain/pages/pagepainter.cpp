@@ -193,36 +193,49 @@ bool PagePainter::reaches(int x, int y) const
     return m_size > 0 && y <= m_area.bottom() && x <= m_area.right() && y + 3 * m_size >= m_area.top();
 }
 
-qsizetype PagePainter::visibleLength(int x, QStringView text)
+std::optional<QString> PagePainter::visibleText(int x, QStringView text)
 {
     if (text.size() <= ShortText)
-        return text.size();
+        return std::nullopt;
     useFont();
     qreal width = qreal(m_area.right()) + 1 - x;
     // A text is cut only where the whole would have been too large to keep
     // as a stamp: it is then drawn directly, as the whole would have been.
     if (m_stamps)
         width = std::max(width, TextStamps::WidestKept(m_metrics->height()));
-    return VisibleTextLength(text, m_font, m_painter.device(), width, m_painter.layoutDirection());
+    return VisibleText(text, m_font, m_painter.device(), width, m_painter.layoutDirection());
 }
 
 void PagePainter::text(int x, int y, const QString& text)
 {
     if (text.isEmpty() || !reaches(x, y))
         return;
-    const qsizetype length = visibleLength(x, text);
-    if (length == text.size())
-        draw(x, y, text, true);
+    if (const auto cut = visibleText(x, text))
+        draw(x, y, *cut, false);
     else
-        draw(x, y, text.first(length), false);
+        draw(x, y, text, true);
 }
 
 void PagePainter::text(int x, int y, QStringView text)
 {
     if (text.isEmpty() || !reaches(x, y))
         return;
-    const qsizetype length = visibleLength(x, text);
-    draw(x, y, text.first(length).toString(), length == text.size());
+    if (const auto cut = visibleText(x, text))
+        draw(x, y, *cut, false);
+    else
+        draw(x, y, text.toString(), true);
+}
+
+void PagePainter::text(int x, int y, const QString& lead, QStringView rest)
+{
+    if ((lead.isEmpty() && rest.isEmpty()) || !reaches(x, y))
+        return;
+    // The rest is cut as if it started where the line starts: wherever the
+    // paragraph's direction puts it, it cannot show more than that.
+    if (const auto cut = visibleText(x, rest))
+        draw(x, y, lead + *cut, false);
+    else
+        draw(x, y, QString(lead).append(rest), true);
 }
 
 void PagePainter::draw(int x, int y, const QString& text, bool stamped)

@@ -59,6 +59,8 @@ public:
     // the part that can reach the visible area goes to the text engine.
     void text(int x, int y, const QString& text);
     void text(int x, int y, QStringView text);
+    // A lead (a date) and the rest of a line (a name) drawn as one text.
+    void text(int x, int y, const QString& lead, QStringView rest);
 
     // A picture stretched over a rectangle (the whole page for a background).
     void picture(const QImage& image, const QRect& target);
@@ -87,8 +89,8 @@ private:
     void mergeTitleAsPicture(const QString& text, QPoint at, int tw, int th);
     // Whether a text at (x, y) can show at all.
     bool reaches(int x, int y) const;
-    // How much of a text at x needs drawing (its whole length for a short one).
-    qsizetype visibleLength(int x, QStringView text);
+    // What of a text at x needs drawing in its place; nothing when the whole.
+    std::optional<QString> visibleText(int x, QStringView text);
     // Draws the text, from a stamp when `stamped` and stamps are kept.
     void draw(int x, int y, const QString& text, bool stamped);
 
