@@ -198,17 +198,20 @@ BENCHMARK(BM_MonthPageColdAllPhotos)->Unit(benchmark::kMillisecond)->Iterations(
 
 // One record whose name is state.range(0) characters long among a few
 // ordinary ones, born on the shown day, on each page (0 year, 1 month, 2
-// day); the ordinary name of the same length as the others for comparison.
+// day), in Latin letters or (state.range(2) 1) in Hebrew ones, whose end is
+// what a page shows; the ordinary name of the same length as the others for
+// comparison.
 void BM_LongName(benchmark::State& state)
 {
     const qsizetype length = state.range(0);
     const int page = int(state.range(1));
+    const QString piece = state.range(2) ? QString::fromUtf8("שלום עולם ") : QStringLiteral("Bartholomew Ignatius ");
     World w(QDate(2026, 6, 15));
     QStringList lines = bench::RandomRecords(200);
     QString huge = QStringLiteral("06151970Long ");
     huge.reserve(8 + length);
     while (huge.size() < 8 + length)
-        huge += QStringLiteral("Bartholomew Ignatius ");
+        huge += piece;
     huge.truncate(8 + length);
     lines << huge;
     w.persons.assignFromLines(lines);
@@ -220,7 +223,7 @@ void BM_LongName(benchmark::State& state)
     state.counters["best_ms"] = best;
 }
 BENCHMARK(BM_LongName)
-    ->ArgsProduct({{20, 1'000'000, 100'000'000}, {0, 1, 2}})
+    ->ArgsProduct({{20, 1'000'000, 100'000'000}, {0, 1, 2}, {0, 1}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <array>
 
 // How the cut keeps the pixels. The text engine orders a line by the levels of
 // the bidirectional algorithm: in a left-to-right paragraph, left-to-right
@@ -100,10 +101,20 @@ Bidi BidiOf(char32_t u)
 }
 
 // The class of the character that starts at `at` (a low surrogate is the
-// second half of its pair: Weak, never a letter).
+// second half of its pair: Weak, never a letter). Names of millions of
+// characters are looked through: the first plane's classes are kept in a table.
 Bidi BidiAt(QStringView text, qsizetype at)
 {
-    if (text[at].isLowSurrogate() && at > 0 && text[at - 1].isHighSurrogate())
+    static const std::array<Bidi, 0x10000> firstPlane = [] {
+        std::array<Bidi, 0x10000> classes;
+        for (char32_t u = 0; u < 0x10000; ++u)
+            classes[u] = BidiOf(u);
+        return classes;
+    }();
+    const QChar c = text[at];
+    if (!c.isSurrogate())
+        return firstPlane[c.unicode()];
+    if (c.isLowSurrogate() && at > 0 && text[at - 1].isHighSurrogate())
         return Bidi::Weak;
     qsizetype length = 1;
     return BidiOf(CodePointAt(text, at, length));
@@ -143,8 +154,8 @@ PairScan ScanPairs(QStringView text, std::initializer_list<qsizetype> boundaries
     const auto canonical = [](char32_t u) { return u == 0x3009 ? char32_t(0x232A) : u; };
     for (qsizetype at = 0; at < text.size(); ++at) {
         const char16_t c = text[at].unicode();
-        // Of the first 128 only ( ) [ ] { } are brackets.
-        if (c < 0x80 && c != '(' && c != ')' && c != '[' && c != ']' && c != '{' && c != '}')
+        // Below U+0F3A only ( ) [ ] { } are brackets.
+        if (c < 0x0F3A && c != '(' && c != ')' && c != '[' && c != ']' && c != '{' && c != '}')
             continue;
         const QChar::Category category = QChar::category(char32_t(c));
         if (category != QChar::Punctuation_Open && category != QChar::Punctuation_Close)
@@ -227,13 +238,12 @@ qsizetype ClusterEnd(QStringView text, qsizetype at, qsizetype limit)
 // at `at`: not joined to the character before it.
 bool IsSeparator(QStringView text, qsizetype at, Bidi want)
 {
-    if (text[at].isLowSurrogate())
+    const Bidi bidi = BidiAt(text, at);
+    if (want == Bidi::R ? (bidi != Bidi::R && bidi != Bidi::AL) : bidi != want)
         return false;
     qsizetype length = 1;
     const char32_t u = CodePointAt(text, at, length);
-    const Bidi bidi = BidiOf(u);
-    const bool matches = want == Bidi::R ? (bidi == Bidi::R || bidi == Bidi::AL) : bidi == want;
-    return matches && HasScript(u) && !JoinsThePrevious(u) && (at == 0 || text[at - 1] != QChar(0x200D));
+    return HasScript(u) && !JoinsThePrevious(u) && (at == 0 || text[at - 1] != QChar(0x200D));
 }
 
 // The first separator of `want` in [from, to), or -1.
@@ -357,9 +367,9 @@ std::optional<QString> CutLeftToRight(QStringView text, const Measure& width, qr
         // its own) follow the left-to-right letter before them, and end it.
         qsizetype next = group;
         for (bool letter = false; next < n; ++next) {
-            if (IsControl(text[next]))
-                return StartBound(text);
             const Bidi bidi = BidiAt(text, next);
+            if (bidi == Bidi::Control)
+                return StartBound(text);
             if (bidi == Bidi::L)
                 break;
             letter = letter || bidi == Bidi::R || bidi == Bidi::AL;
