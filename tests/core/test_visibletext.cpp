@@ -119,6 +119,8 @@ private Q_SLOTS:
                                                         << LTR;
         QTest::newRow("Hebrew, a number and a sign at the end") << hebrew + QStringLiteral(" 12,5%") << 19 << false
                                                                 << 0 << LTR;
+        QTest::newRow("Hebrew, a number and many signs at the end")
+            << hebrew + QStringLiteral(" 12") + QString(40, QLatin1Char('%')) << 19 << false << 0 << LTR;
         QTest::newRow("Hebrew with numbers") << Repeated(U("דוד 12 מ-3 "), 20000) << 19 << false << 0 << LTR;
         QTest::newRow("Arabic with its own digits") << Repeated(U("سنة ١٩٩٠ و "), 20000) << 19 << false << 0 << LTR;
         QTest::newRow("a Latin name, then Hebrew") << QStringLiteral("Anna Maria ") + hebrew << 19 << false << 0
