@@ -206,6 +206,51 @@ private Q_SLOTS:
         QCOMPARE(w.caches.photos.decodes(), 32);
     }
 
+    // A month of thousands with photos now and then, some unreadable: the
+    // picture is the one of only the persons it shows as every photo was drawn
+    // over the one before: each day's first names, down past the page's
+    // bottom, and its last person whose photo loads.
+    void manyPersonsDrawAsTheShownOnes()
+    {
+        PageWorld w(QDate(2026, 11, 1));
+        PageWorld shown(QDate(2026, 11, 1));
+        w.settings.titleMode = 2;
+        shown.settings.titleMode = 2;
+        const QColor colors[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
+        QStringList lines;
+        QStringList shownLines;
+        for (int day = 1; day <= 30; ++day) {
+            QStringList ofDay;
+            for (int k = 0; k < 120; ++k)
+                ofDay << QString::asprintf("11%02d%04dPerson %d %d", day, 1800 + k, day, k);
+            lines += ofDay;
+            shownLines += ofDay.mid(0, 40);
+            // Every 7th has a photo; of the day's last two with one, the
+            // later is unreadable on even days.
+            int last = -1;
+            for (int k = 0; k < 120; k += 7) {
+                const QString name = PersonName(ofDay[k]);
+                const bool bad = day % 2 == 0 && k + 7 >= 120;
+                if (bad) {
+                    QFile file(w.photoFolder() + "/" + name + ".jpg");
+                    QVERIFY(file.open(QIODevice::WriteOnly));
+                    file.write("\xff\xd8\xff\xe0 not a picture");
+                } else {
+                    w.savePhoto(name, colors[(day + k) % 6], QSize(40, 30));
+                    last = k;
+                }
+            }
+            if (last >= 40) {
+                shownLines << ofDay[last];
+                shown.savePhoto(PersonName(ofDay[last]), colors[(day + last) % 6], QSize(40, 30));
+            }
+        }
+        w.setPersons(lines);
+        shown.setPersons(shownLines);
+        QCOMPARE(w.month(QSize(700, 600)), shown.month(QSize(700, 600)));
+        QCOMPARE(w.caches.photos.decodes(), 30 + 15);  // one a day, two on the even days
+    }
+
     // The names of a day run down from its cell; those below the page are
     // not drawn, the last one the page cuts through is.
     void namesRunToThePageBottom_data()
