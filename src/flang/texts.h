@@ -29,6 +29,25 @@ struct Texts {
 
     DateFormat dateFormat;
 
+    // The last line of a full cell, %1 the number of names left out.
+    QString moreNames = QStringLiteral("+%1 more");
+
+    // The dialog of the year as a calendar, and its progress.
+    struct YearCalendar {
+        QString caption = QStringLiteral("Year as calendar");
+        QString year = QStringLiteral("Year");
+        QString pages = QStringLiteral("Pages");
+        QString cover = QStringLiteral("Cover: the year page");
+        QString output = QStringLiteral("Output");
+        QString printer = QStringLiteral("Printer");
+        QString pdfFile = QStringLiteral("PDF file");
+        QString paper = QStringLiteral("Paper");
+        QString sheets = QStringLiteral("Sheets");
+        QString landscape = QStringLiteral("Landscape");
+        QString portrait = QStringLiteral("Portrait");
+        QString making = QStringLiteral("Making the calendar: page %1 of %2");
+    } yearCalendar;
+
     // Built-in texts: English, with month and weekday names of the locale.
     Texts();
 };

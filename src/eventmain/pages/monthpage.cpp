@@ -1,8 +1,10 @@
 // The Month page: a large grid of day cells with the day numbers, and the
 // names and photographs of those born on each day.
 
+#include "common/colors.h"
 #include "common/holidays.h"
 #include "flang/texts.h"
+#include "eventmain/pages/birthdays.h"
 #include "eventmain/pages/pagedraw.h"
 #include "eventmain/pages/pagepainter.h"
 #include "eventmain/persons/personlist.h"
@@ -51,24 +53,28 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
     }
 
     const HolidayTable holidays(in.holidays);
-    // The persons of each day (first index, count), and their photos, all
-    // looked up at once.
-    std::array<std::pair<int, int>, 32> runs{};
+    // The persons of each day (with those of 29 February where the settings
+    // move them), and their photos, all looked up at once.
+    const BirthdayOptions& options = s.birthdays;
+    std::array<QList<int>, 32> personsOfDay;
     for (int day = 1; day <= days; ++day)
-        runs[size_t(day)] = in.persons.runWithPrefix(MonthDayPrefix(month, day));
+        for (const PersonRun& run : BirthdayRuns(in.persons, v.shownYear, month, day, options.leapBirthdays))
+            for (int i = run.first; i < run.end(); ++i)
+                personsOfDay[size_t(day)] << i;
     std::array<QList<QImage>, 32> photosOfDay;
     if (s.photoInsert == 0 && in.caches) {
         QStringList files;
         for (int day = 1; day <= days; ++day)
-            for (int k = 0; k < runs[size_t(day)].second; ++k)
-                files << PhotoFileName(in.photoFolder, PersonName(in.persons.at(runs[size_t(day)].first + k)));
+            for (const int i : personsOfDay[size_t(day)])
+                files << PhotoFileName(in.photoFolder, PersonName(in.persons.at(i)));
         const QList<QImage> icons = in.caches->photos.icons(files, pp.photoSide(iconSide));
         qsizetype at = 0;
         for (int day = 1; day <= days; ++day) {
-            photosOfDay[size_t(day)] = icons.mid(at, runs[size_t(day)].second);
-            at += runs[size_t(day)].second;
+            photosOfDay[size_t(day)] = icons.mid(at, personsOfDay[size_t(day)].size());
+            at += personsOfDay[size_t(day)].size();
         }
     }
+    const QColor highlight = ColorFromValue(s.fontColor[6]);
     const int numberSize = g.cellHeight - g.cellHeight / 3;
     const int nameSize = std::min(g.cellHeight, g.cellWidth) / 5;
     for (int outer = 0; outer < (horizontal ? 6 : 7); ++outer) {
@@ -92,13 +98,23 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
             // other on top, so no photo hides a name.
             const int ax = horizontal ? g.cellWidth * wd : g.cellWidth * (wk + 1);
             const int ay = horizontal ? g.cellHeight * wk + g.cellHeight / 2 : g.cellHeight * wd;
-            const auto [firstPerson, count] = runs[size_t(day)];
-            for (const QImage& icon : photosOfDay[size_t(day)])
+            const QList<int>& persons = personsOfDay[size_t(day)];
+            // The names have the cell's height below the anchor, and the page.
+            const int room = nameSize > 0 ? (std::min(g.cellHeight, g.pageRect.bottom() + 1 - ay) - 5) / nameSize : 0;
+            const CellFill fill = FillCell(int(persons.size()), room, options.markFullCells);
+            // A full cell shows the photos of the persons it names.
+            const QList<QImage> photos = photosOfDay[size_t(day)].mid(0, fill.more > 0 ? fill.names : -1);
+            for (const QImage& icon : photos)
                 pp.photo(icon, QPoint(ax, ay), iconSide);
             pp.setSize(nameSize);
             pp.applySlot(5);
-            for (int k = 0; k < count; ++k)
-                pp.text(ax, ay + nameSize * k + 5, PersonName(in.persons.at(firstPerson + k)));
+            for (int k = 0; k < fill.names; ++k) {
+                const QString& line = in.persons.at(persons[k]);
+                const int age = options.showAge ? AgeReached(line, v.shownYear) : -1;
+                DrawPersonLine(pp, ax, ay + nameSize * k + 5, PersonName(line), age, highlight);
+            }
+            if (fill.more > 0)
+                pp.text(ax, ay + nameSize * fill.names + 5, MoreNamesText(in.texts.moreNames, fill.more));
         }
     }
 }

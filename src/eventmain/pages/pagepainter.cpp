@@ -208,6 +208,14 @@ void PagePainter::text(int x, int y, const QString& text)
     m_painter.drawText(QPoint(x, y + m_metrics->ascent()), text);
 }
 
+int PagePainter::advance(const QString& text)
+{
+    if (m_size <= 0 || text.isEmpty())
+        return 0;
+    useFont();
+    return m_metrics->horizontalAdvance(text);
+}
+
 void PagePainter::picture(const QImage& image, const QRect& target)
 {
     if (image.isNull() || target.isEmpty() || !target.intersects(m_area))

@@ -57,6 +57,9 @@ public:
 
     // The text with its top-left corner at (x, y), clipped to the page.
     void text(int x, int y, const QString& text);
+    // How far the text reaches to the right in the current font.
+    int advance(const QString& text);
+    QColor color() const { return m_color; }
 
     // A picture stretched over a rectangle (the whole page for a background).
     void picture(const QImage& image, const QRect& target);

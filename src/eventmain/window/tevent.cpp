@@ -82,7 +82,7 @@ void TEvent::FormCreate(const StartEnvironment& environment)
 
     showWhitePage();
     InitMonthTable(m_state.view);
-    ComputeVisibleRange(m_state.view, m_state.persons);
+    computeVisibleRange();
 }
 
 void TEvent::showEvent(QShowEvent* event)

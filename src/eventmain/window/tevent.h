@@ -4,12 +4,15 @@
 
 #include "eventmain/appstate.h"
 #include "eventmain/output/pagesource.h"
+#include "eventmain/output/yearcalendar.h"
 #include "eventmain/pages/pagedraw.h"
 #include "eventmain/pages/photocache.h"
 
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -101,6 +104,17 @@ public:
     // The page shown, to be saved or printed.
     PageSource currentPageSource();
 
+    // The year as a wall calendar (tevent_yearcalendar.cpp): the dialog with
+    // the printer chosen (Print menu) or a PDF file (Data menu), then the
+    // print dialog or the file dialog.
+    void ActionYearCal1Execute();
+    void ActionYearPdf1Execute();
+    // Makes the calendar into a PDF file; tells the user when that fails.
+    // A cancelled calendar leaves the file as it was.
+    bool SaveYearCalendar(const YearCalendarChoice& choice, const QString& path);
+    // Prints the calendar as one job on the printer the print dialog chose.
+    bool PrintYearCalendar(const YearCalendarChoice& choice);
+
     // Import (tevent_import.cpp).
     void ActionImport1Execute();
 
@@ -158,6 +172,12 @@ private:
     FindDialog* m_findDialog = nullptr;
     QHash<QString, QAction*> m_actions;
     QList<QMenu*> m_menus;
+
+    // The year calendar dialog starts where it was left.
+    std::optional<YearCalendarChoice> m_yearChoice;
+    void askYearCalendar(bool toPdf);
+    // Recomputes the Day page's range for the shown date and the settings.
+    void computeVisibleRange();
 
     bool m_closed = false;
     bool m_redrawPending = false;

@@ -12,8 +12,13 @@ void TEvent::ActionTune1Execute()
 {
     if (!m_windows || !m_windows->tune)
         return;
-    if (m_windows->tune->exec() == QDialog::Accepted)
-        RedrawCurrentPage();
+    const int leap = m_state.settings.birthdays.leapBirthdays;
+    if (m_windows->tune->exec() != QDialog::Accepted)
+        return;
+    // The Day page's persons follow the choice of where 29 February shows.
+    if (m_state.view.viewMode == DayView && m_state.settings.birthdays.leapBirthdays != leap)
+        computeVisibleRange();
+    RedrawCurrentPage();
 }
 
 void TEvent::ActionLang1Execute()

@@ -42,7 +42,7 @@ void TEvent::ActionView3Execute()
     v.rangeView = v.viewMode;
     v.viewMode = DayView;
     DecodePickerDate(v);
-    ComputeVisibleRange(v, m_state.persons);
+    computeVisibleRange();
     DrawDayPage();
 }
 
@@ -61,13 +61,18 @@ void TEvent::showPickedDate(QDate date)
     DecodePickerDate(v);
     showDateField();
     ComputeFirstWeekdayColumn(v, v.shownYear, v.shownMonth, m_state.settings.weekStart);
-    ComputeVisibleRange(v, m_state.persons);
+    computeVisibleRange();
     switch (v.viewMode) {
     case YearView: DrawYearPage(); break;
     case MonthView: DrawMonthPage(); break;
     case DayView: DrawDayPage(); break;
     default: break;
     }
+}
+
+void TEvent::computeVisibleRange()
+{
+    ComputeVisibleRange(m_state.view, m_state.persons, m_state.settings.birthdays.leapBirthdays);
 }
 
 void TEvent::languageApplied()

@@ -20,7 +20,7 @@ void TEvent::ActionAdd1Execute()
     m_state.personDialog.addMode = true;
     dialog.exec();
     if (m_state.personDialog.personStored) {
-        ComputeVisibleRange(m_state.view, m_state.persons);
+        computeVisibleRange();
         RedrawCurrentPage();
     } else if (dialog.photoWritten()) {
         RedrawCurrentPage();  // a photograph alone changed
@@ -37,7 +37,7 @@ void TEvent::ActionEdit1Execute()
     m_state.personDialog.addMode = false;
     dialog.exec();
     if (m_state.personDialog.personStored) {
-        ComputeVisibleRange(m_state.view, m_state.persons);
+        computeVisibleRange();
         DrawDayPage();
     } else if (dialog.photoWritten()) {
         DrawDayPage();  // a photograph alone changed
@@ -66,7 +66,7 @@ bool TEvent::DeleteCurrentPerson()
                                  .arg(removal.file, removal.reason));
         return false;
     }
-    ComputeVisibleRange(m_state.view, m_state.persons);
+    computeVisibleRange();
     DrawDayPage();
     return true;
 }
