@@ -53,6 +53,46 @@ bool PersonList::insertSorted(const QString& line)
     return true;
 }
 
+QList<bool> PersonList::insertSortedMany(const QStringList& lines)
+{
+    QList<bool> inserted(lines.size(), false);
+    std::vector<int> order(size_t(lines.size()));
+    std::iota(order.begin(), order.end(), 0);
+    // Equal lines keep their order, so the first of them is the one that goes in.
+    std::stable_sort(order.begin(), order.end(),
+                     [&lines](int a, int b) { return Compare(lines[a], lines[b]) < 0; });
+
+    QStringList merged;
+    QList<QByteArray> mergedKept;
+    merged.reserve(m_lines.size() + lines.size());
+    mergedKept.reserve(m_lines.size() + lines.size());
+    qsizetype old = 0;
+    const QString* previous = nullptr;
+    for (int index : order) {
+        const QString& line = lines[index];
+        if (previous && Compare(*previous, line) == 0)
+            continue;
+        previous = &line;
+        while (old < m_lines.size() && Compare(m_lines[old], line) < 0) {
+            merged.append(std::move(m_lines[old]));
+            mergedKept.append(std::move(m_kept[old]));
+            ++old;
+        }
+        if (old < m_lines.size() && Compare(m_lines[old], line) == 0)
+            continue;
+        merged.append(line);
+        mergedKept.append(QByteArray());
+        inserted[index] = true;
+    }
+    for (; old < m_lines.size(); ++old) {
+        merged.append(std::move(m_lines[old]));
+        mergedKept.append(std::move(m_kept[old]));
+    }
+    m_lines = std::move(merged);
+    m_kept = std::move(mergedKept);
+    return inserted;
+}
+
 int PersonList::appendAndResort(const QString& line)
 {
     // Only the new line needs a place: the rest of the list is sorted already.
