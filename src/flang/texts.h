@@ -23,6 +23,19 @@ struct Texts {
     QString messageData = QStringLiteral("Data from Genolith");
     QString messageImport = QStringLiteral("Import?");
 
+    // The summary after an import ("%1" is the number) and the question when
+    // the window is closed during one.
+    QString importAdded = QStringLiteral("Added: %1");
+    QString importPresent = QStringLiteral("already present: %1");
+    QString importSkipped = QStringLiteral("lines skipped: %1");
+    QString importUnread = QStringLiteral("dates not read, imported as 30 December 1899: %1");
+    QString importPhotos = QStringLiteral("photographs copied: %1");
+    QString importPhotoFail = QStringLiteral("photographs not copied: %1");
+    QString importShow = QStringLiteral("Show them");
+    QString importStopped = QStringLiteral("The import was stopped; the lines before were imported.");
+    QString importRunning =
+        QStringLiteral("Persons are being imported. Stop the import and close? The persons read so far are kept.");
+
     std::array<QString, 13> monthNames;     // [1] January ... [12] December
     std::array<QString, 8> dayNames;        // [1] Sunday ... [7] Saturday
     std::array<QString, 8> dayShortNames;   // [1] Sunday ... [7] Saturday

@@ -219,6 +219,17 @@ QList<TextRow> BuildTable()
     t.variable(QStringLiteral("DELETE"), QStringLiteral("Delete?"), [](Texts& x, int, const QString& v) { x.messageDelete = v; });
     t.variable(QStringLiteral("DATA"), QStringLiteral("Data from Genolith"), [](Texts& x, int, const QString& v) { x.messageData = v; });
     t.variable(QStringLiteral("IMPORT"), QStringLiteral("Import?"), [](Texts& x, int, const QString& v) { x.messageImport = v; });
+    // The import's summary; the built-in texts are those of Texts.
+    const Texts builtIn;
+    t.variable(QStringLiteral("IMPORTADDED"), builtIn.importAdded, [](Texts& x, int, const QString& v) { x.importAdded = v; });
+    t.variable(QStringLiteral("IMPORTPRESENT"), builtIn.importPresent, [](Texts& x, int, const QString& v) { x.importPresent = v; });
+    t.variable(QStringLiteral("IMPORTSKIPPED"), builtIn.importSkipped, [](Texts& x, int, const QString& v) { x.importSkipped = v; });
+    t.variable(QStringLiteral("IMPORTUNREAD"), builtIn.importUnread, [](Texts& x, int, const QString& v) { x.importUnread = v; });
+    t.variable(QStringLiteral("IMPORTPHOTOS"), builtIn.importPhotos, [](Texts& x, int, const QString& v) { x.importPhotos = v; });
+    t.variable(QStringLiteral("IMPORTPHOTOFAIL"), builtIn.importPhotoFail, [](Texts& x, int, const QString& v) { x.importPhotoFail = v; });
+    t.variable(QStringLiteral("IMPORTSHOW"), builtIn.importShow, [](Texts& x, int, const QString& v) { x.importShow = v; });
+    t.variable(QStringLiteral("IMPORTSTOPPED"), builtIn.importStopped, [](Texts& x, int, const QString& v) { x.importStopped = v; });
+    t.variable(QStringLiteral("IMPORTRUNNING"), builtIn.importRunning, [](Texts& x, int, const QString& v) { x.importRunning = v; });
 
     t.section = QStringLiteral("[DATE]");
     for (int m = 1; m <= 12; ++m) {

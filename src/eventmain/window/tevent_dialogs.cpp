@@ -10,7 +10,7 @@ namespace almarin {
 
 void TEvent::ActionTune1Execute()
 {
-    if (!m_windows || !m_windows->tune)
+    if (m_state.importRunning || !m_windows || !m_windows->tune)
         return;
     const int leap = m_state.settings.birthdays.leapBirthdays;
     if (m_windows->tune->exec() != QDialog::Accepted)
@@ -23,7 +23,7 @@ void TEvent::ActionTune1Execute()
 
 void TEvent::ActionLang1Execute()
 {
-    if (m_windows && m_windows->lang)
+    if (!m_state.importRunning && m_windows && m_windows->lang)
         m_windows->lang->exec();
 }
 

@@ -3,6 +3,7 @@
 
 #include "eventmain/window/tevent.h"
 
+#include "eventmain/window/importsummary.h"
 #include "eventmain/window/pageview.h"
 #include "platform/platform.h"
 
@@ -79,6 +80,8 @@ void TEvent::languageApplied()
 {
     if (m_state.view.windowActivated)
         showDateField();
+    if (m_importSummary)
+        m_importSummary->retranslate(m_state.texts);
 }
 
 void TEvent::showDateField()

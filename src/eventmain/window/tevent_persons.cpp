@@ -13,7 +13,7 @@ namespace almarin {
 
 void TEvent::ActionAdd1Execute()
 {
-    if (!m_windows || !m_windows->add)
+    if (m_state.importRunning || !m_windows || !m_windows->add)
         return;
     TEventsAdd& dialog = *m_windows->add;
     dialog.prepareForAdd(m_state.view.pickerDate);
@@ -29,7 +29,7 @@ void TEvent::ActionAdd1Execute()
 
 void TEvent::ActionEdit1Execute()
 {
-    if (!m_state.view.hasCurrentPerson() || !m_windows || !m_windows->add)
+    if (m_state.importRunning || !m_state.view.hasCurrentPerson() || !m_windows || !m_windows->add)
         return;
     TEventsAdd& dialog = *m_windows->add;
     dialog.prepareForEdit(m_state.persons.at(m_state.view.selectedPerson));
@@ -46,7 +46,7 @@ void TEvent::ActionEdit1Execute()
 
 void TEvent::ActionDel1Execute()
 {
-    if (!m_state.view.hasCurrentPerson())
+    if (m_state.importRunning || !m_state.view.hasCurrentPerson())
         return;
     const QString name = PersonName(m_state.persons.at(m_state.view.selectedPerson));
     if (!m_platform.confirm(this, m_state.texts.messageDelete, name))
@@ -56,7 +56,7 @@ void TEvent::ActionDel1Execute()
 
 bool TEvent::DeleteCurrentPerson()
 {
-    if (!m_state.view.hasCurrentPerson())
+    if (m_state.importRunning || !m_state.view.hasCurrentPerson())
         return false;
     const PersonRemoval removal =
         RemovePerson(m_state.persons, m_state.locations.photoFolderPath, m_state.view.selectedPerson);
