@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -274,6 +275,27 @@ private Q_SLOTS:
             written += s.p.state.persons.at(i).toUtf8() + "\n";
         QCOMPARE(ReadAll(s.personFile()), written);
         QVERIFY(written.contains("06021991Bob\n"));
+    }
+
+    // In a narrow window the summary breaks between its figures, and the
+    // status bar is as tall as its lines.
+    void summaryBreaksInANarrowWindow()
+    {
+        Setup s(programFolder(), "");
+        s.p.event->resize(420, 500);
+        s.writeExport("05/01/1990;x;Ann;y\n1901;x;Bob;y\nsomeday;x;Cid;y\n");
+        QVERIFY(s.p.event->ImportFile(s.exportFile()));
+        auto* label = s.p.event->importSummary()->findChild<QLabel*>("ImportSummaryText1");
+        QTRY_VERIFY(label->text().count('\n') >= 2);
+        QCOMPARE(QString(label->text()).replace('\n', " · "), s.p.event->importSummary()->text());
+        const int lines = int(label->text().count('\n')) + 1;
+        const int tallest = lines * label->fontMetrics().lineSpacing() + 16;
+        QTRY_VERIFY2(s.p.event->statusBar()->height() <= tallest,
+                     qPrintable(QString("%1 > %2").arg(s.p.event->statusBar()->height()).arg(tallest)));
+        for (const QString& line : label->text().split('\n'))
+            QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width()
+                         || !line.contains(" · "),
+                     qPrintable(line));
     }
 
     // The summary's texts come from the text table, and follow a language

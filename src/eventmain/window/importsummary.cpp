@@ -2,6 +2,8 @@
 
 #include "flang/texts.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -79,6 +81,10 @@ ImportSummaryBar::ImportSummaryBar(QWidget* parent) : QWidget(parent)
     m_text->setObjectName(QStringLiteral("ImportSummaryText1"));
     m_text->setTextFormat(Qt::PlainText);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The line is broken between its figures when the window is narrow (a
+    // wrapping label would make the status bar far too tall).
+    m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_text->installEventFilter(this);
     layout->addWidget(m_text, 1);
 
     m_show = new QPushButton(this);
@@ -108,7 +114,8 @@ void ImportSummaryBar::showSummary(const ImportSummary& summary, const Texts& te
 
 void ImportSummaryBar::retranslate(const Texts& texts)
 {
-    m_text->setText(ImportSummaryText(m_summary, texts));
+    m_line = ImportSummaryText(m_summary, texts);
+    fitText();
     const QString details = ImportSummaryDetails(m_summary, texts);
     m_text->setToolTip(details);
     setToolTip(details);
@@ -118,7 +125,36 @@ void ImportSummaryBar::retranslate(const Texts& texts)
 
 QString ImportSummaryBar::text() const
 {
-    return m_text->text();
+    return m_line;
+}
+
+bool ImportSummaryBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_text && event->type() == QEvent::Resize)
+        fitText();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ImportSummaryBar::fitText()
+{
+    const QFontMetrics metrics(m_text->font());
+    const int width = m_text->contentsRect().width();
+    const QString separator = QStringLiteral(" · ");
+    QStringList lines;
+    QString line;
+    for (const QString& part : m_line.split(separator)) {
+        const QString longer = line.isEmpty() ? part : line + separator + part;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = part;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (m_text->text() != text)
+        m_text->setText(text);
 }
 
 QString ImportSummaryBar::details() const

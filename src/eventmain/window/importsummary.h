@@ -26,6 +26,8 @@ public:
     void showSummary(const ImportSummary& summary, const Texts& texts);
     void retranslate(const Texts& texts);
 
+    // The summary as one line (shown broken between its figures when the
+    // window is too narrow for it).
     QString text() const;
     QString details() const;
     QPushButton* showButton() const { return m_show; }
@@ -36,8 +38,14 @@ Q_SIGNALS:
     void showUnreadDates();
     void dismissed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void fitText();
+
     ImportSummary m_summary;
+    QString m_line;
     QLabel* m_text = nullptr;
     QPushButton* m_show = nullptr;
     QToolButton* m_close = nullptr;
