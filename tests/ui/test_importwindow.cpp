@@ -184,6 +184,7 @@ private Q_SLOTS:
     void commandsAreHeldOffDuringTheImport()
     {
         Setup s(programFolder(), "12151990Ann\n");
+        s.p.event->resize(800, 600);  // the program's own size: the progress bar still shows
         s.p.event->ActionView3Execute();  // the Day page, Ann its current person
         QVERIFY(s.p.state.view.hasCurrentPerson());
         s.writeLongExport(200);

@@ -152,7 +152,11 @@ void TEvent::buildToolBar()
 
     m_progressBar = new QProgressBar(m_toolBar);
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
-    m_progressBar->setFixedWidth(168);
+    // 168 wide where the tool bar has room; narrower rather than hidden in
+    // its overflow when the window is narrow.
+    m_progressBar->setMinimumWidth(64);
+    m_progressBar->setMaximumWidth(168);
+    m_progressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_progressBar->setTextVisible(true);
     m_progressAction = m_toolBar->addWidget(m_progressBar);
     m_progressAction->setVisible(false);
