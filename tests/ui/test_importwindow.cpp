@@ -25,8 +25,8 @@ using namespace almarin::test;
 
 namespace {
 
-const char* const HeldOff[] = {"ActionImport1", "ActionAdd1", "ActionEdit1", "ActionDel1", "ActionTune1",
-                               "ActionLang1"};
+const char* const HeldOff[] = {"ActionImport1", "ActionAdd1",  "ActionEdit1", "ActionDel1",
+                               "ActionTune1",   "ActionLang1", "ActionSave1", "ActionPrint1"};
 
 // A program started on a person file, and an export beside it.
 struct Setup {
@@ -187,6 +187,8 @@ private Q_SLOTS:
         s.p.event->resize(800, 600);  // the program's own size: the progress bar still shows
         s.p.event->ActionView3Execute();  // the Day page, Ann its current person
         QVERIFY(s.p.state.view.hasCurrentPerson());
+        // A page saved before uses the progress bar as well and hides it after.
+        QVERIFY(s.p.event->SavePage(s.exportDir.filePath("Day.png")));
         s.writeLongExport(200);
 
         // A dialog that shows although it should not is recorded and closed.

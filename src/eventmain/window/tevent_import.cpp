@@ -21,9 +21,10 @@ namespace almarin {
 namespace {
 
 // The commands that change the person list, or open a modal dialog whose
-// own event loop would stall the import, are held off while it runs.
-const char* const HeldOffCommands[] = {"ActionImport1", "ActionAdd1", "ActionEdit1",
-                                       "ActionDel1",    "ActionTune1", "ActionLang1"};
+// own event loop would stall the import, are held off while it runs; so are
+// saving and printing, which would take over the progress bar.
+const char* const HeldOffCommands[] = {"ActionImport1", "ActionAdd1",  "ActionEdit1", "ActionDel1",
+                                       "ActionTune1",   "ActionLang1", "ActionSave1", "ActionPrint1"};
 
 } // namespace
 
