@@ -38,6 +38,7 @@ public:
     // What the program showed or asked.
     QStringList errors;
     QStringList questions;
+    QStringList proposedFiles;  // the file each open dialog proposed
     QStringList retryQuestions;
     QList<QDate> datePickerStarts;
     QList<QUrl> openedUrls;
@@ -75,9 +76,10 @@ public:
     int progressWindows = 0;
     int progressWindowsOpen = 0;
 
-    QString openFileName(QWidget*, const QString& title, const QString&, const QString&) override
+    QString openFileName(QWidget*, const QString& title, const QString&, const QString& proposed) override
     {
         questions << title;
+        proposedFiles << proposed;
         return take(openFileAnswers, QString());
     }
     QString savePictureFileName(QWidget*, const QString&, const QString& proposed) override

@@ -140,6 +140,29 @@ private Q_SLOTS:
         QCOMPARE(ReadAll(s.personFile()), QByteArray("05011990Ann Smith\n06021991Bob\n12301899Cid\n"));
     }
 
+    // Importing again: the file dialog proposes the export where it was
+    // chosen, and the last summary is gone while the new import runs.
+    void importingAgain()
+    {
+        Setup s(programFolder(), "");
+        s.writeExport("05/01/1990;x;Ann;y\n", {"Ann.jpg"});
+        for (int i = 0; i < 2; ++i) {
+            s.p.platform.openFileAnswers.push_back(s.exportFile());
+            s.p.platform.confirmAnswers.push_back(true);
+        }
+        s.p.event->ActionImport1Execute();
+        QTRY_VERIFY(s.p.event->statusBar()->isVisible());
+
+        bool summaryShownDuring = true;
+        QTimer::singleShot(0, s.p.event, [&] { summaryShownDuring = s.p.event->statusBar()->isVisible(); });
+        s.p.event->ActionImport1Execute();
+        QVERIFY(!summaryShownDuring);
+        QCOMPARE(s.p.platform.proposedFiles,
+                 (QStringList{"Genolith.csv", QFileInfo(s.exportFile()).absolutePath() + "/Genolith.csv"}));
+        QVERIFY(s.p.event->statusBar()->isVisible());
+        QVERIFY(s.p.event->importSummary()->text().startsWith("Genolith.csv: Added: 0 · already present: 1 · "));
+    }
+
     void cancellingChangesNothing_data()
     {
         QTest::addColumn<bool>("chooseFile");

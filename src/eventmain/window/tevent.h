@@ -194,6 +194,7 @@ private:
     // Recomputes the Day page's range for the shown date and the settings.
     void computeVisibleRange();
     ImportSummaryBar* m_importSummary = nullptr;
+    QString m_importFolder;  // where the last export was chosen
     QHash<QAction*, bool> m_heldOff;  // the commands held off during an import, with their state before
     bool m_stopImport = false;
     bool m_closeAfterImport = false;

@@ -32,10 +32,14 @@ void TEvent::ActionImport1Execute()
 {
     if (m_state.importRunning)
         return;
-    const QString path = m_platform.openFileName(this, m_state.texts.messageImport, QStringLiteral("*.csv"),
-                                                 QStringLiteral("Genolith.csv"));
+    // The dialog opens where the last export was chosen, so that importing
+    // it again (for its photographs) does not mean finding it again.
+    const QString proposed = m_importFolder.isEmpty() ? QStringLiteral("Genolith.csv")
+                                                      : m_importFolder + QLatin1String("/Genolith.csv");
+    const QString path = m_platform.openFileName(this, m_state.texts.messageImport, QStringLiteral("*.csv"), proposed);
     if (path.isEmpty())
         return;
+    m_importFolder = QFileInfo(path).absolutePath();
     if (!m_platform.confirm(this, m_state.texts.messageImport, m_state.texts.messageData))
         return;
     ImportFile(path);
@@ -65,6 +69,9 @@ bool TEvent::ImportFile(const QString& path)
     m_stopImport = false;
     holdOffCommands(true);
     QApplication::setOverrideCursor(Qt::BusyCursor);
+    // The last import's summary would read as this one's while it runs.
+    if (m_importSummary)
+        statusBar()->hide();
     const auto end = [this] {
         m_progressAction->setVisible(false);
         QApplication::restoreOverrideCursor();
