@@ -22,23 +22,6 @@ namespace {
 
 constexpr int Lines = 100000;
 
-// An export as Genolith writes it: date;place;name;more, some lines without a
-// usable date, Cyrillic names.
-QString ExportText(int lines)
-{
-    QString text;
-    const QStringList records = bench::RandomRecords(lines, 7);
-    for (int i = 0; i < lines; ++i) {
-        const QString& r = records[i];
-        QString date = r.mid(2, 2) + '.' + r.left(2) + '.' + r.mid(4, 4);
-        if (i % 50 == 0)
-            date = r.mid(4, 4);  // a bare year: skipped
-        text += date + QStringLiteral(";Москва;") + QString::fromUtf8("Иван ") + r.mid(8)
-            + QStringLiteral(";;\r\n");
-    }
-    return text;
-}
-
 void WriteExport(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -76,14 +59,14 @@ void RunExport(benchmark::State& state, const QByteArray& bytes, int alreadyTher
 
 void BM_ImportUtf8(benchmark::State& state)
 {
-    RunExport(state, ExportText(Lines).toUtf8(), int(state.range(0)));
+    RunExport(state, bench::GenolithExportText(Lines).toUtf8(), int(state.range(0)));
 }
 BENCHMARK(BM_ImportUtf8)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_ImportWindows1251(benchmark::State& state)
 {
     QStringEncoder encoder("windows-1251");
-    RunExport(state, encoder.encode(ExportText(Lines)), int(state.range(0)));
+    RunExport(state, encoder.encode(bench::GenolithExportText(Lines)), int(state.range(0)));
 }
 BENCHMARK(BM_ImportWindows1251)->Arg(0)->Unit(benchmark::kMillisecond);
 
