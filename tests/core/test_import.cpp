@@ -408,6 +408,27 @@ private Q_SLOTS:
         QVERIFY(source.items.isEmpty());
     }
 
+    // Progress is reported before the first item and after the last, and in
+    // between only once the interval has passed, never per line.
+    void progressIsReportedAtIntervals()
+    {
+        Folders f;
+        QByteArray file;
+        for (int i = 1; i <= 2000; ++i)
+            file += QString("01.05.1990;x;Person %1;y\n").arg(i).toUtf8();
+        f.writeExport(file);
+        PersonList list;
+        QList<qsizetype> done;
+        ImportProgress progress;
+        progress.interval = std::chrono::hours(1);
+        progress.report = [&](qsizetype d, qsizetype) {
+            done << d;
+            return true;
+        };
+        QCOMPARE(f.import(list, DayFirst, progress).added, 2000);
+        QCOMPARE(done, (QList<qsizetype>{0, 2000}));
+    }
+
     // While the progress is reported the list stays as it was (the window
     // repaints from it); the new records are merged at the end. A report
     // that answers false stops the import after the item being done.
