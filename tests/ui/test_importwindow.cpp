@@ -25,8 +25,8 @@ using namespace almarin::test;
 
 namespace {
 
-const char* const HeldOff[] = {"ActionImport1", "ActionAdd1",  "ActionEdit1", "ActionDel1",
-                               "ActionTune1",   "ActionLang1", "ActionSave1", "ActionPrint1"};
+const char* const HeldOff[] = {"ActionImport1", "ActionAdd1",  "ActionEdit1",    "ActionDel1",    "ActionTune1",
+                               "ActionLang1",   "ActionSave1", "ActionPrint1", "ActionYearCal1", "ActionYearPdf1"};
 
 // A program started on a person file, and an export beside it.
 struct Setup {
@@ -247,12 +247,14 @@ private Q_SLOTS:
             seen << QString("deleted %1").arg(s.p.event->DeleteCurrentPerson());
             s.p.event->ActionTune1Execute();
             s.p.event->ActionLang1Execute();
+            s.p.event->ActionYearPdf1Execute();
             seen << QString("second import %1").arg(s.p.event->ImportFile(s.exportFile()));
         }));
         QVERIFY(s.ranDuring);
         QCOMPARE(seen, (QStringList{"running 1", "progress 1 of 199", "busy 1", "deleted 0", "second import 0"}));
         QCOMPARE(dialogsShown, QStringList{});
         QCOMPARE(s.p.platform.questions, QStringList{});
+        QCOMPARE(s.p.platform.yearCalendarStarts.size(), 0);
         QCOMPARE(s.p.state.persons.count(), 201);
         QVERIFY(s.p.state.persons.lines().contains("12151990Ann"));
         for (const char* name : HeldOff)

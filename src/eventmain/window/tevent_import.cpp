@@ -23,8 +23,9 @@ namespace {
 // The commands that change the person list, or open a modal dialog whose
 // own event loop would stall the import, are held off while it runs; so are
 // saving and printing, which would take over the progress bar.
-const char* const HeldOffCommands[] = {"ActionImport1", "ActionAdd1",  "ActionEdit1", "ActionDel1",
-                                       "ActionTune1",   "ActionLang1", "ActionSave1", "ActionPrint1"};
+const char* const HeldOffCommands[] = {"ActionImport1", "ActionAdd1",   "ActionEdit1",    "ActionDel1",
+                                       "ActionTune1",   "ActionLang1",  "ActionSave1",    "ActionPrint1",
+                                       "ActionYearCal1", "ActionYearPdf1"};
 
 } // namespace
 
@@ -106,7 +107,7 @@ bool TEvent::ImportFile(const QString& path)
     summary.encoding = source.encoding;
     end();
 
-    ComputeVisibleRange(m_state.view, m_state.persons);
+    computeVisibleRange();
     RedrawCurrentPage();
 
     if (!m_importSummary) {

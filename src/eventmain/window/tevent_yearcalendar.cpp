@@ -33,6 +33,9 @@ void TEvent::ActionYearPdf1Execute()
 
 void TEvent::askYearCalendar(bool toPdf)
 {
+    // The calendar's progress would take over the import's.
+    if (m_state.importRunning)
+        return;
     YearCalendarChoice initial = m_yearChoice.value_or(
         YearCalendarChoice::Whole(m_state.view.shownYear, m_state.settings.pageOrientation));
     initial.year = m_state.view.shownYear;
