@@ -259,6 +259,14 @@ void PagePainter::draw(int x, int y, const QString& text, bool stamped)
     m_painter.drawText(QPoint(x, y + m_metrics->ascent()), text);
 }
 
+int PagePainter::advance(const QString& text)
+{
+    if (m_size <= 0 || text.isEmpty())
+        return 0;
+    useFont();
+    return m_metrics->horizontalAdvance(text);
+}
+
 void PagePainter::picture(const QImage& image, const QRect& target)
 {
     if (image.isNull() || target.isEmpty() || !target.intersects(m_area))

@@ -61,6 +61,9 @@ public:
     void text(int x, int y, QStringView text);
     // A lead (a date) and the rest of a line (a name) drawn as one text.
     void text(int x, int y, const QString& lead, QStringView rest);
+    // How far the text reaches to the right in the current font.
+    int advance(const QString& text);
+    QColor color() const { return m_color; }
 
     // A picture stretched over a rectangle (the whole page for a background).
     void picture(const QImage& image, const QRect& target);
