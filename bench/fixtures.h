@@ -33,6 +33,22 @@ inline QStringList RandomRecords(int count, quint32 seed = 42)
     return lines;
 }
 
+// A Genolith export of `lines` persons as that program writes it:
+// date;place;name;more, every 50th line a bare year (skipped), Cyrillic words.
+inline QString GenolithExportText(int lines, quint32 seed = 7)
+{
+    QString text;
+    const QStringList records = RandomRecords(lines, seed);
+    for (int i = 0; i < lines; ++i) {
+        const QString& r = records[i];
+        QString date = r.mid(2, 2) + QLatin1Char('.') + r.left(2) + QLatin1Char('.') + r.mid(4, 4);
+        if (i % 50 == 0)
+            date = r.mid(4, 4);
+        text += date + QString::fromUtf8(";Москва;Иван ") + r.mid(8) + QStringLiteral(";;\r\n");
+    }
+    return text;
+}
+
 inline QByteArray FileText(const QStringList& lines)
 {
     QByteArray bytes;

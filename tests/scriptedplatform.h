@@ -3,6 +3,7 @@
 // and everything shown is recorded.
 
 #include "eventmain/output/printpage.h"
+#include "flang/texts.h"
 #include "platform/platform.h"
 
 #include <QImage>
@@ -37,6 +38,7 @@ public:
     // What the program showed or asked.
     QStringList errors;
     QStringList questions;
+    QStringList proposedFiles;  // the file each open dialog proposed
     QStringList retryQuestions;
     QList<QDate> datePickerStarts;
     QList<QUrl> openedUrls;
@@ -52,9 +54,32 @@ public:
     int printDialogs = 0;
     int printerSetups = 0;
 
-    QString openFileName(QWidget*, const QString& title, const QString&, const QString&) override
+    // Documents printed: each sheet as the printer would get it (the
+    // printable area at `printerDpi`), kept a fifth of its size.
+    int printerDpi = 300;
+    struct PrintedDocument {
+        QString documentName;
+        QPageLayout::Orientation orientation;
+        QList<QImage> sheets;
+        SheetOutcome outcome;
+    };
+    QList<PrintedDocument> printedDocuments;
+
+    // The year calendar dialog: the answers, and where it started.
+    std::deque<std::optional<YearCalendarChoice>> yearCalendarAnswers;
+    QList<YearCalendarChoice> yearCalendarStarts;
+
+    // Progress windows: every step shown ("done/total text"); the user
+    // cancels once `cancelProgressAt` steps are done (-1: never).
+    int cancelProgressAt = -1;
+    QStringList progressSteps;
+    int progressWindows = 0;
+    int progressWindowsOpen = 0;
+
+    QString openFileName(QWidget*, const QString& title, const QString&, const QString& proposed) override
     {
         questions << title;
+        proposedFiles << proposed;
         return take(openFileAnswers, QString());
     }
     QString savePictureFileName(QWidget*, const QString&, const QString& proposed) override
@@ -102,6 +127,60 @@ public:
         painter.end();
         printedPages << PrintedPage{documentName, page.size, sheet, placed};
         return printError;
+    }
+
+    SheetResult printSheets(const SheetDocument& document, const QString& documentName,
+                            const SheetProgress& progress) override
+    {
+        PrintedDocument printed{documentName, document.orientation, {}, SheetOutcome::Done};
+        QImage sheet(printable, QImage::Format_RGB32);
+        SheetResult result;
+        for (int k = 0; k < document.sheets; ++k) {
+            sheet.fill(Qt::white);
+            QPainter painter(&sheet);
+            document.draw(painter, printable, printerDpi, k);
+            painter.end();
+            printed.sheets << sheet.scaled(printable / 5, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            result.sheets = k + 1;
+            if (progress && !progress(k + 1, document.sheets) && k + 1 < document.sheets) {
+                result.outcome = SheetOutcome::Cancelled;
+                break;
+            }
+        }
+        if (result.outcome == SheetOutcome::Done && !printError.isEmpty())
+            result = {SheetOutcome::Failed, printError, result.sheets};
+        printed.outcome = result.outcome;
+        printedDocuments << printed;
+        return result;
+    }
+
+    std::optional<YearCalendarChoice> chooseYearCalendar(QWidget*, const YearCalendarChoice& initial,
+                                                         const Texts&) override
+    {
+        yearCalendarStarts << initial;
+        return take(yearCalendarAnswers, std::optional<YearCalendarChoice>());
+    }
+
+    class Progress : public ShownProgress {
+    public:
+        explicit Progress(ScriptedPlatform& platform) : m_platform(platform)
+        {
+            ++m_platform.progressWindows;
+            ++m_platform.progressWindowsOpen;
+        }
+        ~Progress() override { --m_platform.progressWindowsOpen; }
+        bool step(int done, int total, const QString& text) override
+        {
+            m_platform.progressSteps << QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(text);
+            return m_platform.cancelProgressAt < 0 || done < m_platform.cancelProgressAt;
+        }
+
+    private:
+        ScriptedPlatform& m_platform;
+    };
+    std::unique_ptr<ShownProgress> showProgress(QWidget*, const QString&, const QString&) override
+    {
+        return std::make_unique<Progress>(*this);
     }
 
 private:

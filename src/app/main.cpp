@@ -22,12 +22,12 @@ int main(int argc, char** argv)
 
     using namespace almarin;
     // Ending the session closes the main window the normal way, which writes
-    // the persons. A signal that comes while the windows are being made waits
+    // the persons (a running import is stopped first, without asking). A signal that comes while the windows are being made waits
     // for the event loop.
     TEvent* mainWindow = nullptr;
     SessionSignals signals(&app, [&mainWindow] {
         if (mainWindow)
-            mainWindow->close();
+            mainWindow->endSession();
         else
             QCoreApplication::quit();
     });

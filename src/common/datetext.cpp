@@ -1,6 +1,7 @@
 #include "datetext.h"
 
 #include <array>
+#include <optional>
 
 namespace almarin {
 
@@ -82,19 +83,19 @@ int CompleteYear(int year, int digits, QDate today)
 
 // A date text with the separator: three numbers in the format's order, or two
 // (day and month in their order; the year is today's).
-QDate ConvertDateText(const QString& text, const DateFormat& format, QDate today)
+std::optional<QDate> ConvertDateText(const QString& text, const DateFormat& format, QDate today)
 {
     QStringList parts = text.split(format.separator);
     if (parts.size() == 3 && parts.last().trimmed().isEmpty())
         parts.removeLast();
     if (parts.size() < 2 || parts.size() > 3)
-        return BaseDate;
+        return std::nullopt;
 
     std::array<int, 3> value{};
     std::array<int, 3> digits{};
     for (int i = 0; i < parts.size(); ++i)
         if (!ReadNumber(parts[i], value[i], digits[i]))
-            return BaseDate;
+            return std::nullopt;
 
     int day = 0, month = 0, year = today.year();
     const DateOrder order = DateOrderOf(format.text);
@@ -105,7 +106,7 @@ QDate ConvertDateText(const QString& text, const DateFormat& format, QDate today
         case DateOrder::MonthDayYear: month = value[0]; day = value[1]; year = value[2]; yearDigits = digits[2]; break;
         case DateOrder::YearMonthDay: year = value[0]; yearDigits = digits[0]; month = value[1]; day = value[2]; break;
         case DateOrder::YearDayMonth: year = value[0]; yearDigits = digits[0]; day = value[1]; month = value[2]; break;
-        case DateOrder::None: return BaseDate;
+        case DateOrder::None: return std::nullopt;
         }
         year = CompleteYear(year, yearDigits, today);
     } else {
@@ -114,14 +115,16 @@ QDate ConvertDateText(const QString& text, const DateFormat& format, QDate today
         case DateOrder::YearDayMonth: day = value[0]; month = value[1]; break;
         case DateOrder::MonthDayYear:
         case DateOrder::YearMonthDay: month = value[0]; day = value[1]; break;
-        case DateOrder::None: return BaseDate;
+        case DateOrder::None: return std::nullopt;
         }
     }
     const QDate date(year, month, day);
-    return date.isValid() && year > 0 ? date : BaseDate;
+    if (!date.isValid() || year <= 0)
+        return std::nullopt;
+    return date;
 }
 
-QDate FirstOfYear(const QString& yearText, const DateFormat& format, QDate today)
+std::optional<QDate> FirstOfYear(const QString& yearText, const DateFormat& format, QDate today)
 {
     return ConvertDateText(
         ComposeDateText(QStringLiteral("01"), QStringLiteral("01"), yearText, format), format, today);
@@ -129,7 +132,7 @@ QDate FirstOfYear(const QString& yearText, const DateFormat& format, QDate today
 
 } // namespace
 
-QDate ParseDateText(const QString& text, const DateFormat& format, QDate today)
+std::optional<QDate> ReadDateText(const QString& text, const DateFormat& format, QDate today)
 {
     const qsizetype range = text.indexOf(QLatin1String(".."));
     if (range >= 0)
@@ -137,6 +140,11 @@ QDate ParseDateText(const QString& text, const DateFormat& format, QDate today)
     if (!text.contains(format.separator))
         return FirstOfYear(text, format, today);
     return ConvertDateText(text, format, today);
+}
+
+QDate ParseDateText(const QString& text, const DateFormat& format, QDate today)
+{
+    return ReadDateText(text, format, today).value_or(BaseDate);
 }
 
 QString FormatShortDate(QDate date, const DateFormat& format)

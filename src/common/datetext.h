@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace almarin {
 
 // The date of an unreadable date text (day zero of the old date epoch).
@@ -36,6 +38,10 @@ QString ComposeDateText(const QString& dayText, const QString& monthText, const 
 // BaseDate. `today` completes two-digit years and texts without a year.
 QDate ParseDateText(const QString& text, const DateFormat& format,
                     QDate today = QDate::currentDate());
+// The same reading, with nothing where ParseDateText gives BaseDate for a text
+// it could not read (a text that names 30 December 1899 gives that date).
+std::optional<QDate> ReadDateText(const QString& text, const DateFormat& format,
+                                  QDate today = QDate::currentDate());
 
 // The date written in the short date format (the date field, the person dialog).
 QString FormatShortDate(QDate date, const DateFormat& format);

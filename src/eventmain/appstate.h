@@ -64,6 +64,10 @@ struct AppState {
     Texts texts;
     LanguageState language;
     PersonDialogFlags personDialog;
+    // Set while an import runs: the person list belongs to it, and every
+    // command that could change the list (or open a dialog that could) does
+    // nothing until it has ended.
+    bool importRunning = false;
     // Problems met while the program started (files that could not be made or
     // read); the main window shows them once it is up.
     QStringList startupProblems;

@@ -1,14 +1,15 @@
 #include "eventmain/viewstate.h"
 
+#include "eventmain/pages/birthdays.h"
 #include "eventmain/persons/personlist.h"
 #include "eventmain/persons/personrecord.h"
+#include "tune/settings.h"
 
 namespace almarin {
 
 bool ViewState::hasCurrentPerson() const
 {
-    return viewMode == DayView && visibleCount > 0 && selectedPerson >= visibleFirst
-        && selectedPerson <= visibleLast;
+    return viewMode == DayView && visibleCount > 0 && RowOfPerson(*this, selectedPerson) >= 0;
 }
 
 void InitViewState(ViewState& state, QDate today)
@@ -59,30 +60,83 @@ int DaysInMonthOf(const ViewState& state, int year, int month)
     return state.daysInMonth[size_t(month - 1)] + leap;
 }
 
-void ComputeVisibleRange(ViewState& state, const PersonList& persons)
+namespace {
+
+// The range of one or two runs in list order: from the first's start to the
+// second's end, with what lies between them hidden.
+void SetRange(ViewState& state, const QList<PersonRun>& runs)
+{
+    state.hiddenFirst = 0;
+    state.hiddenCount = 0;
+    if (runs.isEmpty()) {
+        state.visibleFirst = -1;
+        state.visibleCount = 0;
+        state.visibleLast = -2;
+        return;
+    }
+    const PersonRun& first = runs.first();
+    const PersonRun& last = runs.last();
+    state.visibleFirst = first.first;
+    state.visibleLast = last.end() - 1;
+    state.visibleCount = 0;
+    for (const PersonRun& run : runs)
+        state.visibleCount += run.count;
+    if (runs.size() > 1 && last.first > first.end()) {
+        state.hiddenFirst = first.end();
+        state.hiddenCount = last.first - first.end();
+    }
+}
+
+} // namespace
+
+void ComputeVisibleRange(ViewState& state, const PersonList& persons, int leapChoice)
 {
     switch (state.rangeView) {
     case AllPersons:
         state.visibleFirst = 0;
         state.visibleCount = persons.count();
         state.visibleLast = state.visibleCount - 1;
+        state.hiddenFirst = 0;
+        state.hiddenCount = 0;
         break;
     case MonthPersons:
-    case DayPersons: {
-        // The list is sorted by MMdd..., so the matching persons form one run.
-        const QString& monthDay = MonthDayPrefix(state.shownMonth, state.shownDay);
-        const QString prefix = state.rangeView == DayPersons ? monthDay : monthDay.left(2);
-        const auto [first, count] = persons.runWithPrefix(prefix);
-        state.visibleFirst = first;
-        state.visibleCount = count;
-        state.visibleLast = first + count - 1;
+        // The list is sorted by MMdd..., so the persons of a month, and of a
+        // day, form one run.
+        SetRange(state, MonthRuns(persons, state.shownYear, state.shownMonth, leapChoice));
         break;
-    }
+    case DayPersons:
+        SetRange(state, BirthdayRuns(persons, state.shownYear, state.shownMonth, state.shownDay, leapChoice));
+        break;
     default:
         break;
     }
     state.selectedPerson = state.visibleFirst;
     state.selectedPerson2 = state.visibleFirst;
+}
+
+void ComputeVisibleRange(ViewState& state, const PersonList& persons)
+{
+    ComputeVisibleRange(state, persons, LeapNotShown);
+}
+
+int PersonAtRow(const ViewState& state, int row)
+{
+    if (row < 0 || row >= state.visibleCount)
+        return -1;
+    const int person = state.visibleFirst + row;
+    return state.hiddenCount > 0 && person >= state.hiddenFirst ? person + state.hiddenCount : person;
+}
+
+int RowOfPerson(const ViewState& state, int person)
+{
+    if (person < state.visibleFirst || person > state.visibleLast || state.visibleCount <= 0)
+        return -1;
+    if (state.hiddenCount > 0 && person >= state.hiddenFirst) {
+        if (person < state.hiddenFirst + state.hiddenCount)
+            return -1;
+        return person - state.visibleFirst - state.hiddenCount;
+    }
+    return person - state.visibleFirst;
 }
 
 } // namespace almarin

@@ -26,7 +26,13 @@ struct ViewState {
     int rangeView = NoRange;
     int visibleFirst = 0;
     int visibleLast = 0;
-    int visibleCount = 0;
+    int visibleCount = 0;  // the rows of the Day page: the range less its hidden block
+    // A block of list indexes inside the range that the Day page leaves out:
+    // when the range joins two runs that do not touch (the 29 February
+    // persons moved to 1 March, with damaged records between) or takes one
+    // out of the middle of another. hiddenCount 0: none.
+    int hiddenFirst = 0;
+    int hiddenCount = 0;
     int selectedPerson = 0;
     int selectedPerson2 = 0;
     bool windowActivated = false;
@@ -65,7 +71,16 @@ inline bool CellHoldsDay(int index, int firstColumn, int monthDays)
 }
 
 // Recomputes the visible person range by the range rule and puts both
-// selections on its first index.
+// selections on its first index. In a common year the leap choice
+// (LeapBirthdays) adds the 29 February persons to the range of the day or
+// month that shows their birthdays, and takes them from February's; without
+// it the range is that of the day or the month alone.
+void ComputeVisibleRange(ViewState& state, const PersonList& persons, int leapChoice);
 void ComputeVisibleRange(ViewState& state, const PersonList& persons);
+
+// The person (a list index) on row `row` of the Day page; -1 for no row.
+int PersonAtRow(const ViewState& state, int row);
+// The Day page row of a person; -1 when the page does not list the person.
+int RowOfPerson(const ViewState& state, int person);
 
 } // namespace almarin

@@ -23,11 +23,43 @@ struct Texts {
     QString messageData = QStringLiteral("Data from Genolith");
     QString messageImport = QStringLiteral("Import?");
 
+    // The summary after an import ("%1" is the number) and the question when
+    // the window is closed during one.
+    QString importAdded = QStringLiteral("Added: %1");
+    QString importPresent = QStringLiteral("already present: %1");
+    QString importSkipped = QStringLiteral("lines skipped: %1");
+    QString importUnread = QStringLiteral("dates not read, imported as 30 December 1899: %1");
+    QString importPhotos = QStringLiteral("photographs copied: %1");
+    QString importPhotoFail = QStringLiteral("photographs not copied: %1");
+    QString importShow = QStringLiteral("Show them");
+    QString importStopped = QStringLiteral("The import was stopped; the lines before were imported.");
+    QString importRunning =
+        QStringLiteral("Persons are being imported. Stop the import and close? The persons read so far are kept.");
+
     std::array<QString, 13> monthNames;     // [1] January ... [12] December
     std::array<QString, 8> dayNames;        // [1] Sunday ... [7] Saturday
     std::array<QString, 8> dayShortNames;   // [1] Sunday ... [7] Saturday
 
     DateFormat dateFormat;
+
+    // The last line of a full cell, %1 the number of names left out.
+    QString moreNames = QStringLiteral("+%1 more");
+
+    // The dialog of the year as a calendar, and its progress.
+    struct YearCalendar {
+        QString caption = QStringLiteral("Year as calendar");
+        QString year = QStringLiteral("Year");
+        QString pages = QStringLiteral("Pages");
+        QString cover = QStringLiteral("Cover: the year page");
+        QString output = QStringLiteral("Output");
+        QString printer = QStringLiteral("Printer");
+        QString pdfFile = QStringLiteral("PDF file");
+        QString paper = QStringLiteral("Paper");
+        QString sheets = QStringLiteral("Sheets");
+        QString landscape = QStringLiteral("Landscape");
+        QString portrait = QStringLiteral("Portrait");
+        QString making = QStringLiteral("Making the calendar: page %1 of %2");
+    } yearCalendar;
 
     // Built-in texts: English, with month and weekday names of the locale.
     Texts();

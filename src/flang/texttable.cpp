@@ -3,6 +3,7 @@
 #include "languagefile.h"
 
 #include <QHash>
+#include <iterator>
 
 namespace almarin {
 
@@ -59,6 +60,19 @@ public:
     }
 };
 
+// The keys of the year calendar's texts and where they go.
+const struct {
+    const char* key;
+    QString Texts::YearCalendar::*field;
+} YearCalendarKeys[] = {
+    {"Caption", &Texts::YearCalendar::caption},     {"YEAR", &Texts::YearCalendar::year},
+    {"PAGES", &Texts::YearCalendar::pages},         {"COVER", &Texts::YearCalendar::cover},
+    {"OUTPUT", &Texts::YearCalendar::output},       {"PRINTER", &Texts::YearCalendar::printer},
+    {"PDFFILE", &Texts::YearCalendar::pdfFile},     {"PAPER", &Texts::YearCalendar::paper},
+    {"SHEETS", &Texts::YearCalendar::sheets},       {"LANDSCAPE", &Texts::YearCalendar::landscape},
+    {"PORTRAIT", &Texts::YearCalendar::portrait},   {"MAKING", &Texts::YearCalendar::making},
+};
+
 QStringList Words(const char* text)
 {
     return QString::fromUtf8(text).split(QLatin1Char('|'));
@@ -103,6 +117,8 @@ QList<TextRow> BuildTable()
         {"SAVE", "Save", "ActionSave1"},            {"TUNE", "Tune", "ActionTune1"},
         {"VIEW1", "View Year", "ActionView1"},      {"VIEW2", "View Month", "ActionView2"},
         {"VIEW3", "View Day", "ActionView3"},
+        {"YEARCAL", "Year as calendar...", "ActionYearCal1"},
+        {"YEARPDF", "Year as calendar (PDF)...", "ActionYearPdf1"},
     };
     for (const auto& a : actions)
         t.caption(main, QLatin1String(a.key), QLatin1String(a.def), QLatin1String(a.action));
@@ -122,6 +138,8 @@ QList<TextRow> BuildTable()
         {"TUNE", "Configuring", "ActionTune1"},
         {"HELP", "User guide", "ActionHelp1"},
         {"EXIT", "Exit program", "ActionExit1"},
+        {"YEARCAL", "The whole year as a wall calendar: a cover and twelve months, printed", "ActionYearCal1"},
+        {"YEARPDF", "The whole year as a wall calendar in one PDF file", "ActionYearPdf1"},
     };
     for (const auto& h : hints)
         t.add(QLatin1String(h.key), QLatin1String(h.def), TextTarget::Hint, main, {QLatin1String(h.action)});
@@ -184,12 +202,35 @@ QList<TextRow> BuildTable()
     t.items(tune, TextTarget::RadioItem, QStringLiteral("InsertFoto1"), QStringLiteral("INSERTFOTO"), Words("with foto|not foto"));
     t.caption(tune, QStringLiteral("HOLIDAYBOX"), QStringLiteral("Official Holidays"), QStringLiteral("HoliDayBox1"));
     t.items(tune, TextTarget::Column, QStringLiteral("ListView1"), QStringLiteral("COLUMN"), Words("Holiday|Month|Day"));
+    // The tab of the birthday options.
+    t.caption(tune, QStringLiteral("TABSHEET7"), QStringLiteral("Birthdays"), QStringLiteral("TabSheet7"));
+    t.caption(tune, QStringLiteral("BOXBIRTHDAYS"), QStringLiteral("Birthdays on the pages"), QStringLiteral("BoxBirthdays1"));
+    t.caption(tune, QStringLiteral("AGEREACHED"),
+              QStringLiteral("Show the age reached in the shown year, round ages in the highlight colour"),
+              QStringLiteral("CheckAge1"));
+    t.caption(tune, QStringLiteral("LEAPDAY"), QStringLiteral("Birthdays on 29 February in common years"),
+              QStringLiteral("LeapDay1"));
+    t.items(tune, TextTarget::RadioItem, QStringLiteral("LeapDay1"), QStringLiteral("LEAPDAY"),
+            Words("Not shown|On 28 February|On 1 March"));
+    t.caption(tune, QStringLiteral("FULLCELLS"), QStringLiteral("End full cells with \"+N more\""),
+              QStringLiteral("CheckMore1"));
     t.dialogButtons(tune);
 
     t.section = QStringLiteral("[MESSAGE]");
     t.variable(QStringLiteral("DELETE"), QStringLiteral("Delete?"), [](Texts& x, int, const QString& v) { x.messageDelete = v; });
     t.variable(QStringLiteral("DATA"), QStringLiteral("Data from Genolith"), [](Texts& x, int, const QString& v) { x.messageData = v; });
     t.variable(QStringLiteral("IMPORT"), QStringLiteral("Import?"), [](Texts& x, int, const QString& v) { x.messageImport = v; });
+    // The import's summary; the built-in texts are those of Texts.
+    const Texts builtIn;
+    t.variable(QStringLiteral("IMPORTADDED"), builtIn.importAdded, [](Texts& x, int, const QString& v) { x.importAdded = v; });
+    t.variable(QStringLiteral("IMPORTPRESENT"), builtIn.importPresent, [](Texts& x, int, const QString& v) { x.importPresent = v; });
+    t.variable(QStringLiteral("IMPORTSKIPPED"), builtIn.importSkipped, [](Texts& x, int, const QString& v) { x.importSkipped = v; });
+    t.variable(QStringLiteral("IMPORTUNREAD"), builtIn.importUnread, [](Texts& x, int, const QString& v) { x.importUnread = v; });
+    t.variable(QStringLiteral("IMPORTPHOTOS"), builtIn.importPhotos, [](Texts& x, int, const QString& v) { x.importPhotos = v; });
+    t.variable(QStringLiteral("IMPORTPHOTOFAIL"), builtIn.importPhotoFail, [](Texts& x, int, const QString& v) { x.importPhotoFail = v; });
+    t.variable(QStringLiteral("IMPORTSHOW"), builtIn.importShow, [](Texts& x, int, const QString& v) { x.importShow = v; });
+    t.variable(QStringLiteral("IMPORTSTOPPED"), builtIn.importStopped, [](Texts& x, int, const QString& v) { x.importStopped = v; });
+    t.variable(QStringLiteral("IMPORTRUNNING"), builtIn.importRunning, [](Texts& x, int, const QString& v) { x.importRunning = v; });
 
     t.section = QStringLiteral("[DATE]");
     for (int m = 1; m <= 12; ++m) {
@@ -228,6 +269,15 @@ QList<TextRow> BuildTable()
     t.section = QStringLiteral("[MAINFORM]");
     t.variable(QStringLiteral("DateFormat"), QStringLiteral("MM/dd/yyyy"),
                [](Texts& x, int, const QString& v) { x.dateFormat = DateFormat::fromText(v); });
+
+    // The year as a calendar: its dialog, its progress, and the "+N more" of
+    // full cells.
+    t.section = QStringLiteral("[CALENDAR]");
+    const Texts::YearCalendar defaults;
+    for (int i = 0; i < int(std::size(YearCalendarKeys)); ++i)
+        t.variable(QLatin1String(YearCalendarKeys[i].key), defaults.*YearCalendarKeys[i].field,
+                   [](Texts& x, int index, const QString& v) { x.yearCalendar.*YearCalendarKeys[index].field = v; }, i);
+    t.variable(QStringLiteral("MORE"), QStringLiteral("+%1 more"), [](Texts& x, int, const QString& v) { x.moreNames = v; });
     return t.rows;
 }
 

@@ -43,7 +43,8 @@ struct TextRow {
 };
 
 // The whole table, in the order of application: [MAIN], [BUTTON], [LANG],
-// [ACTION], [HINT], [TUNE], [MESSAGE], [DATE], the holiday dialog, [MAINFORM].
+// [ACTION], [HINT], [TUNE], [MESSAGE], [DATE], the holiday dialog, [MAINFORM],
+// [CALENDAR].
 const QList<TextRow>& TextTable();
 
 struct ResolvedText {

@@ -4,6 +4,8 @@
 // the Qt implementation; tests use a scripted one.
 
 #include "eventmain/output/pagesource.h"
+#include "eventmain/output/sheets.h"
+#include "eventmain/output/yearcalendar.h"
 
 #include <QColor>
 #include <QDate>
@@ -11,11 +13,24 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
 
 namespace almarin {
+
+struct Texts;
+
+// A long task's progress as the user sees it, with a button to cancel it;
+// shown until the object goes.
+class ShownProgress {
+public:
+    virtual ~ShownProgress() = default;
+    // Shows `done` of `total` steps with the text; false once the user has
+    // cancelled.
+    virtual bool step(int done, int total, const QString& text) = 0;
+};
 
 class Platform {
 public:
@@ -58,6 +73,19 @@ public:
     virtual void printerSetupDialog(QWidget* parent) = 0;
     virtual QString printPage(const PageSource& page, const QString& documentName,
                               const OutputProgress& progress) = 0;
+    // Prints a document of several sheets as one job on the printer the
+    // print dialog chose. Stopped by the progress, no sheet reaches the
+    // printer.
+    virtual SheetResult printSheets(const SheetDocument& document, const QString& documentName,
+                                    const SheetProgress& progress) = 0;
+
+    // The year as a calendar: the dialog of the year, the pages and the
+    // output; nothing when cancelled.
+    virtual std::optional<YearCalendarChoice> chooseYearCalendar(QWidget* parent, const YearCalendarChoice& initial,
+                                                                 const Texts& texts) = 0;
+    // A progress window over `parent` with a cancel button.
+    virtual std::unique_ptr<ShownProgress> showProgress(QWidget* parent, const QString& title,
+                                                        const QString& cancelText) = 0;
 };
 
 } // namespace almarin

@@ -2,9 +2,11 @@
 
 #include "calendardialog.h"
 #include "eventmain/output/printpage.h"
+#include "yearcalendardialog.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
@@ -13,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -154,6 +157,75 @@ QString QtPlatform::printPage(const PageSource& page, const QString& documentNam
     QPrinter& p = printer();
     p.setDocName(documentName);
     return PrintPageImage(p, page, progress);
+}
+
+SheetResult QtPlatform::printSheets(const SheetDocument& document, const QString& documentName,
+                                    const SheetProgress& progress)
+{
+    QPrinter& p = printer();
+    p.setDocName(documentName);
+    // Stopped before its last sheet, the job is withdrawn: the print system
+    // gets the document only when it ends, so nothing reaches the printer.
+    const SheetResult result = DrawSheets(p, document, [&](int done, int total) {
+        if (!progress || progress(done, total) || done >= total)
+            return true;
+        p.abort();
+        return false;
+    });
+    // Printed into a file (the print dialog's choice), a stopped document
+    // leaves no part of itself.
+    if (result.outcome != SheetOutcome::Done && !p.outputFileName().isEmpty())
+        QFile::remove(p.outputFileName());
+    return result;
+}
+
+std::optional<YearCalendarChoice> QtPlatform::chooseYearCalendar(QWidget* parent, const YearCalendarChoice& initial,
+                                                                 const Texts& texts)
+{
+    YearCalendarDialog dialog(parent, initial, texts);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+namespace {
+
+class DialogProgress : public ShownProgress {
+public:
+    DialogProgress(QWidget* parent, const QString& title, const QString& cancelText)
+        : m_dialog(QString(), cancelText, 0, 1, parent)
+    {
+        m_dialog.setObjectName(QStringLiteral("ProgressDialog1"));
+        m_dialog.setWindowTitle(title);
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(0);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+        m_dialog.setMinimumWidth(360);
+        m_dialog.setValue(0);
+        m_dialog.show();
+        QCoreApplication::processEvents();
+    }
+
+    bool step(int done, int total, const QString& text) override
+    {
+        m_dialog.setMaximum(std::max(1, total));
+        m_dialog.setLabelText(text);
+        m_dialog.setValue(std::min(done, std::max(1, total)));
+        QCoreApplication::processEvents();
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+} // namespace
+
+std::unique_ptr<ShownProgress> QtPlatform::showProgress(QWidget* parent, const QString& title,
+                                                        const QString& cancelText)
+{
+    return std::make_unique<DialogProgress>(parent, title, cancelText);
 }
 
 } // namespace almarin

@@ -30,6 +30,12 @@ public:
     bool printDialog(QWidget* parent) override;
     void printerSetupDialog(QWidget* parent) override;
     QString printPage(const PageSource& page, const QString& documentName, const OutputProgress& progress) override;
+    SheetResult printSheets(const SheetDocument& document, const QString& documentName,
+                            const SheetProgress& progress) override;
+    std::optional<YearCalendarChoice> chooseYearCalendar(QWidget* parent, const YearCalendarChoice& initial,
+                                                         const Texts& texts) override;
+    std::unique_ptr<ShownProgress> showProgress(QWidget* parent, const QString& title,
+                                                const QString& cancelText) override;
 
     // The printer the dialogs set up and the pages are printed on, made when
     // first needed: the system's default printer.

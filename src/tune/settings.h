@@ -16,6 +16,19 @@ inline constexpr int FontStyleBits[3] = {StyleBold, StyleItalic, StyleStrikeOut}
 // Background slots: the year page, the twelve months, the day page.
 enum BackgroundSlot : int { BackgroundYear = 0, BackgroundDay = 13, BackgroundCount = 14 };
 
+// Where the birthdays of persons born on 29 February show in a common year.
+enum LeapBirthdays : int { LeapNotShown = 0, LeapOnFeb28 = 1, LeapOnMar1 = 2, LeapChoiceCount = 3 };
+
+// How the pages show birthdays beyond the names. All off by default: the
+// pages then look as they always did.
+struct BirthdayOptions {
+    bool showAge = false;              // the age reached in the shown year after the name
+    int leapBirthdays = LeapNotShown;  // a LeapBirthdays value
+    bool markFullCells = false;        // "+N more" where a cell's names do not fit
+
+    friend bool operator==(const BirthdayOptions&, const BirthdayOptions&) = default;
+};
+
 struct Settings {
     int pageOrientation = 0;   // 0 landscape, 1 portrait
     int landscapeStyle = 0;    // 0..11
@@ -40,6 +53,8 @@ struct Settings {
 
     // Background picture files: BackgroundYear, months 1..12, BackgroundDay.
     std::array<QString, BackgroundCount> backgroundFile;
+
+    BirthdayOptions birthdays;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -9,6 +9,12 @@ const QString Background = QStringLiteral("BACKGROUND");
 const QString Font = QStringLiteral("FONT");
 const QString Title = QStringLiteral("TITLE");
 const QString Foto = QStringLiteral("FOTO");
+// The birthday options have a section of their own, written only once they
+// were changed: a file without it reads as it always did.
+const QString Birthdays = QStringLiteral("BIRTHDAYS");
+const QString AgeKey = QStringLiteral("AGE");
+const QString LeapKey = QStringLiteral("LEAPDAY");
+const QString MoreKey = QStringLiteral("MORE");
 
 QString BackgroundKey(int slot)
 {
@@ -68,6 +74,10 @@ SettingsRead ReadSettings(const IniDocument& ini)
     s.titleHorizontal = IniChoice(ini.value(Title, QStringLiteral("HORZ")), 3);
     s.titleTransparent = IniChoice(ini.value(Title, QStringLiteral("TRNSP")), 2);
     s.photoInsert = IniChoice(ini.value(Foto, QStringLiteral("INSERT")), 2);
+
+    s.birthdays.showAge = IniBoolean(ini.value(Birthdays, AgeKey), false);
+    s.birthdays.leapBirthdays = IniChoice(ini.value(Birthdays, LeapKey), LeapChoiceCount);
+    s.birthdays.markFullCells = IniBoolean(ini.value(Birthdays, MoreKey), false);
     return read;
 }
 
@@ -136,6 +146,13 @@ void WriteSettings(IniDocument& ini, const Settings& s)
     w.choice(Title, QStringLiteral("HORZ"), s.titleHorizontal, 3);
     w.choice(Title, QStringLiteral("TRNSP"), s.titleTransparent, 2);
     w.choice(Foto, QStringLiteral("INSERT"), s.photoInsert, 2);
+
+    const bool known = ini.value(Birthdays, AgeKey) || ini.value(Birthdays, LeapKey) || ini.value(Birthdays, MoreKey);
+    if (known || s.birthdays != BirthdayOptions{}) {
+        w.boolean(Birthdays, AgeKey, s.birthdays.showAge);
+        w.choice(Birthdays, LeapKey, s.birthdays.leapBirthdays, LeapChoiceCount);
+        w.boolean(Birthdays, MoreKey, s.birthdays.markFullCells);
+    }
 }
 
 QString ReadRememberedLanguage(const IniDocument& ini)

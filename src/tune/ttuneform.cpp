@@ -54,6 +54,7 @@ TTuneForm::TTuneForm(AppState& state, Platform& platform, QWidget* parent)
     buildTitleTab();
     buildPhotoTab();
     buildHolidayTab();
+    buildBirthdayTab();
     buildButtonBar();
     // The tabs keep the system's look over the textured window.
     m_tabs->setAutoFillBackground(true);
@@ -89,6 +90,9 @@ Settings TTuneForm::controlValues() const
     s.titleHorizontal = m_alignHorz->currentIndex();
     s.titleTransparent = m_titleTrnsp->itemIndex();
     s.photoInsert = m_insertFoto->itemIndex();
+    s.birthdays.showAge = m_checkAge->isChecked();
+    s.birthdays.leapBirthdays = m_leapDay->itemIndex();
+    s.birthdays.markFullCells = m_checkMore->isChecked();
     return s;
 }
 
@@ -119,6 +123,9 @@ void TTuneForm::setControlValues(const Settings& s)
     select(m_alignHorz, s.titleHorizontal);
     m_titleTrnsp->setItemIndex(s.titleTransparent);
     m_insertFoto->setItemIndex(s.photoInsert);
+    m_checkAge->setChecked(s.birthdays.showAge);
+    m_leapDay->setItemIndex(s.birthdays.leapBirthdays);
+    m_checkMore->setChecked(s.birthdays.markFullCells);
 }
 
 void TTuneForm::LoadSettings()

@@ -74,6 +74,7 @@ private:
     void buildTitleTab();
     void buildPhotoTab();
     void buildHolidayTab();
+    void buildBirthdayTab();
     void buildButtonBar();
     QWidget* buildFontSlot(int slot, bool secondColor);
 
@@ -113,6 +114,10 @@ private:
     QComboBox* m_alignHorz = nullptr;
     RadioGroup* m_titleTrnsp = nullptr;
     RadioGroup* m_insertFoto = nullptr;
+
+    QCheckBox* m_checkAge = nullptr;
+    RadioGroup* m_leapDay = nullptr;
+    QCheckBox* m_checkMore = nullptr;
 
     QTreeWidget* m_holidayView = nullptr;
     QPushButton* m_buttonAdd = nullptr;

@@ -341,6 +341,27 @@ void TTuneForm::buildHolidayTab()
     (new QVBoxLayout(page))->addWidget(box);
 }
 
+void TTuneForm::buildBirthdayTab()
+{
+    QWidget* page = Tab(m_tabs, QStringLiteral("TabSheet7"), QStringLiteral("Дни рождения"));
+    auto* box = Group(QStringLiteral("BoxBirthdays1"), QStringLiteral("Дни рождения на страницах"), page);
+    m_checkAge = Named(new QCheckBox(QStringLiteral("Показывать исполняющийся возраст"), box), QStringLiteral("CheckAge1"));
+    m_leapDay = Named(new RadioGroup(QStringLiteral("Дни рождения 29 февраля в невисокосные годы"),
+                                     {QStringLiteral("Не показывать"), QStringLiteral("28 февраля"),
+                                      QStringLiteral("1 марта")},
+                                     1, box),
+                      QStringLiteral("LeapDay1"));
+    m_checkMore = Named(new QCheckBox(QStringLiteral("Заполненные клетки заканчивать строкой «+N ещё»"), box),
+                        QStringLiteral("CheckMore1"));
+    auto* inner = new QVBoxLayout(box);
+    inner->addWidget(m_checkAge);
+    inner->addWidget(m_leapDay);
+    inner->addWidget(m_checkMore);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(box);
+    layout->addStretch(1);
+}
+
 void TTuneForm::buildButtonBar()
 {
     auto* bar = Named(new QWidget(this), QStringLiteral("ButtonBar"));

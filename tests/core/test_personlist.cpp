@@ -190,6 +190,41 @@ private Q_SLOTS:
         QCOMPARE(list.lines(), (QStringList{"03031990ann", "03071990Cid", "12311990Ann"}));
     }
 
+    // Inserting many lines at once gives the list, the kept bytes and the
+    // answers that inserting them one by one gives: with duplicates in the
+    // list (added through the dialog), in the batch and differing in case.
+    void insertManyIsInsertOneByOne_data()
+    {
+        QTest::addColumn<QStringList>("batch");
+        QTest::newRow("empty batch") << QStringList{};
+        QTest::newRow("all new") << QStringList{"12121990Zed", "01011980Aaron", "05201987Mid"};
+        QTest::newRow("equal to one in the list") << QStringList{"03031990ANN", "03031990Ann", "03031990Abe"};
+        QTest::newRow("equal in the batch, first wins") << QStringList{"04041990bob", "04041990BOB", "04041990Bob"};
+        QTest::newRow("equal to a dialog duplicate") << QStringList{"03071990cid", "03071990Cie"};
+        QTest::newRow("empty lines") << QStringList{"", "", "00000000"};
+        QStringList mixed;
+        for (int i = 0; i < 300; ++i)
+            mixed << QString::asprintf("%02d%02d1990%s %d", i % 12 + 1, i % 5 + 1, i % 3 ? "Name" : "NAME", i % 40);
+        QTest::newRow("mixed") << mixed;
+    }
+    void insertManyIsInsertOneByOne()
+    {
+        QFETCH(QStringList, batch);
+        WriteFile(path(), "03031990Ann\n03071990Cid\n05201987M\xE9nard\n12311999Zoe\n");
+        PersonList one;
+        QVERIFY(LoadPersonFile(path(), one).ok);
+        one.appendAndResort("03071990CID");
+        PersonList many = one;
+
+        QList<bool> expected;
+        for (const QString& line : batch)
+            expected << one.insertSorted(line);
+        QCOMPARE(many.insertSortedMany(batch), expected);
+        QCOMPARE(many.lines(), one.lines());
+        for (int i = 0; i < one.count(); ++i)
+            QCOMPARE(many.bytesAt(i), one.bytesAt(i));
+    }
+
     void runsOfAMonthAndADay()
     {
         PersonList list;

@@ -163,11 +163,11 @@ private Q_SLOTS:
                                       "MenuItem5=Print", "MenuItem6=Service", "MenuItem7=Help", "MenuItem8=Logout"}));
         auto menu = [&](const char* name) { return p.event->findChild<QMenu*>(name); };
         QCOMPARE(MenuEntries(menu("MenuItem1")), (QStringList{"ActionView1", "ActionView2", "ActionView3"}));
-        QCOMPARE(MenuEntries(menu("MenuItem2")), (QStringList{"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionDel1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem2")), (QStringList{"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionYearPdf1", "ActionDel1"}));
         QCOMPARE(MenuEntries(menu("MenuItem3")), (QStringList{"EditUndo1", "-", "EditCut1", "EditCopy1", "EditPaste1",
                                                               "-", "EditSelectAll1"}));
         QCOMPARE(MenuEntries(menu("MenuItem4")), (QStringList{"ActionFind1"}));
-        QCOMPARE(MenuEntries(menu("MenuItem5")), (QStringList{"ActionPreview1", "ActionPrintS1", "ActionPrint1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem5")), (QStringList{"ActionPreview1", "ActionPrintS1", "ActionPrint1", "-", "ActionYearCal1"}));
         QCOMPARE(MenuEntries(menu("MenuItem6")), (QStringList{"ActionImport1", "ActionLang1", "-", "ActionTune1"}));
         QCOMPARE(MenuEntries(menu("MenuItem7")), (QStringList{"ActionHelp1", "ActionHome1", "ActionLetter1", "-",
                                                               "ActionAbout1"}));

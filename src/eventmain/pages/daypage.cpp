@@ -4,6 +4,7 @@
 
 #include "common/colors.h"
 #include "flang/texts.h"
+#include "eventmain/pages/birthdays.h"
 #include "eventmain/pages/pagedraw.h"
 #include "eventmain/pages/pagepainter.h"
 #include "eventmain/persons/personlist.h"
@@ -24,10 +25,14 @@ void LayoutDayPage(QSize size, int minimumHeight, const ViewState& view, PageGeo
     g.pageRect = QRect(0, 0, size.width(), height);
 }
 
+QString DayRowLead(const PageInputs& in, int person)
+{
+    return PersonDateText(in.persons.at(person), in.texts.dateFormat) + QStringLiteral("   ");
+}
+
 QString DayRowText(const PageInputs& in, int person)
 {
-    const QString& line = in.persons.at(person);
-    return PersonDateText(line, in.texts.dateFormat) + QStringLiteral("   ") + PersonName(line);
+    return DayRowLead(in, person).append(PersonNameView(in.persons.at(person)));
 }
 
 void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const PageGeometry& g)
@@ -52,20 +57,30 @@ void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const
     pp.applySlot(5);
     // Only the rows that cross the area.
     const int firstRow = std::max(0, drawn.top() / h);
-    const int lastPerson = std::min(v.visibleLast, in.persons.count() - 1);
-    const int lastRow = std::min(lastPerson - v.visibleFirst, drawn.bottom() / h);
+    const int lastRow = std::min(v.visibleCount - 1, drawn.bottom() / h);
+    QList<int> rows;  // the person of each row drawn; -1 for a range past the list's end
+    for (int j = firstRow; j <= lastRow; ++j) {
+        const int i = PersonAtRow(v, j);
+        rows << (i < in.persons.count() ? i : -1);
+    }
     QList<QImage> photos;
     if (in.caches) {
-        QStringList files;
-        for (int j = firstRow; j <= lastRow; ++j)
-            files << PhotoFileName(in.photoFolder, PersonName(in.persons.at(v.visibleFirst + j)));
+        PhotoFolder& folder = in.caches->photoFolder;
+        folder.update(in.photoFolder);
+        QStringList files;  // empty where the folder holds no photo of the person
+        for (const int i : rows)
+            files << (i >= 0 ? folder.photoFile(PersonNameView(in.persons.at(i))) : QString());
         photos = in.caches->photos.icons(files, pp.photoSide(h));
     }
+    const QColor highlight = ColorFromValue(s.fontColor[6]);
     for (int j = firstRow; j <= lastRow; ++j) {
-        const int i = v.visibleFirst + j;
-        pp.setColor(ColorFromValue(s.fontColor[i == v.selectedPerson ? 6 : 5]));
+        const int i = rows[j - firstRow];
+        if (i < 0)
+            continue;
+        pp.setColor(i == v.selectedPerson ? highlight : ColorFromValue(s.fontColor[5]));
         pp.photo(photos.value(j - firstRow), QPoint(1, j * h), h);
-        pp.text(g.cellWidth, j * h, DayRowText(in, i));
+        const int age = s.birthdays.showAge ? AgeReached(in.persons.at(i), v.shownYear) : -1;
+        DrawPersonLine(pp, g.cellWidth, j * h, DayRowLead(in, i), PersonNameView(in.persons.at(i)), age, highlight);
     }
 }
 

@@ -57,17 +57,15 @@ int HitRow(const PageGeometry& g, const ViewState& v, QPoint point)
 {
     if (g.cellHeight <= 0 || !g.pageRect.contains(point))
         return -1;
-    const int person = point.y() / g.cellHeight + v.visibleFirst;
-    if (person < v.visibleFirst || person > v.visibleLast)
-        return -1;
-    return person;
+    return PersonAtRow(v, point.y() / g.cellHeight);
 }
 
 QRect DayRowRect(const PageGeometry& g, const ViewState& v, int person)
 {
-    if (person < v.visibleFirst || person > v.visibleLast || g.cellHeight <= 0)
+    const int row = RowOfPerson(v, person);
+    if (row < 0 || g.cellHeight <= 0)
         return {};
-    const qint64 top = qint64(person - v.visibleFirst) * g.cellHeight;
+    const qint64 top = qint64(row) * g.cellHeight;
     if (top > g.pageRect.bottom())
         return {};
     return QRect(0, int(top), g.pageRect.width(), g.cellHeight) & g.pageRect;

@@ -1,8 +1,10 @@
 // The Month page: a large grid of day cells with the day numbers, and the
 // names and photographs of those born on each day.
 
+#include "common/colors.h"
 #include "common/holidays.h"
 #include "flang/texts.h"
+#include "eventmain/pages/birthdays.h"
 #include "eventmain/pages/pagedraw.h"
 #include "eventmain/pages/pagepainter.h"
 #include "eventmain/persons/personlist.h"
@@ -14,6 +16,73 @@
 #include <array>
 
 namespace almarin {
+
+namespace {
+
+// The persons a day shows, as runs of the person list in list order (a day
+// can hold the 29 February birthdays too).
+struct DayOfPersons {
+    QList<PersonRun> runs;
+    int count = 0;
+
+    // The index in the person list of the day's k-th person.
+    int at(int k) const
+    {
+        for (const PersonRun& run : runs) {
+            if (k < run.count)
+                return run.first + k;
+            k -= run.count;
+        }
+        return -1;
+    }
+};
+using DayList = std::array<DayOfPersons, 32>;
+
+// The photo each day shows. All photos of a day are drawn at one place, a
+// later one over an earlier one, so what is seen is the photo of the last
+// person (of the first `shown` of the day) whose photo loads: walking back
+// from there, only the files the photo folder holds are read, one per day at
+// a time, all days' together.
+std::array<QImage, 32> VisiblePhotos(PageInputs& in, const DayList& persons, const std::array<int, 32>& shown,
+                                     int days, int side)
+{
+    std::array<QImage, 32> photos;
+    PageCaches& caches = *in.caches;
+    caches.photoFolder.update(in.photoFolder);
+    if (caches.photoFolder.isEmpty() || side <= 0)
+        return photos;
+    std::array<int, 32> next{};  // the person of the day to try next, counted from its first; -1 when done
+    for (int day = 1; day <= days; ++day)
+        next[size_t(day)] = shown[size_t(day)] - 1;
+    for (;;) {
+        QStringList files;
+        QList<int> fileDays;
+        for (int day = 1; day <= days; ++day) {
+            for (int& k = next[size_t(day)]; k >= 0; --k) {
+                QString file = caches.photoFolder.photoFile(PersonNameView(in.persons.at(persons[size_t(day)].at(k))));
+                if (!file.isEmpty()) {
+                    files << file;
+                    fileDays << day;
+                    break;
+                }
+            }
+        }
+        if (files.isEmpty())
+            return photos;
+        const QList<QImage> icons = caches.photos.icons(files, side);
+        for (qsizetype i = 0; i < icons.size(); ++i) {
+            const size_t day = size_t(fileDays[i]);
+            if (icons[i].isNull()) {
+                --next[day];  // no picture in the file: the person before
+            } else {
+                photos[day] = icons[i];
+                next[day] = -1;
+            }
+        }
+    }
+}
+
+} // namespace
 
 void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& g)
 {
@@ -51,26 +120,40 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
     }
 
     const HolidayTable holidays(in.holidays);
-    // The persons of each day (first index, count), and their photos, all
-    // looked up at once.
-    std::array<std::pair<int, int>, 32> runs{};
-    for (int day = 1; day <= days; ++day)
-        runs[size_t(day)] = in.persons.runWithPrefix(MonthDayPrefix(month, day));
-    std::array<QList<QImage>, 32> photosOfDay;
-    if (s.photoInsert == 0 && in.caches) {
-        QStringList files;
-        for (int day = 1; day <= days; ++day)
-            for (int k = 0; k < runs[size_t(day)].second; ++k)
-                files << PhotoFileName(in.photoFolder, PersonName(in.persons.at(runs[size_t(day)].first + k)));
-        const QList<QImage> icons = in.caches->photos.icons(files, pp.photoSide(iconSide));
-        qsizetype at = 0;
-        for (int day = 1; day <= days; ++day) {
-            photosOfDay[size_t(day)] = icons.mid(at, runs[size_t(day)].second);
-            at += runs[size_t(day)].second;
-        }
+    // The persons of each day (with those of 29 February where the settings
+    // move them), and the photo each day shows.
+    const BirthdayOptions& options = s.birthdays;
+    DayList personsOfDay;
+    for (int day = 1; day <= days; ++day) {
+        DayOfPersons& d = personsOfDay[size_t(day)];
+        d.runs = BirthdayRuns(in.persons, v.shownYear, month, day, options.leapBirthdays);
+        for (const PersonRun& run : d.runs)
+            d.count += run.count;
     }
-    const int numberSize = g.cellHeight - g.cellHeight / 3;
     const int nameSize = std::min(g.cellHeight, g.cellWidth) / 5;
+    // Where a day's names start, and how many of them its cell names.
+    const auto anchorY = [&](int day) {
+        const int idx = day - 1 + first;
+        return horizontal ? g.cellHeight * (idx / 7) + g.cellHeight / 2 : g.cellHeight * (idx % 7);
+    };
+    const auto fillOf = [&](int day) {
+        const int ay = anchorY(day);
+        // The names have the cell's height below the anchor, and the page.
+        const int room = nameSize > 0 ? (std::min(g.cellHeight, g.pageRect.bottom() + 1 - ay) - 5) / nameSize : 0;
+        return FillCell(personsOfDay[size_t(day)].count, room, options.markFullCells);
+    };
+    std::array<QImage, 32> photoOfDay;
+    if (s.photoInsert == 0 && in.caches) {
+        // A full cell shows the photos of the persons it names.
+        std::array<int, 32> shown{};
+        for (int day = 1; day <= days; ++day) {
+            const CellFill fill = fillOf(day);
+            shown[size_t(day)] = fill.more > 0 ? fill.names : personsOfDay[size_t(day)].count;
+        }
+        photoOfDay = VisiblePhotos(in, personsOfDay, shown, days, pp.photoSide(iconSide));
+    }
+    const QColor highlight = ColorFromValue(s.fontColor[6]);
+    const int numberSize = g.cellHeight - g.cellHeight / 3;
     for (int outer = 0; outer < (horizontal ? 6 : 7); ++outer) {
         for (int inner = 0; inner < (horizontal ? 7 : 6); ++inner) {
             const int wk = horizontal ? outer : inner;
@@ -87,18 +170,27 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
             else
                 pp.text(g.cellWidth * (wk + 1), g.cellHeight * wd - g.cellHeight / 8, DayNumberText(day));
 
-            // The persons of the day: each one's photo at the cell's anchor (a
-            // later one covers an earlier one), then all names under each
-            // other on top, so no photo hides a name.
+            // The persons of the day: the photo they show at the cell's
+            // anchor, then all names under each other on top, so no photo
+            // hides a name. The names only go down: those below the page are
+            // not looked at.
             const int ax = horizontal ? g.cellWidth * wd : g.cellWidth * (wk + 1);
             const int ay = horizontal ? g.cellHeight * wk + g.cellHeight / 2 : g.cellHeight * wd;
-            const auto [firstPerson, count] = runs[size_t(day)];
-            for (const QImage& icon : photosOfDay[size_t(day)])
-                pp.photo(icon, QPoint(ax, ay), iconSide);
+            const DayOfPersons& persons = personsOfDay[size_t(day)];
+            const CellFill fill = fillOf(day);
+            pp.photo(photoOfDay[size_t(day)], QPoint(ax, ay), iconSide);
             pp.setSize(nameSize);
             pp.applySlot(5);
-            for (int k = 0; k < count; ++k)
-                pp.text(ax, ay + nameSize * k + 5, PersonName(in.persons.at(firstPerson + k)));
+            for (int k = 0; k < fill.names && nameSize > 0; ++k) {
+                const int y = ay + nameSize * k + 5;
+                if (y > pp.area().bottom())
+                    break;
+                const QString& line = in.persons.at(persons.at(k));
+                const int age = options.showAge ? AgeReached(line, v.shownYear) : -1;
+                DrawPersonLine(pp, ax, y, QString(), PersonNameView(line), age, highlight);
+            }
+            if (fill.more > 0)
+                pp.text(ax, ay + nameSize * fill.names + 5, MoreNamesText(in.texts.moreNames, fill.more));
         }
     }
 }

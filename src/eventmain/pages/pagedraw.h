@@ -46,5 +46,7 @@ void LayoutDayPage(QSize size, int minimumHeight, const ViewState& view, PageGeo
 void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const PageGeometry& geometry);
 // The text of a Day page row: the birth date, three blanks, the name.
 QString DayRowText(const PageInputs& in, int person);
+// What comes before the name in it.
+QString DayRowLead(const PageInputs& in, int person);
 
 } // namespace almarin

@@ -3,6 +3,7 @@
 #include "common/colors.h"
 #include "common/holidays.h"
 #include "eventmain/pages/photocache.h"
+#include "eventmain/pages/visibletext.h"
 #include "tune/settings.h"
 
 #include <QPaintEngine>
@@ -92,11 +93,15 @@ int DayNumberSlot(int column, int weekStart, const HolidayTable& holidays, int m
 
 int TitleFontSize(const QString& text, const QRect& page)
 {
+    const int w = page.width();
+    const int h = page.height();
+    // A text has at least as many UTF-8 bytes as UTF-16 units: one longer than
+    // the page's side gets no size, without being converted.
+    if (text.size() > std::max(w, h))
+        return 0;
     const qsizetype n = text.toUtf8().size();
     if (n == 0)
         return 0;
-    const int w = page.width();
-    const int h = page.height();
     return int((w > h ? h : w) / n);
 }
 
@@ -181,16 +186,62 @@ void PagePainter::useFont()
     m_fontDirty = false;
 }
 
-void PagePainter::text(int x, int y, const QString& text)
+bool PagePainter::reaches(int x, int y) const
 {
-    if (m_size <= 0 || text.isEmpty())
-        return;
     // Texts wholly outside what is drawn are clipped anyway: skip them early.
     // A line is at most a few font heights tall, and starts at x.
-    if (y > m_area.bottom() || x > m_area.right() || y + 3 * m_size < m_area.top())
-        return;
+    return m_size > 0 && y <= m_area.bottom() && x <= m_area.right() && y + 3 * m_size >= m_area.top();
+}
+
+std::optional<QString> PagePainter::visibleText(int x, QStringView text)
+{
+    if (text.size() <= ShortText)
+        return std::nullopt;
     useFont();
-    if (m_stamps) {
+    qreal width = qreal(m_area.right()) + 1 - x;
+    // A text is cut only where the whole would have been too large to keep
+    // as a stamp: it is then drawn directly, as the whole would have been.
+    if (m_stamps)
+        width = std::max(width, TextStamps::WidestKept(m_metrics->height()));
+    return VisibleText(text, m_font, m_painter.device(), width, m_painter.layoutDirection());
+}
+
+void PagePainter::text(int x, int y, const QString& text)
+{
+    if (text.isEmpty() || !reaches(x, y))
+        return;
+    if (const auto cut = visibleText(x, text))
+        draw(x, y, *cut, false);
+    else
+        draw(x, y, text, true);
+}
+
+void PagePainter::text(int x, int y, QStringView text)
+{
+    if (text.isEmpty() || !reaches(x, y))
+        return;
+    if (const auto cut = visibleText(x, text))
+        draw(x, y, *cut, false);
+    else
+        draw(x, y, text.toString(), true);
+}
+
+void PagePainter::text(int x, int y, const QString& lead, QStringView rest)
+{
+    if ((lead.isEmpty() && rest.isEmpty()) || !reaches(x, y))
+        return;
+    // The rest is cut as if it started where the line starts: wherever the
+    // paragraph's direction puts it, it cannot show more than that.
+    if (const auto cut = visibleText(x, rest))
+        draw(x, y, lead + *cut, false);
+    else
+        draw(x, y, QString(lead).append(rest), true);
+}
+
+void PagePainter::draw(int x, int y, const QString& text, bool stamped)
+{
+    useFont();
+    if (m_stamps && stamped) {
         if (!m_fontStamps || m_stampColor != m_color) {
             m_fontStamps = &m_stamps->stamps(m_font, m_color);
             m_stampColor = m_color;
@@ -206,6 +257,14 @@ void PagePainter::text(int x, int y, const QString& text)
         m_penColor = m_color;
     }
     m_painter.drawText(QPoint(x, y + m_metrics->ascent()), text);
+}
+
+int PagePainter::advance(const QString& text)
+{
+    if (m_size <= 0 || text.isEmpty())
+        return 0;
+    useFont();
+    return m_metrics->horizontalAdvance(text);
 }
 
 void PagePainter::picture(const QImage& image, const QRect& target)

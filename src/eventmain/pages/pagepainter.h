@@ -55,8 +55,15 @@ public:
     void setSize(int pixels);
     int size() const { return m_size; }
 
-    // The text with its top-left corner at (x, y), clipped to the page.
+    // The text with its top-left corner at (x, y), clipped to the page. Only
+    // the part that can reach the visible area goes to the text engine.
     void text(int x, int y, const QString& text);
+    void text(int x, int y, QStringView text);
+    // A lead (a date) and the rest of a line (a name) drawn as one text.
+    void text(int x, int y, const QString& lead, QStringView rest);
+    // How far the text reaches to the right in the current font.
+    int advance(const QString& text);
+    QColor color() const { return m_color; }
 
     // A picture stretched over a rectangle (the whole page for a background).
     void picture(const QImage& image, const QRect& target);
@@ -83,6 +90,12 @@ private:
     // The transparent title on a PDF or a printer, where there is no raster
     // operation: the title's box is merged as a picture.
     void mergeTitleAsPicture(const QString& text, QPoint at, int tw, int th);
+    // Whether a text at (x, y) can show at all.
+    bool reaches(int x, int y) const;
+    // What of a text at x needs drawing in its place; nothing when the whole.
+    std::optional<QString> visibleText(int x, QStringView text);
+    // Draws the text, from a stamp when `stamped` and stamps are kept.
+    void draw(int x, int y, const QString& text, bool stamped);
 
     QPainter& m_painter;
     bool m_vector = false;

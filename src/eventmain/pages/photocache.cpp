@@ -19,6 +19,8 @@ qint64 Cost(const QImage& image)
     return std::max<qint64>(1, image.sizeInBytes() / 1024);
 }
 
+constexpr qint64 MaxStampBytes = qint64(256) * 1024;
+
 } // namespace
 
 PhotoCache::PhotoCache(qint64 budgetBytes) : m_cache(budgetBytes / 1024) {}
@@ -97,6 +99,7 @@ QList<QImage> PhotoCache::icons(const QStringList& paths, int side)
     // none is left; nothing but the jobs is shared, and the cache is filled
     // after all have finished.
     const size_t workers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    m_decodes += qint64(jobs.size());
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t j = next++; j < jobs.size(); j = next++)
@@ -158,7 +161,7 @@ const TextStamps::Stamp& TextStamps::stamp(FontStamps& stamps, const QFont& font
     Stamp made;
     made.offset = QPoint(ink.left(), metrics.ascent() + ink.top());
     const qint64 bytes = qint64(ink.width()) * ink.height() * 4;
-    if (bytes <= qint64(256) * 1024) {
+    if (bytes <= MaxStampBytes) {
         made.image = QImage(ink.size(), QImage::Format_ARGB32_Premultiplied);
         made.image.fill(Qt::transparent);
         QPainter painter(&made.image);
@@ -167,14 +170,24 @@ const TextStamps::Stamp& TextStamps::stamp(FontStamps& stamps, const QFont& font
         painter.setPen(color);
         painter.drawText(QPoint(-ink.left(), -ink.top()), text);
     }
-    if (m_bytes + made.image.sizeInBytes() > m_budget) {
+    // The text itself counts too: a long text kept without a picture is not free.
+    const qint64 cost = made.image.sizeInBytes() + text.size() * qint64(sizeof(QChar));
+    if (m_bytes + cost > m_budget) {
         // Start over, keeping the fonts' maps themselves (callers hold them).
         for (FontStamps& f : m_byFont)
             f.clear();
         m_bytes = 0;
     }
-    m_bytes += made.image.sizeInBytes();
+    m_bytes += cost;
     return *stamps.insert(text, made);
+}
+
+qreal TextStamps::WidestKept(int lineHeight)
+{
+    // A stamp is at least the text's advance plus 4 wide and the line's
+    // height plus 4 high (less one for the rounding of the height), at 4
+    // bytes a pixel.
+    return qreal(MaxStampBytes) / 4 / std::max(1, lineHeight + 3);
 }
 
 void TextStamps::clear()

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QString>
 
+#include "eventmain/pages/photofolder.h"
+
 namespace almarin {
 
 class PhotoCache {
@@ -24,6 +26,9 @@ public:
 
     void clear() { m_cache.clear(); }
 
+    // How many photo files were read so far.
+    qint64 decodes() const { return m_decodes; }
+
     // Icons are never larger than this.
     static constexpr int MaxSide = 2048;
 
@@ -36,6 +41,7 @@ private:
     // The entry of a file, when it is kept and the file did not change since.
     const Entry* fresh(const QString& key, const QFileInfo& info) const;
     QCache<QString, Entry> m_cache;
+    qint64 m_decodes = 0;
 };
 
 // Background pictures smoothly scaled to the size a page draws them at, kept
@@ -71,6 +77,9 @@ public:
     FontStamps& stamps(const QFont& font, const QColor& color);
     // The stamp of a text from them; a null picture for a text too large to keep.
     const Stamp& stamp(FontStamps& stamps, const QFont& font, const QColor& color, const QString& text);
+    // A text wider than this, in a font whose lines are `lineHeight` high, is
+    // always too large to keep.
+    static qreal WidestKept(int lineHeight);
     void clear();
 
 private:
@@ -81,6 +90,7 @@ private:
 
 // What the pages keep between redraws.
 struct PageCaches {
+    PhotoFolder photoFolder;
     PhotoCache photos;
     PictureCache pictures;
     TextStamps stamps;

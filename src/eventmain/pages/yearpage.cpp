@@ -3,6 +3,7 @@
 
 #include "common/holidays.h"
 #include "flang/texts.h"
+#include "eventmain/pages/birthdays.h"
 #include "eventmain/pages/layouts.h"
 #include "eventmain/pages/pagedraw.h"
 #include "eventmain/pages/pagepainter.h"
@@ -10,6 +11,8 @@
 #include "eventmain/persons/personrecord.h"
 #include "tune/backgrounds.h"
 #include "eventmain/viewstate.h"
+
+#include <climits>
 
 namespace almarin {
 
@@ -48,22 +51,37 @@ void DrawMonthBlock(PagePainter& pp, PageInputs& in, const PageGeometry& g, cons
     pp.applySlot(5);
     const int step = b.rowHeight / 2;
     const int nameTop = b.top + b.rowHeight / 2 + b.rowHeight / 3;
+    const int leap = s.birthdays.leapBirthdays;
+    // With full cells marked, the names keep to the block (and the page).
+    CellFill fill{INT_MAX, 0};
+    if (s.birthdays.markFullCells) {
+        int count = 0;
+        forEachCell([&](int, int, int day) {
+            for (const PersonRun& run : BirthdayRuns(in.persons, v.shownYear, month, day, leap))
+                count += run.count;
+        });
+        const int bottom = std::min(b.top + g.cellHeight, pp.page().bottom() + 1);
+        fill = FillCell(count, step > 0 ? (bottom - nameTop) / step : 0, true);
+    }
     int k = 0;
-    bool belowPage = false;
+    bool done = false;
     forEachCell([&](int, int, int day) {
-        if (belowPage)
+        if (done || pp.size() <= 0)
             return;
-        const auto [firstPerson, count] = in.persons.runWithPrefix(MonthDayPrefix(month, day));
-        for (int i = firstPerson; i < firstPerson + count; ++i, ++k) {
-            const int y = nameTop + k * step;
-            // The names only go down: once one is below the page, so are the rest.
-            if (y > pp.page().bottom() && step > 0) {
-                belowPage = true;
-                return;
+        for (const PersonRun& run : BirthdayRuns(in.persons, v.shownYear, month, day, leap))
+            for (int i = run.first; i < run.end(); ++i, ++k) {
+                const int y = nameTop + k * step;
+                // The names only go down: once one is below the page (or past the
+                // room of a full block), so are the rest.
+                if ((y > pp.page().bottom() && step > 0) || k >= fill.names) {
+                    done = true;
+                    return;
+                }
+                pp.text(b.left + b.colWidth, y, PersonNameView(in.persons.at(i)));
             }
-            pp.text(b.left + b.colWidth, y, PersonName(in.persons.at(i)));
-        }
     });
+    if (fill.more > 0)
+        pp.text(b.left + b.colWidth, nameTop + fill.names * step, MoreNamesText(in.texts.moreNames, fill.more));
 
     pp.setSize(cellFont / 8);
     pp.applySlot(2);

@@ -109,6 +109,87 @@ bool PersonList::insertSorted(const QString& line)
     return true;
 }
 
+namespace {
+
+// The eight date digits of a record as a number, or -1 when the line does not
+// begin with eight ASCII digits. Two records whose numbers differ compare as
+// the numbers do, since digits have no case; equal numbers leave the names.
+qint64 DateKey(const QString& line)
+{
+    if (line.size() < 8)
+        return -1;
+    qint64 key = 0;
+    for (int i = 0; i < 8; ++i) {
+        const char16_t c = line[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        key = key * 10 + (c - u'0');
+    }
+    return key;
+}
+
+} // namespace
+
+QList<bool> PersonList::insertSortedMany(const QStringList& lines)
+{
+    QList<bool> inserted(lines.size(), false);
+    std::vector<int> order(size_t(lines.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<qint64> keys(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        keys[size_t(i)] = DateKey(lines[i]);
+    // The same order as Compare, without folding the case of the dates.
+    const auto less = [&lines, &keys](int a, int b) {
+        const qint64 ka = keys[size_t(a)], kb = keys[size_t(b)];
+        if (ka < 0 || kb < 0)
+            return Compare(lines[a], lines[b]) < 0;
+        if (ka != kb)
+            return ka < kb;
+        return QStringView(lines[a]).mid(8).compare(QStringView(lines[b]).mid(8), Qt::CaseInsensitive) < 0;
+    };
+    // Equal lines keep their order, so the first of them is the one that goes in.
+    std::stable_sort(order.begin(), order.end(), less);
+
+    // Lines read from a file may carry their bytes; imported lines are text.
+    const bool anyKept = !m_kept.isEmpty();
+    const auto compareOld = [this](qsizetype old, const QString& line) {
+        return CompareRecords(m_lines[old], keptAt(int(old)), line, QByteArray());
+    };
+    QStringList merged;
+    QList<QByteArray> mergedKept;
+    merged.reserve(m_lines.size() + lines.size());
+    if (anyKept)
+        mergedKept.reserve(m_lines.size() + lines.size());
+    qsizetype old = 0;
+    const QString* previous = nullptr;
+    for (int index : order) {
+        const QString& line = lines[index];
+        if (previous && Compare(*previous, line) == 0)
+            continue;
+        previous = &line;
+        while (old < m_lines.size() && compareOld(old, line) < 0) {
+            merged.append(std::move(m_lines[old]));
+            if (anyKept)
+                mergedKept.append(std::move(m_kept[old]));
+            ++old;
+        }
+        if (old < m_lines.size() && compareOld(old, line) == 0)
+            continue;
+        merged.append(line);
+        if (anyKept)
+            mergedKept.append(QByteArray());
+        inserted[index] = true;
+    }
+    for (; old < m_lines.size(); ++old) {
+        merged.append(std::move(m_lines[old]));
+        if (anyKept)
+            mergedKept.append(std::move(m_kept[old]));
+    }
+    m_lines = std::move(merged);
+    m_kept = std::move(mergedKept);
+    return inserted;
+}
+
 int PersonList::appendAndResort(const QString& line, const QByteArray& kept)
 {
     // Only the new line needs a place: the rest of the list is sorted already.

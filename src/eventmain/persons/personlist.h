@@ -56,6 +56,12 @@ public:
     // returns whether it was inserted.
     bool insertSorted(const QString& line);
 
+    // Does what insertSorted does for each line in turn (a line equal to one in
+    // the list, or to an earlier one of `lines`, is not inserted), in one
+    // merge instead of one shift of the list per line. Returns per line
+    // whether it was inserted.
+    QList<bool> insertSortedMany(const QStringList& lines);
+
     // Adds the line at its sorted place even when an equal one is present (it
     // then stands after it); returns its index. `kept` is empty (the line is
     // written as UTF-8) or the bytes the line is written as (see keptAt).

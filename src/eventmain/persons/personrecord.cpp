@@ -31,6 +31,11 @@ QString PersonName(const QString& line)
     return line.mid(8);
 }
 
+QStringView PersonNameView(const QString& line)
+{
+    return QStringView(line).mid(8);
+}
+
 int PersonMonth(const QString& line)
 {
     return TwoDigits(line, 0);

@@ -15,6 +15,8 @@ QString MakePersonRecord(const QString& name, QDate date);
 
 // Everything after the eight date characters, as it stands.
 QString PersonName(const QString& line);
+// The same without copying it, for a name only looked at.
+QStringView PersonNameView(const QString& line);
 
 // Month and day of a record; 0 when the two characters are not both digits, so
 // a damaged record belongs to no month and no day.

@@ -82,7 +82,7 @@ void TEvent::FormCreate(const StartEnvironment& environment)
 
     showWhitePage();
     InitMonthTable(m_state.view);
-    ComputeVisibleRange(m_state.view, m_state.persons);
+    computeVisibleRange();
 }
 
 void TEvent::showEvent(QShowEvent* event)
@@ -117,6 +117,16 @@ void TEvent::ActionExit1Execute()
 
 void TEvent::closeEvent(QCloseEvent* event)
 {
+    if (m_state.importRunning) {
+        // The import owns the person list: the window closes once it has
+        // ended, if the user wants it stopped.
+        event->ignore();
+        if (!m_closeAfterImport && m_platform.confirm(this, windowTitle(), m_state.texts.importRunning)) {
+            m_stopImport = true;
+            m_closeAfterImport = true;
+        }
+        return;
+    }
     FormClose();
     event->accept();
 }

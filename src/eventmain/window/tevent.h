@@ -4,12 +4,15 @@
 
 #include "eventmain/appstate.h"
 #include "eventmain/output/pagesource.h"
+#include "eventmain/output/yearcalendar.h"
 #include "eventmain/pages/pagedraw.h"
 #include "eventmain/pages/photocache.h"
 
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -22,6 +25,7 @@ namespace almarin {
 
 class EditActions;
 class FindDialog;
+class ImportSummaryBar;
 class PageView;
 class Platform;
 struct Windows;
@@ -101,8 +105,32 @@ public:
     // The page shown, to be saved or printed.
     PageSource currentPageSource();
 
-    // Import (tevent_import.cpp).
+    // The year as a wall calendar (tevent_yearcalendar.cpp): the dialog with
+    // the printer chosen (Print menu) or a PDF file (Data menu), then the
+    // print dialog or the file dialog.
+    void ActionYearCal1Execute();
+    void ActionYearPdf1Execute();
+    // Makes the calendar into a PDF file; tells the user when that fails.
+    // A cancelled calendar leaves the file as it was.
+    bool SaveYearCalendar(const YearCalendarChoice& choice, const QString& path);
+    // Prints the calendar as one job on the printer the print dialog chose.
+    bool PrintYearCalendar(const YearCalendarChoice& choice);
+
+    // Import (tevent_import.cpp): asks for the export and the confirmation,
+    // then imports it with ImportFile.
     void ActionImport1Execute();
+    // Imports the export at `path`: the progress bar moves while the window
+    // repaints, commands that would change the person list are held off, and
+    // the summary shows at the foot of the window. An export that cannot be
+    // read is named with the reason and nothing is imported (false).
+    bool ImportFile(const QString& path);
+    // Shows the Day page of 30 December 1899, where the persons whose dates
+    // were not read stand.
+    void showUnreadDates();
+    ImportSummaryBar* importSummary() const { return m_importSummary; }
+    // The end of the session: stops a running import and closes the window
+    // once it has ended, without asking.
+    void endSession();
 
     // Help and about (tevent_help.cpp).
     void ActionHelp1Execute();
@@ -143,6 +171,7 @@ private:
     // Shows a long output's progress in the progress bar while the window
     // keeps repainting; the bar goes away when the returned guard does.
     class OutputFeedback;
+    void holdOffCommands(bool held);
 
     AppState& m_state;
     Platform& m_platform;
@@ -158,6 +187,17 @@ private:
     FindDialog* m_findDialog = nullptr;
     QHash<QString, QAction*> m_actions;
     QList<QMenu*> m_menus;
+
+    // The year calendar dialog starts where it was left.
+    std::optional<YearCalendarChoice> m_yearChoice;
+    void askYearCalendar(bool toPdf);
+    // Recomputes the Day page's range for the shown date and the settings.
+    void computeVisibleRange();
+    ImportSummaryBar* m_importSummary = nullptr;
+    QString m_importFolder;  // where the last export was chosen
+    QHash<QAction*, bool> m_heldOff;  // the commands held off during an import, with their state before
+    bool m_stopImport = false;
+    bool m_closeAfterImport = false;
 
     bool m_closed = false;
     bool m_redrawPending = false;

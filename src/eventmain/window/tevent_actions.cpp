@@ -38,6 +38,8 @@ const ActionRow ActionTable[] = {
     {"ActionPreview1", "Preview", "Ctrl+F6", "preview", &TEvent::ActionPreview1Execute},
     {"ActionPrintS1", "Setup", "Ctrl+F7", "prints", &TEvent::ActionPrintS1Execute},
     {"ActionPrint1", "Type", "Ctrl+F8", "print", &TEvent::ActionPrint1Execute},
+    {"ActionYearCal1", "Year as calendar...", "", "print", &TEvent::ActionYearCal1Execute},
+    {"ActionYearPdf1", "Year as calendar (PDF)...", "", "save", &TEvent::ActionYearPdf1Execute},
     {"ActionImport1", "Import Data", "", "import", &TEvent::ActionImport1Execute},
     {"ActionLang1", "Language", "", "lang", &TEvent::ActionLang1Execute},
     {"ActionTune1", "Preferences", "F9", "tune", &TEvent::ActionTune1Execute},
@@ -56,10 +58,10 @@ struct MenuRow {
 
 const QList<MenuRow> MenuTable = {
     {"MenuItem1", "View", {"ActionView1", "ActionView2", "ActionView3"}},
-    {"MenuItem2", "Data", {"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionDel1"}},
+    {"MenuItem2", "Data", {"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionYearPdf1", "ActionDel1"}},
     {"MenuItem3", "Edit", {"EditUndo1", "-", "EditCut1", "EditCopy1", "EditPaste1", "-", "EditSelectAll1"}},
     {"MenuItem4", "Search", {"ActionFind1"}},
-    {"MenuItem5", "Print", {"ActionPreview1", "ActionPrintS1", "ActionPrint1"}},
+    {"MenuItem5", "Print", {"ActionPreview1", "ActionPrintS1", "ActionPrint1", "-", "ActionYearCal1"}},
     {"MenuItem6", "Service", {"ActionImport1", "ActionLang1", "-", "ActionTune1"}},
     {"MenuItem7", "Help", {"ActionHelp1", "ActionHome1", "ActionLetter1", "-", "ActionAbout1"}},
     {"MenuItem8", "Logout", {"ActionExit1"}},
@@ -150,7 +152,11 @@ void TEvent::buildToolBar()
 
     m_progressBar = new QProgressBar(m_toolBar);
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
-    m_progressBar->setFixedWidth(168);
+    // 168 wide where the tool bar has room; narrower rather than hidden in
+    // its overflow when the window is narrow.
+    m_progressBar->setMinimumWidth(64);
+    m_progressBar->setMaximumWidth(168);
+    m_progressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_progressBar->setTextVisible(true);
     m_progressAction = m_toolBar->addWidget(m_progressBar);
     m_progressAction->setVisible(false);

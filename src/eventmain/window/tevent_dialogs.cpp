@@ -10,15 +10,20 @@ namespace almarin {
 
 void TEvent::ActionTune1Execute()
 {
-    if (!m_windows || !m_windows->tune)
+    if (m_state.importRunning || !m_windows || !m_windows->tune)
         return;
-    if (m_windows->tune->exec() == QDialog::Accepted)
-        RedrawCurrentPage();
+    const int leap = m_state.settings.birthdays.leapBirthdays;
+    if (m_windows->tune->exec() != QDialog::Accepted)
+        return;
+    // The Day page's persons follow the choice of where 29 February shows.
+    if (m_state.view.viewMode == DayView && m_state.settings.birthdays.leapBirthdays != leap)
+        computeVisibleRange();
+    RedrawCurrentPage();
 }
 
 void TEvent::ActionLang1Execute()
 {
-    if (m_windows && m_windows->lang)
+    if (!m_state.importRunning && m_windows && m_windows->lang)
         m_windows->lang->exec();
 }
 

@@ -3,6 +3,7 @@
 
 #include "eventmain/window/tevent.h"
 
+#include "eventmain/window/importsummary.h"
 #include "eventmain/window/pageview.h"
 #include "platform/platform.h"
 
@@ -42,7 +43,7 @@ void TEvent::ActionView3Execute()
     v.rangeView = v.viewMode;
     v.viewMode = DayView;
     DecodePickerDate(v);
-    ComputeVisibleRange(v, m_state.persons);
+    computeVisibleRange();
     DrawDayPage();
 }
 
@@ -61,7 +62,7 @@ void TEvent::showPickedDate(QDate date)
     DecodePickerDate(v);
     showDateField();
     ComputeFirstWeekdayColumn(v, v.shownYear, v.shownMonth, m_state.settings.weekStart);
-    ComputeVisibleRange(v, m_state.persons);
+    computeVisibleRange();
     switch (v.viewMode) {
     case YearView: DrawYearPage(); break;
     case MonthView: DrawMonthPage(); break;
@@ -70,10 +71,17 @@ void TEvent::showPickedDate(QDate date)
     }
 }
 
+void TEvent::computeVisibleRange()
+{
+    ComputeVisibleRange(m_state.view, m_state.persons, m_state.settings.birthdays.leapBirthdays);
+}
+
 void TEvent::languageApplied()
 {
     if (m_state.view.windowActivated)
         showDateField();
+    if (m_importSummary)
+        m_importSummary->retranslate(m_state.texts);
 }
 
 void TEvent::showDateField()

@@ -13,14 +13,14 @@ namespace almarin {
 
 void TEvent::ActionAdd1Execute()
 {
-    if (!m_windows || !m_windows->add)
+    if (m_state.importRunning || !m_windows || !m_windows->add)
         return;
     TEventsAdd& dialog = *m_windows->add;
     dialog.prepareForAdd(m_state.view.pickerDate);
     m_state.personDialog.addMode = true;
     dialog.exec();
     if (m_state.personDialog.personStored) {
-        ComputeVisibleRange(m_state.view, m_state.persons);
+        computeVisibleRange();
         RedrawCurrentPage();
     } else if (dialog.photoWritten()) {
         RedrawCurrentPage();  // a photograph alone changed
@@ -29,7 +29,7 @@ void TEvent::ActionAdd1Execute()
 
 void TEvent::ActionEdit1Execute()
 {
-    if (!m_state.view.hasCurrentPerson() || !m_windows || !m_windows->add)
+    if (m_state.importRunning || !m_state.view.hasCurrentPerson() || !m_windows || !m_windows->add)
         return;
     TEventsAdd& dialog = *m_windows->add;
     dialog.prepareForEdit(m_state.persons.at(m_state.view.selectedPerson));
@@ -37,7 +37,7 @@ void TEvent::ActionEdit1Execute()
     m_state.personDialog.addMode = false;
     dialog.exec();
     if (m_state.personDialog.personStored) {
-        ComputeVisibleRange(m_state.view, m_state.persons);
+        computeVisibleRange();
         DrawDayPage();
     } else if (dialog.photoWritten()) {
         DrawDayPage();  // a photograph alone changed
@@ -46,7 +46,7 @@ void TEvent::ActionEdit1Execute()
 
 void TEvent::ActionDel1Execute()
 {
-    if (!m_state.view.hasCurrentPerson())
+    if (m_state.importRunning || !m_state.view.hasCurrentPerson())
         return;
     const QString name = PersonName(m_state.persons.at(m_state.view.selectedPerson));
     if (!m_platform.confirm(this, m_state.texts.messageDelete, name))
@@ -56,7 +56,7 @@ void TEvent::ActionDel1Execute()
 
 bool TEvent::DeleteCurrentPerson()
 {
-    if (!m_state.view.hasCurrentPerson())
+    if (m_state.importRunning || !m_state.view.hasCurrentPerson())
         return false;
     const PersonRemoval removal =
         RemovePerson(m_state.persons, m_state.locations.photoFolderPath, m_state.view.selectedPerson);
@@ -66,7 +66,7 @@ bool TEvent::DeleteCurrentPerson()
                                  .arg(removal.file, removal.reason));
         return false;
     }
-    ComputeVisibleRange(m_state.view, m_state.persons);
+    computeVisibleRange();
     DrawDayPage();
     return true;
 }

@@ -114,7 +114,7 @@ void TEvent::PaintBox1DblClick()
                                     QDate(picker.year(), month, 1));
         showDateField();
         DecodePickerDate(v);
-        ComputeVisibleRange(v, m_state.persons);
+        computeVisibleRange();
         DrawMonthPage();
         break;
     }
@@ -131,7 +131,7 @@ void TEvent::PaintBox1DblClick()
         // The shown year stays: the Month page is of the picker's year.
         v.shownDay = v.pickerDate.day();
         v.shownMonth = v.pickerDate.month();
-        ComputeVisibleRange(v, m_state.persons);
+        computeVisibleRange();
         DrawDayPage();
         break;
     }

@@ -34,7 +34,10 @@ void TEvent::FindDialog1Find()
     // The dialog may have stayed open while another page was brought up.
     if (v.viewMode != DayView)
         return;
-    const int found = FindPerson(m_state.persons, m_findDialog->text(), v.selectedPerson + 1, v.visibleLast);
+    int found = FindPerson(m_state.persons, m_findDialog->text(), v.selectedPerson + 1, v.visibleLast);
+    // Persons the page leaves out between its runs are passed over.
+    if (found >= 0 && RowOfPerson(v, found) < 0)
+        found = FindPerson(m_state.persons, m_findDialog->text(), v.hiddenFirst + v.hiddenCount, v.visibleLast);
     if (found < 0)
         return;
     v.selectedPerson = found;

@@ -1,0 +1,347 @@
+// Import Data through the scripted platform: the file dialog and the
+// question, the progress bar, the summary at the foot of the window, the
+// commands held off while the import runs, and closing the window during it.
+
+#include "eventmain/window/importsummary.h"
+#include "eventmain/window/pageview.h"
+#include "program.h"
+#include "testfiles.h"
+#include "testmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace almarin;
+using namespace almarin::test;
+
+namespace {
+
+const char* const HeldOff[] = {"ActionImport1", "ActionAdd1",  "ActionEdit1",    "ActionDel1",    "ActionTune1",
+                               "ActionLang1",   "ActionSave1", "ActionPrint1", "ActionYearCal1", "ActionYearPdf1"};
+
+// A program started on a person file, and an export beside it.
+struct Setup {
+    QTemporaryDir home;
+    QTemporaryDir exportDir;
+    Program p;
+
+    Setup(const QString& programFolder, const QByteArray& persons)
+    {
+        WriteFile(home.path() + "/Almarin/almarin.csv", persons);
+        p.start(home.path(), programFolder, QDate(2026, 12, 15));
+        p.show();
+    }
+
+    QString exportFile() const { return exportDir.filePath("Genolith.csv"); }
+    QString photoFolder() const { return home.path() + "/Almarin/foto"; }
+    QString personFile() const { return home.path() + "/Almarin/almarin.csv"; }
+    QProgressBar* progressBar() const { return p.event->findChild<QProgressBar*>("ProgressBar1"); }
+
+    void writeExport(const QByteArray& bytes, const QStringList& photos = {}) const
+    {
+        WriteFile(exportFile(), bytes);
+        QDir().mkpath(exportDir.filePath("foto"));
+        for (const QString& name : photos) {
+            QImage image(64, 48, QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            QVERIFY(image.save(exportDir.filePath("foto/" + name), "JPEG"));
+        }
+    }
+
+    // An export of `count` persons born on 15 December.
+    void writeLongExport(int count) const
+    {
+        QByteArray bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += QString("12/15/19%1;x;Person %2;y\n").arg(50 + i % 50).arg(i).toUtf8();
+        writeExport(bytes);
+    }
+
+    // Runs `during` once from inside the import's event processing; whether
+    // it ran is `ranDuring`.
+    bool ranDuring = false;
+    bool importWhile(const std::function<void()>& during)
+    {
+        ranDuring = false;
+        QTimer::singleShot(0, p.event, [this, during] {
+            ranDuring = true;
+            during();
+        });
+        return p.event->ImportFile(exportFile());
+    }
+};
+
+} // namespace
+
+class TestImportWindow : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_programFolder;
+    QString programFolder() const { return m_programFolder.path() + "/"; }
+
+private Q_SLOTS:
+    // The user chooses the export and confirms; the persons and photographs
+    // arrive, and the summary shows without a click and leads to the persons
+    // whose dates were not read.
+    void importThroughTheMenu()
+    {
+        Setup s(programFolder(), "06021991Bob\n");
+        s.writeExport("05/01/1990;x;Ann Smith;y\n"
+                      "1901;x;Year Only;y\n"
+                      "06/02/1991;x;Bob;y\n"
+                      "someday;x;Cid;y\n",
+                      {"Ann Smith.jpg"});
+        s.p.platform.openFileAnswers.push_back(s.exportFile());
+        s.p.platform.confirmAnswers.push_back(true);
+        s.p.event->action("ActionImport1")->trigger();
+
+        QCOMPARE(s.p.platform.questions, (QStringList{"Import?", "Import?|Data from Genolith"}));
+        QVERIFY(s.p.platform.errors.isEmpty());
+        QCOMPARE(s.p.state.persons.lines(), (QStringList{"05011990Ann Smith", "06021991Bob", "12301899Cid"}));
+        QCOMPARE(QImageReader(s.photoFolder() + "/Ann Smith.jpg").format(), QByteArray("jpeg"));
+        QTRY_VERIFY(!s.progressBar()->isVisible());  // the tool bar lays itself out later
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!s.p.state.importRunning);
+        for (const char* name : HeldOff)
+            QVERIFY2(s.p.event->action(name)->isEnabled(), name);
+
+        ImportSummaryBar* summary = s.p.event->importSummary();
+        QVERIFY(summary && summary->isVisible());
+        QCOMPARE(summary->text(), QString("Genolith.csv: Added: 2 · already present: 1 · lines skipped: 1 · "
+                                          "dates not read, imported as 30 December 1899: 1 · "
+                                          "photographs copied: 1"));
+        QVERIFY(summary->details().contains("lines skipped: 1\n    2\n"));
+        QVERIFY(summary->details().contains("imported as 30 December 1899: 1\n    Cid"));
+        QVERIFY(summary->showButton()->isVisible());
+        QCOMPARE(summary->showButton()->text(), QString("Show them"));
+
+        // "Show them": the Day page of 30 December 1899, Cid its current person.
+        QTest::mouseClick(summary->showButton(), Qt::LeftButton);
+        QCOMPARE(s.p.state.view.viewMode, int(DayView));
+        QCOMPARE(s.p.state.view.pickerDate, QDate(1899, 12, 30));
+        QCOMPARE(s.p.state.view.visibleCount, 1);
+        QCOMPARE(s.p.state.persons.at(s.p.state.view.selectedPerson), QString("12301899Cid"));
+        QCOMPARE(s.p.event->dateField()->text(), QString("12/30/1899"));
+
+        // The summary stays until it is closed.
+        QTest::mouseClick(summary->closeButton(), Qt::LeftButton);
+        QVERIFY(!summary->isVisible());
+        QVERIFY(!s.p.event->statusBar()->isVisible());
+
+        s.p.event->close();
+        QCOMPARE(ReadAll(s.personFile()), QByteArray("05011990Ann Smith\n06021991Bob\n12301899Cid\n"));
+    }
+
+    // Importing again: the file dialog proposes the export where it was
+    // chosen, and the last summary is gone while the new import runs.
+    void importingAgain()
+    {
+        Setup s(programFolder(), "");
+        s.writeExport("05/01/1990;x;Ann;y\n", {"Ann.jpg"});
+        for (int i = 0; i < 2; ++i) {
+            s.p.platform.openFileAnswers.push_back(s.exportFile());
+            s.p.platform.confirmAnswers.push_back(true);
+        }
+        s.p.event->ActionImport1Execute();
+        QTRY_VERIFY(s.p.event->statusBar()->isVisible());
+
+        bool summaryShownDuring = true;
+        QTimer::singleShot(0, s.p.event, [&] { summaryShownDuring = s.p.event->statusBar()->isVisible(); });
+        s.p.event->ActionImport1Execute();
+        QVERIFY(!summaryShownDuring);
+        QCOMPARE(s.p.platform.proposedFiles,
+                 (QStringList{"Genolith.csv", QFileInfo(s.exportFile()).absolutePath() + "/Genolith.csv"}));
+        QVERIFY(s.p.event->statusBar()->isVisible());
+        QVERIFY(s.p.event->importSummary()->text().startsWith("Genolith.csv: Added: 0 · already present: 1 · "));
+    }
+
+    void cancellingChangesNothing_data()
+    {
+        QTest::addColumn<bool>("chooseFile");
+        QTest::newRow("file dialog cancelled") << false;
+        QTest::newRow("question cancelled") << true;
+    }
+    void cancellingChangesNothing()
+    {
+        QFETCH(bool, chooseFile);
+        Setup s(programFolder(), "06021991Bob\n");
+        s.writeExport("05/01/1990;x;Ann;y\n");
+        if (chooseFile)
+            s.p.platform.openFileAnswers.push_back(s.exportFile());
+        s.p.platform.confirmAnswers.push_back(false);
+        s.p.event->ActionImport1Execute();
+        QCOMPARE(s.p.platform.questions.size(), chooseFile ? 2 : 1);
+        QCOMPARE(s.p.state.persons.lines(), QStringList{"06021991Bob"});
+        QVERIFY(!s.p.event->importSummary());
+    }
+
+    // An export that cannot be read is named with the reason; nothing is
+    // imported and every command works again.
+    void unreadableExportIsNamed()
+    {
+        Setup s(programFolder(), "06021991Bob\n");
+        const QString missing = s.exportDir.filePath("Gone.csv");
+        QVERIFY(!s.p.event->ImportFile(missing));
+        QCOMPARE(s.p.platform.errors.size(), 1);
+        QVERIFY(s.p.platform.errors[0].contains(missing));
+        QVERIFY(s.p.platform.errors[0].contains("does not exist"));
+        QCOMPARE(s.p.state.persons.lines(), QStringList{"06021991Bob"});
+        QVERIFY(!s.p.event->importSummary());
+        QVERIFY(!s.p.state.importRunning);
+        QVERIFY(!QApplication::overrideCursor());
+        QTRY_VERIFY(!s.progressBar()->isVisible());
+        for (const char* name : HeldOff)
+            QVERIFY2(s.p.event->action(name)->isEnabled(), name);
+    }
+
+    // While the import runs, the window repaints and the progress bar shows,
+    // but nothing can change the person list or open a dialog on it.
+    void commandsAreHeldOffDuringTheImport()
+    {
+        Setup s(programFolder(), "12151990Ann\n");
+        s.p.event->resize(800, 600);  // the program's own size: the progress bar still shows
+        s.p.event->ActionView3Execute();  // the Day page, Ann its current person
+        QVERIFY(s.p.state.view.hasCurrentPerson());
+        // A page saved before uses the progress bar as well and hides it after.
+        QVERIFY(s.p.event->SavePage(s.exportDir.filePath("Day.png")));
+        s.writeLongExport(200);
+
+        // A dialog that shows although it should not is recorded and closed.
+        QStringList dialogsShown;
+        QTimer watchdog;
+        watchdog.setInterval(10);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            for (QDialog* d : {static_cast<QDialog*>(s.p.add), static_cast<QDialog*>(s.p.tune),
+                               static_cast<QDialog*>(s.p.lang)})
+                if (d->isVisible()) {
+                    dialogsShown << d->objectName();
+                    d->reject();
+                }
+        });
+        watchdog.start();
+
+        QStringList seen;
+        QVERIFY(s.importWhile([&] {
+            // The tool bar shows the bar once it has laid itself out.
+            QVERIFY(QTest::qWaitFor([&] { return s.progressBar()->isVisible(); }));
+            seen << QString("running %1").arg(s.p.state.importRunning)
+                 << QString("progress %1 of %2").arg(s.progressBar()->isVisible()).arg(s.progressBar()->maximum())
+                 << QString("busy %1").arg(QApplication::overrideCursor() != nullptr);
+            for (const char* name : HeldOff)
+                if (s.p.event->action(name)->isEnabled())
+                    seen << QString(name) + " enabled";
+            s.p.platform.openFileAnswers.push_back(s.exportFile());
+            s.p.platform.confirmAnswers.push_back(true);
+            s.p.event->ActionImport1Execute();
+            s.p.event->ActionAdd1Execute();
+            s.p.event->ActionEdit1Execute();
+            s.p.event->ActionDel1Execute();
+            seen << QString("deleted %1").arg(s.p.event->DeleteCurrentPerson());
+            s.p.event->ActionTune1Execute();
+            s.p.event->ActionLang1Execute();
+            s.p.event->ActionYearPdf1Execute();
+            seen << QString("second import %1").arg(s.p.event->ImportFile(s.exportFile()));
+        }));
+        QVERIFY(s.ranDuring);
+        QCOMPARE(seen, (QStringList{"running 1", "progress 1 of 199", "busy 1", "deleted 0", "second import 0"}));
+        QCOMPARE(dialogsShown, QStringList{});
+        QCOMPARE(s.p.platform.questions, QStringList{});
+        QCOMPARE(s.p.platform.yearCalendarStarts.size(), 0);
+        QCOMPARE(s.p.state.persons.count(), 201);
+        QVERIFY(s.p.state.persons.lines().contains("12151990Ann"));
+        for (const char* name : HeldOff)
+            QVERIFY2(s.p.event->action(name)->isEnabled(), name);
+    }
+
+    // Closing the window while the import runs asks; the window closes once
+    // the import has stopped, and the persons are written. The session's end
+    // stops it without asking.
+    void closingDuringTheImport_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close, keep importing") << "keep";
+        QTest::newRow("close, stop") << "stop";
+        QTest::newRow("session ends") << "session";
+    }
+    void closingDuringTheImport()
+    {
+        QFETCH(QString, how);
+        Setup s(programFolder(), "06021991Bob\n");
+        s.writeLongExport(300);
+        s.p.platform.confirmAnswers.push_back(how == "stop");
+        s.importWhile([&] {
+            if (how == "session")
+                s.p.event->endSession();
+            else
+                s.p.event->close();
+            // Still open while the import runs, and the list is untouched.
+            QVERIFY(s.p.event->isVisible());
+            QCOMPARE(s.p.state.persons.count(), 1);
+        });
+        QVERIFY(s.ranDuring);
+        QCOMPARE(s.p.platform.questions.size(), how == "session" ? 0 : 1);
+        if (how != "session")
+            QCOMPARE(s.p.platform.questions[0], s.p.event->windowTitle() + "|" + s.p.state.texts.importRunning);
+        QVERIFY(!s.p.state.importRunning);
+        if (how == "keep") {
+            QVERIFY(s.p.event->isVisible());
+            QCOMPARE(s.p.state.persons.count(), 301);
+            return;
+        }
+        QVERIFY(!s.p.event->isVisible());
+        QVERIFY(s.p.state.persons.count() < 301);
+        QByteArray written;
+        for (int i = 0; i < s.p.state.persons.count(); ++i)
+            written += s.p.state.persons.at(i).toUtf8() + "\n";
+        QCOMPARE(ReadAll(s.personFile()), written);
+        QVERIFY(written.contains("06021991Bob\n"));
+    }
+
+    // In a narrow window the summary breaks between its figures, and the
+    // status bar is as tall as its lines.
+    void summaryBreaksInANarrowWindow()
+    {
+        Setup s(programFolder(), "");
+        s.p.event->resize(420, 500);
+        s.writeExport("05/01/1990;x;Ann;y\n1901;x;Bob;y\nsomeday;x;Cid;y\n");
+        QVERIFY(s.p.event->ImportFile(s.exportFile()));
+        auto* label = s.p.event->importSummary()->findChild<QLabel*>("ImportSummaryText1");
+        QTRY_VERIFY(label->text().count('\n') >= 2);
+        QCOMPARE(QString(label->text()).replace('\n', " · "), s.p.event->importSummary()->text());
+        const int lines = int(label->text().count('\n')) + 1;
+        const int tallest = lines * label->fontMetrics().lineSpacing() + 16;
+        QTRY_VERIFY2(s.p.event->statusBar()->height() <= tallest,
+                     qPrintable(QString("%1 > %2").arg(s.p.event->statusBar()->height()).arg(tallest)));
+        for (const QString& line : label->text().split('\n'))
+            QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width()
+                         || !line.contains(" · "),
+                     qPrintable(line));
+    }
+
+    // The summary's texts come from the text table, and follow a language
+    // applied later.
+    void summaryFollowsTheLanguage()
+    {
+        Setup s(programFolder(), "");
+        s.p.state.texts.importAdded = "Neu: %1";
+        s.writeExport("05/01/1990;x;Ann;y\n12/15/1990;x;Bob;y\n");
+        QVERIFY(s.p.event->ImportFile(s.exportFile()));
+        QVERIFY(s.p.event->importSummary()->text().startsWith("Genolith.csv: Neu: 2 · "));
+        QVERIFY(!s.p.event->importSummary()->showButton()->isVisible());  // every date was read
+
+        s.p.state.texts.importAdded = "Hinzugefügt: %1";
+        s.p.event->languageApplied();
+        QVERIFY(s.p.event->importSummary()->text().startsWith("Genolith.csv: Hinzugefügt: 2 · "));
+    }
+};
+
+ALMARIN_TEST_MAIN(TestImportWindow, QApplication)
+#include "test_importwindow.moc"
