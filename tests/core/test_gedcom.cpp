@@ -386,6 +386,36 @@ private Q_SLOTS:
         QCOMPARE(bounded.items[0].date, QDate(1990, 5, 1));
     }
 
+    // A tree as a desktop genealogy program exports it (CR LF lines, header
+    // with SOUR/CHAR/GEDC, INDI with NAME/SEX/BIRT/DEAT/FAMS/FAMC/OBJE, FAM
+    // records, a media record), four generations with drawn photographs.
+    void familyTree()
+    {
+        const QString tree = QStringLiteral(ALMARIN_SOURCE_DIR "/tests/fixtures/family/family.ged");
+        const ImportSource source = ReadImportFile(tree, DateFormat{});
+        QVERIFY2(source.read.ok, qPrintable(source.read.error));
+        QCOMPARE(source.format, QString("GEDCOM 5.5.1"));
+        QCOMPARE(source.encoding, QString("UTF-8"));
+        QTemporaryDir dir;
+        PersonList list;
+        list.insertSorted("09191932Hans-Jürgen Bäcker");
+        const ImportSummary summary = RunImport(list, dir.path(), source.items);
+        QCOMPARE(summary.added, 23);
+        QCOMPARE(summary.present, 1);
+        QCOMPARE(summary.skippedFor[int(ImportSkip::InexactDate)], 7);
+        QCOMPARE(summary.skippedFor[int(ImportSkip::NoBirthDate)], 1);
+        QCOMPARE(summary.skipped, 8);
+        QCOMPARE(summary.photosCopied, 16);
+        QCOMPARE(summary.photoProblems, 1);
+        QCOMPARE(summary.photoFailures[0].name, QString("Sophie Bäcker"));
+        QVERIFY(list.lines().contains("03121848Johann Friedrich Bäcker"));
+        QVERIFY(list.lines().contains("02291876Elisabeth Müller"));  // through the media record
+        QVERIFY(list.lines().contains("10141880Maria Bäcker"));      // EST
+        QVERIFY(list.lines().contains("01111700Greta Krämer"));      // Julian
+        QVERIFY(QFileInfo::exists(dir.filePath("Elisabeth Müller.jpg")));
+        QVERIFY(QFileInfo::exists(dir.filePath("Hans-Jürgen Bäcker.jpg")));
+    }
+
     // Import Data chooses the reader by the content first, by the name second.
     void formatChosen_data()
     {
