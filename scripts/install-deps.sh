@@ -15,6 +15,7 @@ qt6-qpa-plugins
 qt6-image-formats-plugins
 libgl-dev
 libbenchmark-dev
+libical-dev
 fonts-liberation2
 fonts-dejavu-core
 dpkg-dev

@@ -87,6 +87,11 @@ public:
         questions << proposed;
         return take(saveFileAnswers, QString());
     }
+    QString saveFileName(QWidget*, const QString& title, const QString&, const QString&) override
+    {
+        questions << title;
+        return take(saveFileAnswers, QString());
+    }
     QString openPictureFileName(QWidget*) override
     {
         questions << QStringLiteral("open picture");

@@ -36,6 +36,19 @@ struct Texts {
     QString importRunning =
         QStringLiteral("Persons are being imported. Stop the import and close? The persons read so far are kept.");
 
+    // The question before a GEDCOM or vCard file is imported, the summary's
+    // figures of records read from them, and the birthday export.
+    QString messageDataGedcom = QStringLiteral("Read the persons of this GEDCOM file?");
+    QString messageDataVCard = QStringLiteral("Read the persons of this vCard file?");
+    QString importNoBirth = QStringLiteral("without a birth date: %1");
+    QString importInexact = QStringLiteral("dates not exact (a year, a month, about, before, after, a range), skipped: %1");
+    QString importNoYear = QStringLiteral("dates without a year, skipped: %1");
+    QString importBadDate = QStringLiteral("dates not read, skipped: %1");
+    QString importUnreadable = QStringLiteral("lines not read: %1");
+    QString exportIcs = QStringLiteral("Export birthdays");
+    QString exportIcsDone = QStringLiteral("Birthdays written to the calendar file: %1");
+    QString exportIcsFailed = QStringLiteral("The birthdays could not be written to %1. Reason: %2");
+
     std::array<QString, 13> monthNames;     // [1] January ... [12] December
     std::array<QString, 8> dayNames;        // [1] Sunday ... [7] Saturday
     std::array<QString, 8> dayShortNames;   // [1] Sunday ... [7] Saturday

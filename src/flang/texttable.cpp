@@ -119,9 +119,10 @@ QList<TextRow> BuildTable()
         {"VIEW3", "View Day", "ActionView3"},
         {"YEARCAL", "Year as calendar...", "ActionYearCal1"},
         {"YEARPDF", "Year as calendar (PDF)...", "ActionYearPdf1"},
+        {"VIEW3", "View Day", "ActionView3"},       {"EXPORTICS", "Export birthdays (.ics)…", "ActionExportIcs1"},
     };
     for (const auto& a : actions)
-        t.caption(main, QLatin1String(a.key), QLatin1String(a.def), QLatin1String(a.action));
+        t.caption(main, QLatin1String(a.key), QString::fromUtf8(a.def), QLatin1String(a.action));
 
     t.section = QStringLiteral("[HINT]");
     const struct { const char* key; const char* def; const char* action; } hints[] = {
@@ -231,6 +232,16 @@ QList<TextRow> BuildTable()
     t.variable(QStringLiteral("IMPORTSHOW"), builtIn.importShow, [](Texts& x, int, const QString& v) { x.importShow = v; });
     t.variable(QStringLiteral("IMPORTSTOPPED"), builtIn.importStopped, [](Texts& x, int, const QString& v) { x.importStopped = v; });
     t.variable(QStringLiteral("IMPORTRUNNING"), builtIn.importRunning, [](Texts& x, int, const QString& v) { x.importRunning = v; });
+    t.variable(QStringLiteral("DATAGEDCOM"), builtIn.messageDataGedcom, [](Texts& x, int, const QString& v) { x.messageDataGedcom = v; });
+    t.variable(QStringLiteral("DATAVCARD"), builtIn.messageDataVCard, [](Texts& x, int, const QString& v) { x.messageDataVCard = v; });
+    t.variable(QStringLiteral("IMPORTNOBIRTH"), builtIn.importNoBirth, [](Texts& x, int, const QString& v) { x.importNoBirth = v; });
+    t.variable(QStringLiteral("IMPORTINEXACT"), builtIn.importInexact, [](Texts& x, int, const QString& v) { x.importInexact = v; });
+    t.variable(QStringLiteral("IMPORTNOYEAR"), builtIn.importNoYear, [](Texts& x, int, const QString& v) { x.importNoYear = v; });
+    t.variable(QStringLiteral("IMPORTBADDATE"), builtIn.importBadDate, [](Texts& x, int, const QString& v) { x.importBadDate = v; });
+    t.variable(QStringLiteral("IMPORTUNREADABLE"), builtIn.importUnreadable, [](Texts& x, int, const QString& v) { x.importUnreadable = v; });
+    t.variable(QStringLiteral("EXPORTICS"), builtIn.exportIcs, [](Texts& x, int, const QString& v) { x.exportIcs = v; });
+    t.variable(QStringLiteral("EXPORTICSDONE"), builtIn.exportIcsDone, [](Texts& x, int, const QString& v) { x.exportIcsDone = v; });
+    t.variable(QStringLiteral("EXPORTICSFAILED"), builtIn.exportIcsFailed, [](Texts& x, int, const QString& v) { x.exportIcsFailed = v; });
 
     t.section = QStringLiteral("[DATE]");
     for (int m = 1; m <= 12; ++m) {

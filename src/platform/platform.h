@@ -40,6 +40,10 @@ public:
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& proposed) = 0;
     virtual QString savePictureFileName(QWidget* parent, const QString& filter, const QString& proposed) = 0;
+    // A file to write, of the filter's kind; a name typed without an
+    // extension gets the filter's.
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& proposed) = 0;
     // The open-picture dialog, offering every picture format the program reads.
     virtual QString openPictureFileName(QWidget* parent) = 0;
 

@@ -73,6 +73,20 @@ QString QtPlatform::savePictureFileName(QWidget* parent, const QString& filter, 
     return dialog.selectedFiles().value(0);
 }
 
+QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& proposed)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.selectFile(proposed);
+    dialog.setDefaultSuffix(FirstSuffix(filter.section(QLatin1String(";;"), 0, 0)));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
 QString QtPlatform::openPictureFileName(QWidget* parent)
 {
     QStringList patterns;

@@ -17,6 +17,8 @@ public:
     QString openFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& proposed) override;
     QString savePictureFileName(QWidget* parent, const QString& filter, const QString& proposed) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& proposed) override;
     QString openPictureFileName(QWidget* parent) override;
     bool confirm(QWidget* parent, const QString& title, const QString& text) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;

@@ -25,8 +25,9 @@ using namespace almarin::test;
 
 namespace {
 
-const char* const HeldOff[] = {"ActionImport1", "ActionAdd1",  "ActionEdit1",    "ActionDel1",    "ActionTune1",
-                               "ActionLang1",   "ActionSave1", "ActionPrint1", "ActionYearCal1", "ActionYearPdf1"};
+const char* const HeldOff[] = {"ActionImport1",  "ActionAdd1",     "ActionEdit1",     "ActionDel1",
+                               "ActionTune1",    "ActionLang1",    "ActionSave1",     "ActionPrint1",
+                               "ActionYearCal1", "ActionYearPdf1", "ActionExportIcs1"};
 
 // A program started on a person file, and an export beside it.
 struct Setup {

@@ -163,7 +163,8 @@ private Q_SLOTS:
                                       "MenuItem5=Print", "MenuItem6=Service", "MenuItem7=Help", "MenuItem8=Logout"}));
         auto menu = [&](const char* name) { return p.event->findChild<QMenu*>(name); };
         QCOMPARE(MenuEntries(menu("MenuItem1")), (QStringList{"ActionView1", "ActionView2", "ActionView3"}));
-        QCOMPARE(MenuEntries(menu("MenuItem2")), (QStringList{"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionYearPdf1", "ActionDel1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem2")), (QStringList{"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionYearPdf1",
+                                                               "ActionDel1", "-", "ActionExportIcs1"}));
         QCOMPARE(MenuEntries(menu("MenuItem3")), (QStringList{"EditUndo1", "-", "EditCut1", "EditCopy1", "EditPaste1",
                                                               "-", "EditSelectAll1"}));
         QCOMPARE(MenuEntries(menu("MenuItem4")), (QStringList{"ActionFind1"}));

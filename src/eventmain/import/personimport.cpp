@@ -17,13 +17,20 @@ bool CopyPhoto(const QString& photoFolder, const ImportItem& item, ImportSummary
 {
     const auto fail = [&](const QString& reason) {
         ++summary.photoProblems;
-        summary.photoFailures.append({TrimBlanks(item.name), item.photoFile, reason});
+        summary.photoFailures.append(
+            {TrimBlanks(item.name),
+             item.photoFile.isEmpty() ? QCoreApplication::translate("PersonImport", "the photograph inside the file")
+                                      : item.photoFile,
+             reason});
         return false;
     };
+    if (!item.photoError.isEmpty())
+        return fail(item.photoError);
     if (PhotoFilePath(photoFolder, item.name).isEmpty())
         return fail(QCoreApplication::translate(
             "PersonImport", "the name cannot name a file in the photo folder (it holds a \"/\" or a null character)"));
-    const PictureRead picture = ReadChosenPicture(item.photoFile);
+    const PictureRead picture =
+        item.photoFile.isEmpty() ? ReadPictureData(item.photoData) : ReadChosenPicture(item.photoFile);
     if (!picture.error.isEmpty())
         return fail(picture.error);
     const FileResult written = WritePhotoFile(photoFolder, item.name, picture.image);
@@ -55,13 +62,16 @@ ImportSummary RunImport(PersonList& persons, const QString& photoFolder, const Q
             if (item.skipped) {
                 ++summary.skipped;
                 summary.skippedLines.append(item.line);
+                ++summary.skippedFor[std::size_t(item.skip)];
+                if (item.skip != ImportSkip::Line)
+                    summary.skippedItems.append({item.skip, item.line, TrimBlanks(item.name)});
             } else {
                 records.append(MakePersonRecord(item.name, item.date));
                 if (item.dateUnread) {
                     ++summary.unreadDates;
                     summary.unreadDateNames.append(TrimBlanks(item.name));
                 }
-                if (!item.photoFile.isEmpty())
+                if (!item.photoFile.isEmpty() || !item.photoData.isEmpty() || !item.photoError.isEmpty())
                     CopyPhoto(photoFolder, item, summary);
             }
             ++done;

@@ -11,24 +11,41 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <chrono>
 #include <functional>
 
 namespace almarin {
 
+// Why a line or record gave no person.
+enum class ImportSkip {
+    Line,         // a line of a list without a usable date
+    NoBirthDate,  // a person without a birth date
+    InexactDate,  // only a year or a month, "about", "before", a range or a period
+    NoYear,       // a day and month without a year
+    UnreadDate,   // a date that could not be read
+    Unreadable,   // a line or record that could not be read at all
+};
+inline constexpr int ImportSkipCount = 6;
+
 // One line (or record) of the file a reader read.
 struct ImportItem {
     int line = 0;          // where it stands in the file, counted from 1
     bool skipped = false;  // it holds no person that can be imported
+    ImportSkip skip = ImportSkip::Line;  // why, when skipped
     QString name;          // as read; the record gets it trimmed
     QDate date;            // BaseDate when the date could not be read
     bool dateUnread = false;
     QString photoFile;     // a picture to copy as the person's photograph; empty: none
+    QByteArray photoData;  // or the picture's bytes, when the file carries it inline
+    QString photoError;    // why the photograph the file names cannot be taken; empty: none
 };
 
 // What a reader made of a file.
 struct ImportSource {
     FileResult read;       // failed: nothing may be imported
+    QString format;        // the kind of file, as the summary names it
+    bool byRecord = false; // persons are records of several lines, not lines
     QString encoding;      // how the text was decoded
     QList<ImportItem> items;
 };
@@ -39,8 +56,17 @@ struct PhotoProblem {
     QString reason;
 };
 
+// A line or record that gave no person, for the details.
+struct SkippedItem {
+    ImportSkip skip = ImportSkip::Line;
+    int line = 0;
+    QString name;  // trimmed; empty when the record had none
+};
+
 struct ImportSummary {
     QString file;             // the file imported
+    QString format;
+    bool byRecord = false;    // skipped items are counted by their reason
     QString encoding;
     int added = 0;            // persons put into the list
     int present = 0;          // persons whose record was there already
@@ -50,6 +76,8 @@ struct ImportSummary {
     int photoProblems = 0;
     bool stopped = false;     // the import was stopped; the lines before were imported
     QList<int> skippedLines;
+    std::array<int, ImportSkipCount> skippedFor{};  // by ImportSkip
+    QList<SkippedItem> skippedItems;  // those not skipped as a Line
     QStringList unreadDateNames;  // trimmed, in file order
     QList<PhotoProblem> photoFailures;
 };

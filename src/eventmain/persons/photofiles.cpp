@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -138,6 +139,20 @@ PictureRead ReadChosenPicture(const QString& path)
         return result;
     }
     QImageReader reader(path);
+    reader.setAutoTransform(true);
+    result.image = reader.read();
+    if (result.image.isNull())
+        result.error = reader.errorString();
+    return result;
+}
+
+PictureRead ReadPictureData(const QByteArray& bytes)
+{
+    PictureRead result;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     result.image = reader.read();
     if (result.image.isNull())

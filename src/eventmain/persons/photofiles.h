@@ -37,5 +37,7 @@ struct PictureRead {
     QString error;  // empty when the picture was read
 };
 PictureRead ReadChosenPicture(const QString& path);
+// The same for a picture's bytes (a photograph another program's file holds).
+PictureRead ReadPictureData(const QByteArray& bytes);
 
 } // namespace almarin

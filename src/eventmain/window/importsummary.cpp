@@ -33,12 +33,35 @@ QString Listed(const List& list, Show show, const QString& separator)
     return shown.join(separator);
 }
 
+// The texts of the reasons records were skipped for, in ImportSkip's order
+// (a Line is counted by importSkipped).
+QList<QString> SkipTexts(const Texts& texts)
+{
+    return {texts.importSkipped, texts.importNoBirth, texts.importInexact,
+            texts.importNoYear,  texts.importBadDate, texts.importUnreadable};
+}
+
+QString SkippedName(const SkippedItem& item)
+{
+    return item.name.isEmpty() ? QStringLiteral("#%1").arg(item.line)
+                               : QStringLiteral("%1 (#%2)").arg(item.name).arg(item.line);
+}
+
 } // namespace
 
 QString ImportSummaryText(const ImportSummary& s, const Texts& texts)
 {
-    QStringList parts{Count(texts.importAdded, s.added), Count(texts.importPresent, s.present),
-                      Count(texts.importSkipped, s.skipped), Count(texts.importUnread, s.unreadDates)};
+    QStringList parts{Count(texts.importAdded, s.added), Count(texts.importPresent, s.present)};
+    if (!s.byRecord) {
+        parts << Count(texts.importSkipped, s.skipped) << Count(texts.importUnread, s.unreadDates);
+    } else {
+        const QList<QString> skipTexts = SkipTexts(texts);
+        for (int reason = 0; reason < ImportSkipCount; ++reason)
+            if (s.skippedFor[reason] > 0)
+                parts << Count(skipTexts[reason], s.skippedFor[reason]);
+        if (s.unreadDates > 0)
+            parts << Count(texts.importUnread, s.unreadDates);
+    }
     if (s.photosCopied > 0 || s.photoProblems > 0)
         parts << Count(texts.importPhotos, s.photosCopied);
     if (s.photoProblems > 0)
@@ -51,9 +74,22 @@ QString ImportSummaryText(const ImportSummary& s, const Texts& texts)
 
 QString ImportSummaryDetails(const ImportSummary& s, const Texts& texts)
 {
-    QStringList lines{s.file + QStringLiteral(" (") + s.encoding + QLatin1Char(')')};
+    const QString kind = s.format.isEmpty() ? s.encoding : s.format + QStringLiteral(", ") + s.encoding;
+    QStringList lines{s.file + QStringLiteral(" (") + kind + QLatin1Char(')')};
     const QString indent = QStringLiteral("    ");
-    if (s.skipped > 0) {
+    if (s.byRecord) {
+        const QList<QString> skipTexts = SkipTexts(texts);
+        for (int reason = 0; reason < ImportSkipCount; ++reason) {
+            if (s.skippedFor[reason] == 0 || ImportSkip(reason) == ImportSkip::Line)
+                continue;
+            QList<SkippedItem> items;
+            for (const SkippedItem& item : s.skippedItems)
+                if (int(item.skip) == reason)
+                    items << item;
+            lines << Count(skipTexts[reason], s.skippedFor[reason]);
+            lines << indent + Listed(items, SkippedName, QStringLiteral(", "));
+        }
+    } else if (s.skipped > 0) {
         lines << Count(texts.importSkipped, s.skipped);
         lines << indent + Listed(s.skippedLines, [](int line) { return QString::number(line); }, QStringLiteral(", "));
     }

@@ -128,6 +128,10 @@ public:
     // were not read stand.
     void showUnreadDates();
     ImportSummaryBar* importSummary() const { return m_importSummary; }
+    // Data > Export birthdays: asks for the calendar file and writes it with
+    // ExportBirthdaysFile, which names a failure with the reason (false).
+    void ActionExportIcs1Execute();
+    bool ExportBirthdaysFile(const QString& path);
     // The end of the session: stops a running import and closes the window
     // once it has ended, without asking.
     void endSession();

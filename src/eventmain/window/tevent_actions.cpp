@@ -41,6 +41,7 @@ const ActionRow ActionTable[] = {
     {"ActionYearCal1", "Year as calendar...", "", "print", &TEvent::ActionYearCal1Execute},
     {"ActionYearPdf1", "Year as calendar (PDF)...", "", "save", &TEvent::ActionYearPdf1Execute},
     {"ActionImport1", "Import Data", "", "import", &TEvent::ActionImport1Execute},
+    {"ActionExportIcs1", "Export birthdays (.ics)…", "", "", &TEvent::ActionExportIcs1Execute},
     {"ActionLang1", "Language", "", "lang", &TEvent::ActionLang1Execute},
     {"ActionTune1", "Preferences", "F9", "tune", &TEvent::ActionTune1Execute},
     {"ActionHelp1", "Content", "F1", "help", &TEvent::ActionHelp1Execute},
@@ -58,7 +59,7 @@ struct MenuRow {
 
 const QList<MenuRow> MenuTable = {
     {"MenuItem1", "View", {"ActionView1", "ActionView2", "ActionView3"}},
-    {"MenuItem2", "Data", {"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionYearPdf1", "ActionDel1"}},
+    {"MenuItem2", "Data", {"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionYearPdf1", "ActionDel1", "-", "ActionExportIcs1"}},
     {"MenuItem3", "Edit", {"EditUndo1", "-", "EditCut1", "EditCopy1", "EditPaste1", "-", "EditSelectAll1"}},
     {"MenuItem4", "Search", {"ActionFind1"}},
     {"MenuItem5", "Print", {"ActionPreview1", "ActionPrintS1", "ActionPrint1", "-", "ActionYearCal1"}},
@@ -82,7 +83,7 @@ QAction* TEvent::action(const QString& name) const
 void TEvent::buildActions()
 {
     for (const ActionRow& row : ActionTable) {
-        auto* action = new QAction(ActionIcon(QLatin1String(row.picture)), QLatin1String(row.caption), this);
+        auto* action = new QAction(ActionIcon(QLatin1String(row.picture)), QString::fromUtf8(row.caption), this);
         action->setObjectName(QLatin1String(row.name));
         if (*row.shortcut)
             action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));

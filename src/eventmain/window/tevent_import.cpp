@@ -1,10 +1,12 @@
-// Importing persons from other programs: the Genolith export with its
-// photographs, the progress bar, the commands held off while it runs and the
-// summary afterwards.
+// Importing persons from other programs (the Genolith export, GEDCOM and
+// vCard files) with their photographs, the progress bar, the commands held
+// off while it runs and the summary afterwards; and the birthdays exported as
+// an iCalendar file.
 
 #include "eventmain/window/tevent.h"
 
-#include "eventmain/import/genolithexport.h"
+#include "eventmain/import/icsexport.h"
+#include "eventmain/import/importformat.h"
 #include "eventmain/window/importsummary.h"
 #include "platform/platform.h"
 
@@ -22,10 +24,11 @@ namespace {
 
 // The commands that change the person list, or open a modal dialog whose
 // own event loop would stall the import, are held off while it runs; so are
-// saving and printing, which would take over the progress bar.
-const char* const HeldOffCommands[] = {"ActionImport1", "ActionAdd1",   "ActionEdit1",    "ActionDel1",
-                                       "ActionTune1",   "ActionLang1",  "ActionSave1",    "ActionPrint1",
-                                       "ActionYearCal1", "ActionYearPdf1"};
+// saving, printing and the year calendar, which would take over the progress
+// bar, and the birthday export with its file dialog.
+const char* const HeldOffCommands[] = {"ActionImport1",  "ActionAdd1",     "ActionEdit1",     "ActionDel1",
+                                       "ActionTune1",    "ActionLang1",    "ActionSave1",     "ActionPrint1",
+                                       "ActionYearCal1", "ActionYearPdf1", "ActionExportIcs1"};
 
 } // namespace
 
@@ -37,11 +40,16 @@ void TEvent::ActionImport1Execute()
     // it again (for its photographs) does not mean finding it again.
     const QString proposed = m_importFolder.isEmpty() ? QStringLiteral("Genolith.csv")
                                                       : m_importFolder + QLatin1String("/Genolith.csv");
-    const QString path = m_platform.openFileName(this, m_state.texts.messageImport, QStringLiteral("*.csv"), proposed);
+    const QString path = m_platform.openFileName(
+        this, m_state.texts.messageImport, QStringLiteral("*.csv;;GEDCOM (*.ged);;vCard (*.vcf *.vcard)"), proposed);
     if (path.isEmpty())
         return;
     m_importFolder = QFileInfo(path).absolutePath();
-    if (!m_platform.confirm(this, m_state.texts.messageImport, m_state.texts.messageData))
+    const ImportFormat format = DetectImportFormat(path);
+    const QString question = format == ImportFormat::Gedcom ? m_state.texts.messageDataGedcom
+                           : format == ImportFormat::VCard  ? m_state.texts.messageDataVCard
+                                                            : m_state.texts.messageData;
+    if (!m_platform.confirm(this, m_state.texts.messageImport, question))
         return;
     ImportFile(path);
 }
@@ -80,7 +88,7 @@ bool TEvent::ImportFile(const QString& path)
         m_state.importRunning = false;
     };
 
-    const ImportSource source = ReadGenolithExport(path, m_state.texts.dateFormat);
+    const ImportSource source = ReadImportFile(path, m_state.texts.dateFormat);
     if (!source.read.ok) {
         end();
         m_platform.showError(this, windowTitle(),
@@ -105,6 +113,8 @@ bool TEvent::ImportFile(const QString& path)
     ImportSummary summary = RunImport(m_state.persons, m_state.locations.photoFolderPath, source.items, progress);
     summary.file = QFileInfo(path).fileName();
     summary.encoding = source.encoding;
+    summary.format = source.format;
+    summary.byRecord = source.byRecord;
     end();
 
     computeVisibleRange();
@@ -122,6 +132,34 @@ bool TEvent::ImportFile(const QString& path)
 
     if (m_closeAfterImport)
         close();
+    return true;
+}
+
+void TEvent::ActionExportIcs1Execute()
+{
+    if (m_state.importRunning)
+        return;
+    const QString path = m_platform.saveFileName(this, m_state.texts.exportIcs, QStringLiteral("iCalendar (*.ics)"),
+                                                 QStringLiteral("birthdays.ics"));
+    if (path.isEmpty())
+        return;
+    ExportBirthdaysFile(path);
+}
+
+bool TEvent::ExportBirthdaysFile(const QString& path)
+{
+    const BirthdayExport written = ExportBirthdays(path, m_state.persons);
+    if (!written.written.ok) {
+        m_platform.showError(this, windowTitle(),
+                             QString(m_state.texts.exportIcsFailed)
+                                 .replace(QLatin1String("%1"), path)
+                                 .replace(QLatin1String("%2"), written.written.error));
+        return false;
+    }
+    statusBar()->show();
+    statusBar()->showMessage(QString(m_state.texts.exportIcsDone).replace(QLatin1String("%1"),
+                                                                          QString::number(written.events)),
+                             10000);
     return true;
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// Which reader reads a file chosen for Import Data: GEDCOM and vCard are
+// known by their first lines, else by their names' extensions; anything
+// else is read as the Genolith export.
+
+#include "common/datetext.h"
+#include "common/fileresult.h"
+#include "eventmain/import/personimport.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+namespace almarin {
+
+enum class ImportFormat { Genolith, Gedcom, VCard };
+
+ImportFormat DetectImportFormat(const QString& path);
+
+// Reads the file with the reader of its format.
+ImportSource ReadImportFile(const QString& path, const DateFormat& format, QDate today = QDate::currentDate());
+
+// The whole file for a reader: a folder, a missing file or one larger than
+// `largest` bytes is a failure with the reason.
+inline constexpr qint64 LargestImportFile = 512ll * 1024 * 1024;
+// A file of records with more unreadable lines than this is taken for a file
+// of another kind; one with more records than this is refused, so that a
+// hostile file cannot make the import's lists outgrow memory.
+inline constexpr int MostUnreadableLines = 1000;
+inline constexpr int MostImportRecords = 1000000;
+FileResult ReadImportBytes(const QString& path, QByteArray& bytes, qint64 largest = LargestImportFile);
+
+} // namespace almarin

@@ -1,0 +1,169 @@
+// The birthday calendar: read back with libical, one yearly all-day event per
+// person with the name as its summary, UIDs that stay the same from one
+// export to the next, 29 February on the last day of February, and the file
+// written whole or not at all.
+
+#include "eventmain/import/icsexport.h"
+#include "testfiles.h"
+#include "testmain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <libical/ical.h>
+
+#include <map>
+
+using namespace almarin;
+using namespace almarin::test;
+
+namespace {
+
+struct Event {
+    QString uid;
+    QString summary;
+    QDate start;
+    QDate end;
+    QString rule;
+    QList<QDate> occurrences;  // the first five
+};
+
+QDate DateOf(icaltimetype t)
+{
+    return QDate(t.year, t.month, t.day);
+}
+
+// The events of a calendar, by summary; the parse must see a valid calendar.
+std::map<QString, Event> ReadBack(const QByteArray& text)
+{
+    std::map<QString, Event> events;
+    icalcomponent* calendar = icalparser_parse_string(text.constData());
+    if (!calendar || icalcomponent_isa(calendar) != ICAL_VCALENDAR_COMPONENT) {
+        qWarning("not a calendar");
+        return events;
+    }
+    if (icalcomponent_count_errors(calendar) != 0)
+        qWarning("the calendar has errors");
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        Event e;
+        e.uid = QString::fromUtf8(icalcomponent_get_uid(c));
+        e.summary = QString::fromUtf8(icalcomponent_get_summary(c));
+        const icaltimetype start = icalcomponent_get_dtstart(c);
+        if (!start.is_date)
+            qWarning("DTSTART is not a date");
+        e.start = DateOf(start);
+        e.end = DateOf(icalcomponent_get_dtend(c));
+        icalproperty* rrule = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY);
+        if (rrule) {
+            const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
+            e.rule = QString::fromUtf8(icalrecurrencetype_as_string(const_cast<icalrecurrencetype*>(&rule)));
+            icalrecur_iterator* it = icalrecur_iterator_new(rule, start);
+            for (int i = 0; i < 5; ++i) {
+                const icaltimetype next = icalrecur_iterator_next(it);
+                if (icaltime_is_null_time(next))
+                    break;
+                e.occurrences << DateOf(next);
+            }
+            icalrecur_iterator_free(it);
+        }
+        events[e.summary] = e;
+    }
+    icalcomponent_free(calendar);
+    return events;
+}
+
+PersonList Persons(const QStringList& records)
+{
+    PersonList list;
+    list.assignFromLines(records);
+    return list;
+}
+
+const QDateTime Stamp(QDate(2026, 12, 15), QTime(12, 0), Qt::UTC);
+
+} // namespace
+
+class TestIcsExport : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void eventsReadBack()
+    {
+        const PersonList persons = Persons({"06121978Ann Smith", "02291980Leap Day", "12301899Never Read",
+                                            QString::fromUtf8("01021990Ölund, Sven; Jr."), "13451990Damaged",
+                                            "03011900Old Timer"});
+        const BirthdayCalendar calendar = MakeBirthdayCalendar(persons, Stamp);
+        QCOMPARE(calendar.events, 4);
+        QCOMPARE(calendar.skipped, 2);
+        QVERIFY(calendar.text.contains("\r\n"));
+        QVERIFY(calendar.text.startsWith("BEGIN:VCALENDAR\r\n"));
+
+        const std::map<QString, Event> events = ReadBack(calendar.text);
+        QCOMPARE(events.size(), std::size_t(4));
+        const Event& ann = events.at("Ann Smith");
+        QCOMPARE(ann.start, QDate(1978, 6, 12));
+        QCOMPARE(ann.end, QDate(1978, 6, 13));
+        QCOMPARE(ann.rule, QString("FREQ=YEARLY"));
+        QCOMPARE(ann.occurrences.mid(0, 3), (QList<QDate>{QDate(1978, 6, 12), QDate(1979, 6, 12), QDate(1980, 6, 12)}));
+        QCOMPARE(ann.uid, BirthdayUid("06121978Ann Smith"));
+
+        // The name with a comma and a semicolon comes back as it was.
+        const Event& sven = events.at(QString::fromUtf8("Ölund, Sven; Jr."));
+        QCOMPARE(sven.start, QDate(1990, 1, 2));
+        QCOMPARE(events.at("Old Timer").start, QDate(1900, 3, 1));
+
+        // 29 February: every year, on the last day of February.
+        const Event& leap = events.at("Leap Day");
+        QCOMPARE(leap.start, QDate(1980, 2, 29));
+        QCOMPARE(leap.end, QDate(1980, 3, 1));
+        QCOMPARE(leap.occurrences, (QList<QDate>{QDate(1980, 2, 29), QDate(1981, 2, 28), QDate(1982, 2, 28),
+                                                 QDate(1983, 2, 28), QDate(1984, 2, 29)}));
+
+        QStringList uids;
+        for (const auto& [name, e] : events)
+            uids << e.uid;
+        uids.removeDuplicates();
+        QCOMPARE(uids.size(), 4);
+    }
+
+    // A second export, later and with a person more, gives the first
+    // persons the same UIDs; a changed name is another event.
+    void uidsStable()
+    {
+        const QByteArray first = MakeBirthdayCalendar(Persons({"06121978Ann Smith", "07011980Bob"}), Stamp).text;
+        const QByteArray second =
+            MakeBirthdayCalendar(Persons({"01011970Aaron", "06121978Ann Smith", "07011980Bob"}), Stamp.addDays(3)).text;
+        const auto a = ReadBack(first), b = ReadBack(second);
+        QCOMPARE(b.at("Ann Smith").uid, a.at("Ann Smith").uid);
+        QCOMPARE(b.at("Bob").uid, a.at("Bob").uid);
+        QVERIFY(b.at("Aaron").uid != a.at("Ann Smith").uid);
+        QVERIFY(BirthdayUid("06121978Ann Smith") != BirthdayUid("06121978Ann Smyth"));
+        QVERIFY(BirthdayUid("06121978Ann Smith") != BirthdayUid("06131978Ann Smith"));
+        QVERIFY(first.contains("DTSTAMP:20261215T120000Z"));
+    }
+
+    // The file is written whole; when it cannot be, the old one stays.
+    void written()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("birthdays.ics");
+        const PersonList persons = Persons({"06121978Ann Smith"});
+        const BirthdayExport ok = ExportBirthdays(path, persons, Stamp);
+        QVERIFY(ok.written.ok);
+        QCOMPARE(ok.events, 1);
+        QCOMPARE(ReadAll(path), MakeBirthdayCalendar(persons, Stamp).text);
+
+        const BirthdayExport missing = ExportBirthdays(dir.filePath("no/such/folder/b.ics"), persons, Stamp);
+        QVERIFY(!missing.written.ok);
+        QVERIFY(!missing.written.error.isEmpty());
+
+        // An empty list is a valid, empty calendar.
+        const auto none = ReadBack(MakeBirthdayCalendar(PersonList(), Stamp).text);
+        QVERIFY(none.empty());
+    }
+};
+
+ALMARIN_TEST_MAIN(TestIcsExport, QCoreApplication)
+#include "test_icsexport.moc"
