@@ -302,8 +302,8 @@ private Q_SLOTS:
         QFETCH(int, problems);
         Folders f;
         f.writeExport("01.05.1990;x;Ann;y\n");
-        for (const QString& spec : pictures) {
-            const QStringList p = spec.split(':');
+        for (const QString& entry : pictures) {
+            const QStringList p = entry.split(':');
             if (p[1] == "garbage") {
                 WriteFile(f.foto() + "/" + p[0], "garbage");
                 continue;
