@@ -1,8 +1,8 @@
 #include "eventmain/import/genolithexport.h"
 
+#include "eventmain/import/importformat.h"
 #include "eventmain/import/importtext.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -72,17 +72,8 @@ GenolithLine ReadGenolithLine(QStringView line)
 ImportSource ReadGenolithExport(const QString& path, const DateFormat& format, QDate today)
 {
     ImportSource source;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        source.read = FileResult::Failure(QCoreApplication::translate("GenolithExport", "the file does not exist"));
-        return source;
-    }
-    if (info.isDir()) {
-        source.read = FileResult::Failure(QCoreApplication::translate("GenolithExport", "it is a folder"));
-        return source;
-    }
     QByteArray bytes;
-    source.read = ReadWholeFile(path, bytes);
+    source.read = ReadImportBytes(path, bytes);
     if (!source.read.ok)
         return source;
     ImportText text = DecodeImportText(bytes);
@@ -93,7 +84,7 @@ ImportSource ReadGenolithExport(const QString& path, const DateFormat& format, Q
     }
     source.encoding = ImportEncodingName(text.encoding);
 
-    const PhotoSource photos(info.absolutePath() + QLatin1String("/foto/"));
+    const PhotoSource photos(QFileInfo(path).absolutePath() + QLatin1String("/foto/"));
     int number = 0;
     ForEachTextLine(text.text, [&](QStringView line) {
         ImportItem item;

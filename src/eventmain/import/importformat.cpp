@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 
 namespace almarin {
 
@@ -48,21 +47,10 @@ FileResult ReadImportBytes(const QString& path, QByteArray& bytes, qint64 larges
         return FileResult::Failure(tr("the file does not exist"));
     if (info.isDir())
         return FileResult::Failure(tr("it is a folder"));
-    if (info.size() > largest)
-        return FileResult::Failure(tr("the file is larger than %1 MB").arg(largest / (1024 * 1024)));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileResult::Failure(file.errorString());
-    // As much as the file holds, and a byte more to see one that grew past
-    // the bound since it was measured.
-    bytes = file.read(std::min(std::max<qint64>(file.size(), 0), largest) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return FileResult::Failure(file.errorString());
-    if (bytes.size() > largest) {
-        bytes.clear();
-        return FileResult::Failure(tr("the file is larger than %1 MB").arg(largest / (1024 * 1024)));
-    }
-    return {};
+    FileResult read = ReadWholeFile(path, bytes, nullptr, largest);
+    if (read.tooLarge)
+        read.error = tr("the file is larger than %1 MB").arg(largest / (1024 * 1024));
+    return read;
 }
 
 } // namespace almarin
