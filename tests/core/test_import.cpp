@@ -2,6 +2,7 @@
 // the photographs copied from foto/ beside the export, and the summary.
 
 #include "eventmain/import/genolithexport.h"
+#include "eventmain/import/importformat.h"
 #include "eventmain/import/importtext.h"
 #include "eventmain/import/personimport.h"
 #include "eventmain/persons/photofiles.h"
@@ -389,6 +390,7 @@ private Q_SLOTS:
         QTest::newRow("missing") << "missing";
         QTest::newRow("a folder") << "folder";
         QTest::newRow("no permission") << "permission";
+        QTest::newRow("larger than an import is read") << "huge";
     }
     void unreadableExport()
     {
@@ -401,8 +403,15 @@ private Q_SLOTS:
                 QSKIP("root reads every file");
             f.writeExport("01.05.1990;x;Ann;y\n");
             QVERIFY(QFile::setPermissions(f.exportFile(), QFileDevice::WriteOwner));
+        } else if (kind == "huge") {
+            // A sparse file: its size is known without a byte written.
+            f.writeExport("01.05.1990;x;Ann;y\n");
+            QFile file(f.exportFile());
+            QVERIFY(file.resize(LargestImportFile + 1));
         }
         const ImportSource source = ReadGenolithExport(f.exportFile(), DayFirst, Today);
+        if (kind == "huge")
+            QCOMPARE(source.read.error, QString("the file is larger than 512 MB"));
         QVERIFY(!source.read.ok);
         QVERIFY(!source.read.error.isEmpty());
         QVERIFY(source.items.isEmpty());
