@@ -3,6 +3,9 @@
 // one generated file in place, timed, and its peak memory set against that of
 // a start with no files at all.
 //
+// The time measured is the whole run, closing (which saves the person file)
+// included; first_page_ms is the part until the first page was drawn, when
+// the user can work.
 // Counters: file_MB (the file's size), peak_MB (the child's peak resident
 // memory), extra_MB (above the empty start), per_file (extra / file size).
 
@@ -33,6 +36,7 @@ QString g_self;
 
 struct Run {
     double ms = 0;
+    double firstPageMs = 0;
     double peakMB = 0;
 };
 
@@ -47,9 +51,10 @@ Run StartChild(const QString& home, const QString& programFolder)
     child.waitForFinished(-1);
     const QList<QByteArray> out = child.readAllStandardOutput().trimmed().split(' ');
     Run run;
-    if (out.size() == 2) {
+    if (out.size() == 3) {
         run.ms = out[0].toDouble();
         run.peakMB = out[1].toDouble() / 1024.0;
+        run.firstPageMs = out[2].toDouble();
     }
     return run;
 }
@@ -88,6 +93,7 @@ void StartWith(benchmark::State& state, Where where, const QString& name,
         run = StartChild(home.path(), program.path() + QLatin1Char('/'));
         state.SetIterationTime(run.ms / 1000.0);
     }
+    state.counters["first_page_ms"] = run.firstPageMs;
     state.counters["file_MB"] = fileMB;
     state.counters["peak_MB"] = run.peakMB;
     state.counters["extra_MB"] = run.peakMB - empty;
@@ -237,6 +243,7 @@ int main(int argc, char** argv)
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QElapsedTimer timer;
         timer.start();
+        qint64 firstPage = 0;
         {
             almarin::test::Program program;
             program.start(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
@@ -246,11 +253,13 @@ int main(int argc, char** argv)
             while (!program.state.view.windowActivated)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             QCoreApplication::processEvents();
+            firstPage = timer.elapsed();
         }
         const qint64 ms = timer.elapsed();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        std::printf("%lld %ld\n", static_cast<long long>(ms), usage.ru_maxrss);
+        std::printf("%lld %ld %lld\n", static_cast<long long>(ms), usage.ru_maxrss,
+                    static_cast<long long>(firstPage));
         return 0;
     }
 #endif

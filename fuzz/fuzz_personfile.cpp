@@ -105,6 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InitViewState(state.view, QDate(2024, 1, 1));
     InitMonthTable(state.view);
     FUZZ_CHECK(LoadPersonFile(path, state.persons).ok);
+    // Sorted as the texts compare, each record once.
+    for (int i = 1; i < state.persons.count(); ++i)
+        FUZZ_CHECK(PersonList::CompareRecords(state.persons.at(i - 1), state.persons.keptAt(i - 1),
+                                              state.persons.at(i), state.persons.keptAt(i))
+                   < 0);
 
     // Show the month and the day of the first dated record.
     for (const QString& line : state.persons.lines()) {

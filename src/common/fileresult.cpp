@@ -1,10 +1,13 @@
 #include "fileresult.h"
 
+#include "largepages.h"
+
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 
 namespace almarin {
@@ -29,14 +32,27 @@ void SetBeforeCommitHook(BeforeCommitHook hook)
 
 FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
+    bool given = false;
+    return WriteFileAtomically(path, [&]() -> QByteArrayView {
+        return std::exchange(given, true) ? QByteArrayView() : QByteArrayView(bytes);
+    });
+}
+
+FileResult WriteFileAtomically(const QString& path, const std::function<QByteArrayView()>& nextPiece)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return FileResult::Failure(file.errorString());
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = ShortWriteReason(file, errno);
-        file.cancelWriting();
-        return FileResult::Failure(reason);
+    for (;;) {
+        const QByteArrayView piece = nextPiece();
+        if (piece.isEmpty())
+            break;
+        errno = 0;
+        if (file.write(piece.data(), piece.size()) != piece.size()) {
+            const QString reason = ShortWriteReason(file, errno);
+            file.cancelWriting();
+            return FileResult::Failure(reason);
+        }
     }
     // Small writes wait in a buffer until here. commit() would swap in a file
     // cut short when they cannot all go out, so they are sent first.
@@ -82,6 +98,7 @@ FileResult ReadWholeFile(const QString& path, QByteArray& bytes, bool* missing, 
         return tooLarge(file.size());
     qint64 have = 0;
     bytes.resize(qsizetype(file.size()));
+    AdviseLargePages(bytes.data(), size_t(bytes.size()));
     for (;;) {
         if (have == bytes.size()) {
             // The buffer is full: at the end of the file, or the file grew
@@ -100,6 +117,7 @@ FileResult ReadWholeFile(const QString& path, QByteArray& bytes, bool* missing, 
                 return tooLarge(std::max(file.size(), have + 1));
             }
             bytes.resize(qsizetype(std::min(limit, std::max<qint64>(have * 2, 1 << 20))));
+            AdviseLargePages(bytes.data() + have, size_t(bytes.size() - have));
             bytes[qsizetype(have++)] = extra;
             continue;
         }

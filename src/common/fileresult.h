@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 namespace almarin {
 
@@ -21,6 +24,9 @@ namespace almarin {
 // Writes the bytes to a new file beside `path` and swaps it in only when all
 // of them were written: the old file stays whole otherwise.
 FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// The same for bytes made piece by piece: `nextPiece` gives the next piece,
+// or an empty one at the end. A large file need not be held whole in memory.
+FileResult WriteFileAtomically(const QString& path, const std::function<QByteArrayView()>& nextPiece);
 
 // For tests that make the last step of a write fail: called with the path
 // after all bytes are written and before the new file is swapped in. None in

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <cstring>
+
 namespace almarin {
 
 // Calls `line` with the bytes of each line of file text, split at LF, CR or
@@ -15,20 +17,26 @@ namespace almarin {
 template <typename Line>
 void ForEachLine(const QByteArray& bytes, Line&& line)
 {
-    const char* data = bytes.constData();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c != '\n' && c != '\r')
-            continue;
-        line(QByteArrayView(data + start, i - start));
-        if (c == '\r' && i + 1 < size && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    // Line ends are found with memchr, which looks at many bytes at a time:
+    // the next LF once for as long as it lies ahead, and a CR only up to it.
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    const char* lf = nullptr;
+    while (p < end) {
+        if (lf == nullptr || lf < p) {
+            lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+            if (lf == nullptr)
+                lf = end;
+        }
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(lf - p)));
+        const char* stop = cr != nullptr ? cr : lf;
+        line(QByteArrayView(p, stop - p));
+        if (stop == end)
+            break;
+        p = stop + 1;
+        if (cr != nullptr && p < end && *p == '\n')
+            ++p;
     }
-    if (start < size)
-        line(QByteArrayView(data + start, size - start));
 }
 
 // Splits UTF-8 file text into lines (see ForEachLine).

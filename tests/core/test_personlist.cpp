@@ -1,5 +1,6 @@
 // The person list: sorted order, duplicates, the file's line ends, atomic saving.
 
+#include "eventmain/persons/foldedcompare.h"
 #include "eventmain/persons/personlist.h"
 #include "testfiles.h"
 #include "testmain.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -234,6 +236,97 @@ private Q_SLOTS:
         QCOMPARE(list.runWithPrefix("0304"), std::make_pair(-1, 0));
         QCOMPARE(list.runWithPrefix("12"), std::make_pair(-1, 0));
         QCOMPARE(list.runWithPrefix("02"), std::make_pair(1, 1));
+    }
+
+    // The list compares lines as UTF-8 bytes; the order must be the one Qt
+    // gives their texts without regard to case, for the characters where
+    // folding is not ASCII's: signs that fold to ASCII letters, German sharp
+    // s, Cyrillic, title-case digraphs, letters outside the basic plane, a
+    // mark inside a line.
+    void orderOfBytesIsOrderOfTexts()
+    {
+        const QStringList alphabet{
+            "a", "A", "k", "K", "s", "S", "z", "0", "9", " ", "\u00E9", "\u00C9", "\u00DF", "\u1E9E",
+            "\u212A", "\u017F", "\u0416", "\u0436", "\u01C4", "\u01C5", "\u01C6", "\u0130", "\u0131",
+            "\uFEFF", "\uFFFD", "\U00010400", "\U00010428", "\U0001F600", "\uE000"};
+        QRandomGenerator random(7);
+        QStringList texts{""};
+        for (int i = 0; i < 400; ++i) {
+            QString text;
+            for (int n = int(random.bounded(6)); n >= 0; --n)
+                text += alphabet[int(random.bounded(alphabet.size()))];
+            texts << text;
+        }
+        const auto sign = [](int c) { return c < 0 ? -1 : c > 0 ? 1 : 0; };
+        for (const QString& a : texts) {
+            const QByteArray x = a.toUtf8();
+            for (const QString& b : texts) {
+                const QByteArray y = b.toUtf8();
+                if (sign(CompareUtf8Folded(x, y)) != sign(QString::compare(a, b, Qt::CaseInsensitive)))
+                    QFAIL(qPrintable(QStringLiteral("\"%1\" against \"%2\"").arg(a, b)));
+            }
+            for (const QString prefix : {"a", "ks", "0k", "z9 a"})
+                if (sign(CompareUtf8HeadFolded(x, prefix))
+                    != sign(QStringView(a).left(prefix.size()).compare(prefix, Qt::CaseInsensitive)))
+                    QFAIL(qPrintable(QStringLiteral("\"%1\" against the head \"%2\"").arg(a, prefix)));
+        }
+
+        // The list sorted from a file holds them in Qt's order, without
+        // duplicates, the first of equal ones kept.
+        QByteArray file;
+        for (const QString& text : texts)
+            file += text.toUtf8() + '\n';
+        WriteFile(path(), file);
+        PersonList list;
+        QVERIFY(LoadPersonFile(path(), list).ok);
+        QStringList expected = texts;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const QString& a, const QString& b) { return PersonList::Compare(a, b) < 0; });
+        expected.erase(std::unique(expected.begin(), expected.end(),
+                                   [](const QString& a, const QString& b) { return PersonList::Compare(a, b) == 0; }),
+                       expected.end());
+        QCOMPARE(list.lines(), expected);
+    }
+
+    // Many edits of lines added since loading: the bytes they leave behind
+    // are given back now and then, and every line stays what it was.
+    void manyEditsKeepEveryLine_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("UTF-8") << QByteArray("01011990Ann\n02021990Bo\xE9\n");
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE" "0\0001\0001\0\n\0", 12);
+    }
+    void manyEditsKeepEveryLine()
+    {
+        QFETCH(QByteArray, file);
+        WriteFile(path(), file);
+        PersonList list;
+        QVERIFY(LoadPersonFile(path(), list).ok);
+        QStringList expected = list.lines();
+        const QString filler(2000, QLatin1Char('x'));
+        for (int round = 0; round < 3000; ++round) {
+            const QString line = QString::asprintf("%02d%02d1990", round % 12 + 1, round % 28 + 1) + filler
+                + QString::number(round);
+            list.appendAndResort(line);
+            expected << line;
+            if (round % 3 != 2) {
+                const int at = int(list.lines().indexOf(line));
+                list.replaceAndResort(at, line + QStringLiteral("\u00E9\u0416"));
+                expected.last() += QStringLiteral("\u00E9\u0416");
+            }
+            if (round % 2 == 0) {
+                const QString gone = expected.takeAt(expected.size() - 2);
+                list.removeAt(int(list.lines().indexOf(gone)));
+            }
+        }
+        std::sort(expected.begin(), expected.end(),
+                  [](const QString& a, const QString& b) { return PersonList::Compare(a, b) < 0; });
+        QCOMPARE(list.lines(), expected);
+        QVERIFY(SavePersonFile(path(), list).ok);
+        PersonList reloaded;
+        QVERIFY(LoadPersonFile(path(), reloaded).ok);
+        QCOMPARE(reloaded.lines(), expected);
+        QCOMPARE(reloaded.form(), list.form());
     }
 
     // A write that fails half-way (here: the file size limit) leaves the old

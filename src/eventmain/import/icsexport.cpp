@@ -60,7 +60,8 @@ BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime
     const icaltimetype dtstamp =
         icaltime_from_timet_with_zone(time_t(stamp.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
 
-    for (const QString& record : persons.lines()) {
+    for (int i = 0; i < persons.count(); ++i) {
+        const QString record = persons.at(i);
         const QDate date = RecordDate(record);
         if (!date.isValid()) {
             ++result.skipped;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <utility>
+#include <vector>
 
 namespace almarin {
 
@@ -31,18 +32,21 @@ public:
     // that differ in any other byte both stay.
     static int CompareRecords(const QString& a, const QByteArray& keptA, const QString& b, const QByteArray& keptB);
 
-    int count() const { return int(m_lines.size()); }
-    const QString& at(int index) const { return m_lines[index]; }
-    const QStringList& lines() const { return m_lines; }
-    bool isEmpty() const { return m_lines.isEmpty(); }
+    int count() const { return int(m_entries.size()); }
+    bool isEmpty() const { return m_entries.empty(); }
+    // The text of the line at `index`.
+    QString at(int index) const;
+    // Every line's text, in order: a copy, for small lists.
+    QStringList lines() const;
     // The bytes the line at `index` was read from when they are not its text
     // in the file's form; empty otherwise.
-    QByteArray keptAt(int index) const { return m_kept.isEmpty() ? QByteArray() : m_kept[index]; }
+    QByteArray keptAt(int index) const;
     // The bytes the file gets for the line at `index` (in UTF-8 files).
-    QByteArray bytesAt(int index) const { return LineBytes(m_lines[index], keptAt(index)); }
+    QByteArray bytesAt(int index) const;
 
     PersonFileForm form() const { return m_form; }
-    void setForm(PersonFileForm form) { m_form = form; }
+    // Changing between a UTF-8 and a UTF-16 form keeps every line's text.
+    void setForm(PersonFileForm form);
     // The odd last byte of a UTF-16 file cut short, written back at its end.
     const QByteArray& tail() const { return m_tail; }
     void setTail(QByteArray tail) { m_tail = std::move(tail); }
@@ -50,7 +54,13 @@ public:
     // Replaces the list with the given lines, sorted; of lines that compare
     // equal only the first in the given order stays. `kept` is empty, or holds
     // per line the bytes it was read from when they are not its UTF-8 text.
-    void assignFromLines(QStringList lines, QList<QByteArray> kept = {});
+    void assignFromLines(const QStringList& lines, const QList<QByteArray>& kept = {});
+
+    // Replaces the list with the lines of a person file's bytes (in the form
+    // they were written in, see DecodePersonFile), sorted as assignFromLines
+    // sorts. The lines stay in the file's bytes: a tree takes little more
+    // memory than its file.
+    void assignFromFile(QByteArray bytes);
 
     // Puts the line at its sorted place unless an equal line is present;
     // returns whether it was inserted.
@@ -79,15 +89,49 @@ public:
     std::pair<int, int> runWithPrefix(const QString& prefix) const;
 
 private:
-    void insertAt(qsizetype index, const QString& line, const QByteArray& kept = {});
-    // Where a line goes among the others: lower or upper bound.
-    qsizetype boundOf(const QString& line, const QByteArray& kept, bool upper) const;
+    friend QByteArray EncodePersonFile(const PersonList& list);
+    friend FileResult SavePersonFile(const QString& path, const PersonList& list);
+    // What the file begins with: a byte-order mark, or nothing.
+    QByteArray fileHead() const;
+    // Appends the file's bytes of the lines from `next` on, until `out` holds
+    // at least `atLeast` bytes or no line is left; `next` moves on.
+    void encodeLines(size_t& next, QByteArray& out, qsizetype atLeast) const;
 
-    QStringList m_lines;
-    // Per line: the bytes it was read from when its text, written as UTF-8,
-    // would not give them back; empty otherwise. Either as long as m_lines, or
-    // empty when no line keeps bytes.
-    QList<QByteArray> m_kept;
+    // A line is a run of bytes in one of two stores: the bytes of the file it
+    // was read from, or the bytes of lines added since. In a UTF-8 form they
+    // are the line's bytes in the file; in a UTF-16 form its code units.
+    struct Entry {
+        qint64 offset = 0;
+        quint32 size = 0;
+        quint8 flags = 0;
+        // The eight date digits MMddyyyy read as the number MMdd * 10000 +
+        // yyyy, or NoDate: lines with dates that differ compare as these
+        // numbers, without a look at their bytes.
+        quint8 date[3] = {0xFF, 0xFF, 0xFF};
+        quint32 dateKey() const { return quint32(date[0]) << 16 | quint32(date[1]) << 8 | date[2]; }
+    };
+    enum : quint8 { Added = 1, Ascii = 2, Kept = 4 };
+    static constexpr quint32 NoDate = 0xFFFFFF;
+    static void setDateKey(Entry& e, QByteArrayView bytes);
+
+    bool wide() const { return m_form == PersonFileForm::Utf16LE || m_form == PersonFileForm::Utf16BE; }
+    QByteArrayView bytesOf(const Entry& e) const;
+    QString textOf(const Entry& e) const;
+    int compareEntries(const Entry& a, const Entry& b) const;
+    int compareHead(const Entry& e, const QString& prefix, bool asciiPrefix) const;
+    Entry store(const QString& line, const QByteArray& kept);
+    Entry storeBytes(QByteArrayView bytes, bool kept);
+    void forget(const Entry& e);
+    // Sorts lines stored in the order they were given (the file's, or the
+    // caller's), then keeps the first of equal lines.
+    void sortAndDropDuplicates();
+    void dropDuplicates();
+    qsizetype boundOf(const Entry& line, bool upper) const;
+
+    std::vector<Entry> m_entries;
+    QByteArray m_read;   // the file's bytes (or its code units)
+    QByteArray m_added;  // lines stored since
+    qint64 m_addedUnused = 0;
     PersonFileForm m_form = PersonFileForm::Utf8;
     QByteArray m_tail;
 };

@@ -158,8 +158,8 @@ void TEvent::FormClose()
             // its persons and those added since.
             PersonList onDisk;
             if (LoadPersonFile(path, onDisk).ok) {
-                for (const QString& line : m_state.persons.lines())
-                    onDisk.insertSorted(line);
+                for (int i = 0; i < m_state.persons.count(); ++i)
+                    onDisk.insertSorted(m_state.persons.at(i));
                 m_state.persons = std::move(onDisk);
                 m_state.personFileUnreadable.clear();
             }
