@@ -158,6 +158,24 @@ void BM_Start_PersonFileTree(benchmark::State& state)
     });
 }
 
+// Lines without dates (damaged, or not person records at all), in no order:
+// they cannot be sorted by their dates.
+void BM_Start_PersonFileNoDates(benchmark::State& state)
+{
+    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [&state](QFile& f) {
+        QByteArray block;
+        const qint64 n = state.range(0);
+        for (qint64 i = 0; i < n; ++i) {
+            block += QString::asprintf("Smirnova Anna %lld\n", static_cast<long long>((i * 7919) % n)).toUtf8();
+            if (block.size() > MB) {
+                f.write(block);
+                block.clear();
+            }
+        }
+        f.write(block);
+    });
+}
+
 // A language file at its limit, of empty lines (after the headers).
 void BM_Start_LanguageFile16MBLines(benchmark::State& state)
 {
@@ -225,7 +243,8 @@ BENCHMARK(BM_Start_Empty)->UseManualTime()->Iterations(1)->Unit(benchmark::kMill
 BENCHMARK(BM_Start_PersonFile2GBZeros)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFile100MBLineEnds)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFile100MBName)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Start_PersonFileTree)->Arg(1000000)->Arg(5000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFileTree)->Arg(1000000)->Arg(5000000)->Arg(13000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFileNoDates)->Arg(5000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageFile16MBLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageFile2GB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageList2GB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -38,9 +38,10 @@ void SetBeforeCommitHook(BeforeCommitHook hook);
 // not read (the program starts without it) and is never written over.
 namespace FileLimit {
 // A million persons take some 40 megabytes, so a file of hundreds of
-// megabytes is still a real tree; a gigabyte is read in a few times its size
-// of memory. A larger file is far more likely damaged than a family tree.
-inline constexpr qint64 Persons = qint64(1) << 30;
+// megabytes is still a real tree: half a gigabyte holds some 14 million, more
+// than any family's tree, and is read in well under twice its size of memory
+// and a few seconds. A larger file is far more likely damaged than a tree.
+inline constexpr qint64 Persons = qint64(512) << 20;
 // The settings file and the language files hold a few hundred short lines;
 // sixteen megabytes is thousands of times that.
 inline constexpr qint64 Settings = qint64(16) << 20;

@@ -114,7 +114,7 @@ private Q_SLOTS:
         QVERIFY2(result.error.contains(QLocale::c().toString(limit + 1)), qPrintable(result.error));
         QCOMPARE(QFileInfo(path).size(), limit + 1);
 
-        // At the limit the file is read (a gigabyte of persons is left to the
+        // At the limit the file is read (half a gigabyte of persons is left to the
         // benchmarks).
         if (limit <= FileLimit::Holidays) {
             MakeSparse(path, limit, start);

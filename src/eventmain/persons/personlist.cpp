@@ -276,25 +276,27 @@ void PersonList::sortAndDropDuplicates()
     if (std::is_sorted(m_entries.begin(), m_entries.end(), less))
         return dropDuplicates();
 
-    // Otherwise the lines go in order of their dates first, by counting (two
-    // rounds of twelve bits of the date key, each keeping the order it is
-    // given), so that no line's bytes are looked at; then each run of one date
-    // is sorted by the rest of its lines, which are few and near each other
-    // in the cache. Lines without a date key come last and are merged in.
-    // Equal lines keep the order they were stored in (the file's, or the
-    // caller's), so that the first of them is the one that stays.
-    const size_t n = m_entries.size();
-    {
-        std::vector<Entry> other(n);
-        AdviseLargePages(other.data(), n * sizeof(Entry));
-        for (int shift : {0, 12}) {
-            std::vector<size_t> start(4097, 0);
-            for (const Entry& e : m_entries)
-                ++start[((e.dateKey() >> shift) & 0xFFF) + 1];
-            std::partial_sum(start.begin(), start.end(), start.begin());
-            for (const Entry& e : m_entries)
-                other[start[(e.dateKey() >> shift) & 0xFFF]++] = e;
-            m_entries.swap(other);
+    // Otherwise the lines are first put in groups by the high bits of their
+    // date keys (about a day each), in place, and each group is sorted by the
+    // keys: so far without a look at any line's bytes. Then the lines of each
+    // date, which are few and near each other in the cache, are sorted by
+    // their bytes.
+    // Lines without a date key form the last group and are merged in. Equal
+    // lines go in the order they were stored (the file's, or the caller's),
+    // so that the first of them is the one that stays.
+    constexpr int Groups = 4096;
+    const auto groupOf = [](const Entry& e) { return size_t(e.dateKey() >> 12); };
+    std::vector<size_t> begin(Groups + 1, 0);
+    for (const Entry& e : m_entries)
+        ++begin[groupOf(e) + 1];
+    std::partial_sum(begin.begin(), begin.end(), begin.begin());
+    std::vector<size_t> next(begin.begin(), begin.end() - 1);
+    for (size_t g = 0; g < Groups; ++g) {
+        while (next[g] < begin[g + 1]) {
+            Entry e = m_entries[next[g]];
+            for (size_t to = groupOf(e); to != g; to = groupOf(e))
+                std::swap(e, m_entries[next[to]++]);
+            m_entries[next[g]++] = e;
         }
     }
     const auto inStoreOrder = [this](const Entry& a, const Entry& b) {
@@ -305,15 +307,26 @@ void PersonList::sortAndDropDuplicates()
             return !(a.flags & Added);
         return a.offset < b.offset;
     };
-    auto run = m_entries.begin();
-    while (run != m_entries.end()) {
-        const quint32 key = run->dateKey();
-        const auto end = std::find_if(run, m_entries.end(), [key](const Entry& e) { return e.dateKey() != key; });
-        std::sort(run, end, inStoreOrder);
-        if (key == NoDate)
-            std::inplace_merge(m_entries.begin(), run, end, less);
-        run = end;
+    const auto byKeyInStoreOrder = [](const Entry& a, const Entry& b) {
+        if (a.dateKey() != b.dateKey())
+            return a.dateKey() < b.dateKey();
+        if ((a.flags & Added) != (b.flags & Added))
+            return !(a.flags & Added);
+        return a.offset < b.offset;
+    };
+    for (size_t g = 0; g < Groups; ++g) {
+        const auto groupEnd = m_entries.begin() + qsizetype(begin[g + 1]);
+        auto run = m_entries.begin() + qsizetype(begin[g]);
+        std::sort(run, groupEnd, byKeyInStoreOrder);
+        while (run != groupEnd) {
+            const quint32 key = run->dateKey();
+            const auto runEnd = std::find_if(run, groupEnd, [key](const Entry& e) { return e.dateKey() != key; });
+            std::sort(run, runEnd, inStoreOrder);
+            run = runEnd;
+        }
     }
+    const auto last = m_entries.begin() + qsizetype(begin[Groups - 1]);
+    std::inplace_merge(m_entries.begin(), last, m_entries.end(), inStoreOrder);
     dropDuplicates();
 }
 
