@@ -158,6 +158,12 @@ void BM_Start_PersonFileTree(benchmark::State& state)
     });
 }
 
+// 100 MB of two short lines in turn: lines far shorter than any record.
+void BM_Start_PersonFileShortLines(benchmark::State& state)
+{
+    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [](QFile& f) { Repeat(f, "a\nb\n", 25 * MB); });
+}
+
 // Lines without dates (damaged, or not person records at all), in no order:
 // they cannot be sorted by their dates.
 void BM_Start_PersonFileNoDates(benchmark::State& state)
@@ -244,6 +250,7 @@ BENCHMARK(BM_Start_PersonFile2GBZeros)->UseManualTime()->Iterations(1)->Unit(ben
 BENCHMARK(BM_Start_PersonFile100MBLineEnds)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFile100MBName)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFileTree)->Arg(1000000)->Arg(5000000)->Arg(13000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFileShortLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFileNoDates)->Arg(5000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageFile16MBLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageFile2GB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -39,6 +39,8 @@ private Q_SLOTS:
         QTest::newRow("damaged records are kept")
             << QByteArray("zz011990Odd\n05011990Ann\n") << QStringList{"05011990Ann", "zz011990Odd"};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
+        QTest::newRow("short lines repeated, first of equal ones kept")
+            << QByteArray("b\nA\nb\na\nA\n\xE9\nb\n\xE9\nc") << QStringList{"A", "b", "c", "\u00E9"};
     }
     void loadReadsEveryLineEnd()
     {

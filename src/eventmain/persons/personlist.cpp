@@ -370,7 +370,25 @@ void PersonList::assignFromFile(QByteArray bytes)
     QByteArray tail;
     // A UTF-8 line's flags and date are read while its bytes are at hand.
     const bool narrow = !(m_read.startsWith("\xFF\xFE") || m_read.startsWith("\xFE\xFF"));
-    m_form = ForEachPersonLine(m_read, tail, [this, narrow](qsizetype offset, qsizetype size) {
+    // A file of very short lines (no person record is that short) would take
+    // many times its size as entries: a short line that repeats one seen
+    // recently is left out at once. The first of equal lines stays anyway.
+    constexpr qsizetype Short = 16;
+    std::vector<qint64> recentShort(size_t(1) << 16, -1);
+    m_form = ForEachPersonLine(m_read, tail, [&, narrow](qsizetype offset, qsizetype size) {
+        if (size < Short) {
+            quint32 hash = 2166136261u;
+            for (qsizetype i = 0; i < size; ++i)
+                hash = (hash ^ uchar(m_read[offset + i])) * 16777619u;
+            qint64& seen = recentShort[(hash ^ (hash >> 16)) & 0xFFFF];
+            if (seen >= 0) {
+                const Entry& before = m_entries[size_t(seen)];
+                if (qsizetype(before.size) == size
+                    && std::memcmp(m_read.constData() + before.offset, m_read.constData() + offset, size_t(size)) == 0)
+                    return;
+            }
+            seen = qint64(m_entries.size());
+        }
         Entry e;
         e.offset = offset;
         e.size = quint32(size);
