@@ -1,15 +1,13 @@
 #include "eventmain/persons/photofiles.h"
 
 #include "eventmain/persons/personrecord.h"
+#include "eventmain/persons/photojpeg.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QBuffer>
 #include <QImageReader>
-#include <QImageWriter>
-#include <QPainter>
 
 #include <cerrno>
 #include <cstdio>
@@ -34,19 +32,27 @@ bool DirectlyInside(const QString& folder, const QString& path)
     return QDir::cleanPath(entry.absolutePath()) == QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
-// Where a write to `path` lands: QSaveFile writes through a link to its target,
-// which must lie in the folder as well.
-bool WriteStaysInside(const QString& folder, const QString& path)
+// Where a write to `path` lands: QSaveFile writes through a link (and a link
+// to a link) to its last target, which must lie directly in the folder as
+// well. Empty when it does not.
+QString WriteTarget(const QString& folder, const QString& path)
 {
     if (!DirectlyInside(folder, path))
-        return false;
-    const QFileInfo entry(path);
+        return {};
+    QFileInfo entry(path);
     if (!entry.isSymLink())
-        return true;
-    const QFileInfo target(entry.symLinkTarget());
+        return path;
+    // Followed as QSaveFile follows it, so the check is of the file it writes.
+    int depth = 128;
+    while (--depth && entry.isSymLink())
+        entry.setFile(entry.symLinkTarget());
+    if (depth == 0)
+        return {};
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    const QString targetFolder = QFileInfo(target.absolutePath()).canonicalFilePath();
-    return !canonicalFolder.isEmpty() && targetFolder == canonicalFolder;
+    const QString targetFolder = QFileInfo(entry.absolutePath()).canonicalFilePath();
+    if (canonicalFolder.isEmpty() || targetFolder != canonicalFolder)
+        return {};
+    return entry.absoluteFilePath();
 }
 
 FileResult OutsideFolder(const QString& name)
@@ -72,31 +78,31 @@ bool HasPhotoFile(const QString& photoFolder, const QString& name)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-FileResult WritePhotoFile(const QString& photoFolder, const QString& name, const QImage& picture)
+QString PhotoWriteTarget(const QString& photoFolder, const QString& name, FileResult* failure)
 {
     const QString path = PhotoFilePath(photoFolder, name);
-    if (path.isEmpty())
-        return OutsideFolder(name);
-    if (!WriteStaysInside(photoFolder, path))
-        return FileResult::Failure(Tr("the file is a link to a place outside the photo folder"));
-    if (picture.isNull())
-        return FileResult::Failure(Tr("there is no picture to write"));
-
-    // JPEG has no transparency: what shows through is white, as in the dialog.
-    QImage flat(picture.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    {
-        QPainter painter(&flat);
-        painter.drawImage(0, 0, picture);
+    if (path.isEmpty()) {
+        if (failure)
+            *failure = OutsideFolder(name);
+        return {};
     }
+    const QString target = WriteTarget(photoFolder, path);
+    if (target.isEmpty() && failure)
+        *failure = FileResult::Failure(Tr("the file is a link to a place outside the photo folder"));
+    return target;
+}
 
+FileResult WritePhotoFile(const QString& photoFolder, const QString& name, const QImage& picture)
+{
+    FileResult failure;
+    const QString path = PhotoWriteTarget(photoFolder, name, &failure);
+    if (path.isEmpty())
+        return failure;
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    if (!writer.write(flat))
-        return FileResult::Failure(writer.errorString());
-    return WriteFileAtomically(path, bytes);
+    QString error;
+    if (!EncodePhotoJpeg(picture, bytes, &error))
+        return FileResult::Failure(error);
+    return WriteFileAtomically(PhotoFilePath(photoFolder, name), bytes);
 }
 
 FileResult RenamePhotoFile(const QString& photoFolder, const QString& from, const QString& to)

@@ -18,6 +18,12 @@ QString PhotoFilePath(const QString& photoFolder, const QString& name);
 // Whether the name has a photograph: its file exists and is a file.
 bool HasPhotoFile(const QString& photoFolder, const QString& name);
 
+// The file a write of the name's photograph lands on: its photograph file,
+// or the last target of a link there, which must lie directly in the photo
+// folder too. Empty, with the reason in `failure`, when the name cannot name
+// a file in the folder or the link leads out of it.
+QString PhotoWriteTarget(const QString& photoFolder, const QString& name, FileResult* failure = nullptr);
+
 // Writes the picture as the name's photograph, as JPEG, atomically: an old
 // photograph stays whole unless the new one was written completely. A
 // picture with transparency is laid on white first.
