@@ -2,43 +2,112 @@
 
 #include "common/datetext.h"
 #include "eventmain/persons/personrecord.h"
+#include "eventmain/persons/photobatch.h"
 #include "eventmain/persons/photofiles.h"
+#include "eventmain/persons/photojpeg.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <vector>
 
 namespace almarin {
 
 namespace {
 
-// Reads the picture once and writes it once, at its own size, as the name's
-// JPEG photograph.
-bool CopyPhoto(const QString& photoFolder, const ImportItem& item, ImportSummary& summary)
+// A picture file is read whole only up to this size; a larger one is read
+// by the decoder, as before.
+constexpr qint64 LargestReadPicture = qint64(64) * 1024 * 1024;
+
+// The bytes of a regular picture file, or none.
+QByteArray PictureFileBytes(const QString& path)
 {
-    const auto fail = [&](const QString& reason) {
-        ++summary.photoProblems;
-        summary.photoFailures.append(
-            {TrimBlanks(item.name),
-             item.photoFile.isEmpty() ? QCoreApplication::translate("PersonImport", "the photograph inside the file")
-                                      : item.photoFile,
-             reason});
-        return false;
-    };
-    if (!item.photoError.isEmpty())
-        return fail(item.photoError);
-    if (PhotoFilePath(photoFolder, item.name).isEmpty())
-        return fail(QCoreApplication::translate(
-            "PersonImport", "the name cannot name a file in the photo folder (it holds a \"/\" or a null character)"));
-    const PictureRead picture =
-        item.photoFile.isEmpty() ? ReadPictureData(item.photoData) : ReadChosenPicture(item.photoFile);
-    if (!picture.error.isEmpty())
-        return fail(picture.error);
-    const FileResult written = WritePhotoFile(photoFolder, item.name, picture.image);
-    if (!written.ok)
-        return fail(written.error);
-    ++summary.photosCopied;
-    return true;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > LargestReadPicture)
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(LargestReadPicture + 1);
 }
+
+// Copies the photographs of an import into the batch that writes them, and
+// counts them in the summary; a photograph the batch fails to swap in at the
+// end is counted as a problem in its place among the others.
+class PhotoCopier {
+public:
+    PhotoCopier(const QString& photoFolder, ImportSummary& summary)
+        : m_folder(photoFolder), m_summary(summary), m_batch(photoFolder)
+    {
+    }
+
+    // Reads the picture once and writes it once, at its own size, as the
+    // name's JPEG photograph: a JPEG that can be kept as it is is written as
+    // its bytes, any other picture decoded and encoded as JPEG.
+    void copy(const ImportItem& item)
+    {
+        if (!item.photoError.isEmpty())
+            return fail(item, item.photoError);
+        if (PhotoFilePath(m_folder, item.name).isEmpty())
+            return fail(item, QCoreApplication::translate("PersonImport", "the name cannot name a file in the photo "
+                                                                          "folder (it holds a \"/\" or a null character)"));
+        QByteArray bytes = item.photoFile.isEmpty() ? item.photoData : PictureFileBytes(item.photoFile);
+        if (!IsKeptAsJpeg(bytes)) {
+            const PictureRead picture =
+                item.photoFile.isEmpty() ? ReadPictureData(item.photoData) : ReadChosenPicture(item.photoFile);
+            if (!picture.error.isEmpty())
+                return fail(item, picture.error);
+            QString error;
+            if (!EncodePhotoJpeg(picture.image, bytes, &error))
+                return fail(item, error);
+        }
+        const FileResult written = m_batch.add(item.name, bytes);
+        if (!written.ok)
+            return fail(item, written.error);
+        ++m_summary.photosCopied;
+        m_written.push_back({Problem(item, {}), m_summary.photoFailures.size()});
+    }
+
+    // Makes the photographs durable and gives them their names.
+    void finish()
+    {
+        qsizetype inserted = 0;
+        for (const PhotoBatch::Failure& failure : m_batch.commit()) {
+            Written& w = m_written[size_t(failure.index)];
+            w.problem.reason = failure.reason;
+            --m_summary.photosCopied;
+            ++m_summary.photoProblems;
+            m_summary.photoFailures.insert(w.failuresBefore + inserted++, w.problem);
+        }
+        m_written.clear();
+    }
+
+private:
+    static PhotoProblem Problem(const ImportItem& item, const QString& reason)
+    {
+        return {TrimBlanks(item.name),
+                item.photoFile.isEmpty()
+                    ? QCoreApplication::translate("PersonImport", "the photograph inside the file")
+                    : item.photoFile,
+                reason};
+    }
+    void fail(const ImportItem& item, const QString& reason)
+    {
+        ++m_summary.photoProblems;
+        m_summary.photoFailures.append(Problem(item, reason));
+    }
+
+    struct Written {
+        PhotoProblem problem;        // should it fail at the end
+        qsizetype failuresBefore;    // problems counted before it
+    };
+    const QString m_folder;
+    ImportSummary& m_summary;
+    PhotoBatch m_batch;
+    std::vector<Written> m_written;
+};
 
 } // namespace
 
@@ -56,6 +125,7 @@ ImportSummary RunImport(PersonList& persons, const QString& photoFolder, const Q
 
     QStringList records;
     records.reserve(total);
+    PhotoCopier photos(photoFolder, summary);
     qsizetype done = 0;
     if (report(0)) {
         for (const ImportItem& item : items) {
@@ -72,7 +142,7 @@ ImportSummary RunImport(PersonList& persons, const QString& photoFolder, const Q
                     summary.unreadDateNames.append(TrimBlanks(item.name));
                 }
                 if (!item.photoFile.isEmpty() || !item.photoData.isEmpty() || !item.photoError.isEmpty())
-                    CopyPhoto(photoFolder, item, summary);
+                    photos.copy(item);
             }
             ++done;
             if (done < total && sinceReport.elapsed() >= progress.interval.count() && !report(done))
@@ -80,6 +150,7 @@ ImportSummary RunImport(PersonList& persons, const QString& photoFolder, const Q
         }
     }
     summary.stopped = done < total;
+    photos.finish();
 
     for (bool inserted : persons.insertSortedMany(records))
         ++(inserted ? summary.added : summary.present);
