@@ -35,8 +35,9 @@ std::optional<int> Digits(QStringView text)
     return n;
 }
 
-// The bytes as UTF-8 (or as the 8-bit text they are), without a mark.
-QByteArray Utf8Bytes(QByteArrayView bytes, QString* encoding)
+// The bytes as UTF-8 (or as the 8-bit text they are), without a mark: the
+// bytes themselves when they are that already, else converted into `converted`.
+QByteArrayView Utf8Bytes(QByteArrayView bytes, QString* encoding, QByteArray& converted)
 {
     const auto b = [&](qsizetype i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0x100; };
     const bool utf16 = (b(0) == 0xFF && b(1) == 0xFE) || (b(0) == 0xFE && b(1) == 0xFF) ||
@@ -52,14 +53,15 @@ QByteArray Utf8Bytes(QByteArrayView bytes, QString* encoding)
             text = decoded.text;
             *encoding = ImportEncodingName(decoded.encoding);
         }
-        return text.toUtf8();
+        converted = text.toUtf8();
+        return converted;
     }
     if (b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) {
         *encoding = ImportEncodingName(ImportEncoding::Utf8WithMark);
-        return bytes.sliced(3).toByteArray();
+        return bytes.sliced(3);
     }
     *encoding = QStringLiteral("UTF-8");
-    return bytes.toByteArray();
+    return bytes;
 }
 
 QByteArray QuotedPrintable(QByteArrayView text)
@@ -201,11 +203,12 @@ void ReadPhoto(const Property& p, qsizetype tooLongFrom, const QString& folder, 
         return;
     }
     const auto base64 = [&](QByteArrayView text) {
-        QByteArray compact;
-        compact.reserve(text.size());
+        QByteArray compact(text.size(), Qt::Uninitialized);
+        char* out = compact.data();
         for (char c : text)
             if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-                compact += c;
+                *out++ = c;
+        compact.truncate(out - compact.constData());
         auto decoded = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded || decoded.decoded.isEmpty())
             card.photoError = Tr("the photograph inside cannot be decoded");
@@ -301,9 +304,9 @@ VCardDate ReadVCardDate(QStringView text)
 bool LooksLikeVCard(QByteArrayView start)
 {
     QString encoding;
-    const QByteArray bytes = Utf8Bytes(start.first(std::min<qsizetype>(start.size(), 256)), &encoding);
-    return QByteArrayView(bytes).trimmed().startsWith("BEGIN:VCARD") ||
-           bytes.trimmed().toUpper().startsWith("BEGIN:VCARD");
+    QByteArray converted;
+    const QByteArrayView bytes = Utf8Bytes(start.first(std::min<qsizetype>(start.size(), 256)), &encoding, converted);
+    return bytes.trimmed().startsWith("BEGIN:VCARD") || bytes.trimmed().toByteArray().toUpper().startsWith("BEGIN:VCARD");
 }
 
 ImportSource ReadVCardBytes(QByteArrayView input, const QString& folder, qsizetype largestPhoto)
@@ -312,7 +315,8 @@ ImportSource ReadVCardBytes(QByteArrayView input, const QString& folder, qsizety
     source.byRecord = true;
     source.format = QStringLiteral("vCard");
     QString encoding;
-    const QByteArray bytes = Utf8Bytes(input, &encoding);
+    QByteArray converted;
+    const QByteArrayView bytes = Utf8Bytes(input, &encoding, converted);
     source.encoding = encoding;
     if (!LooksLikeVCard(bytes)) {
         source.read = FileResult::Failure(Tr("it is not a vCard file (it does not begin with \"BEGIN:VCARD\")"));
