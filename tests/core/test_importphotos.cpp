@@ -147,7 +147,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("kept");
-        QTest::addColumn<QString>("photo");  // what the file is afterwards
+        QTest::addColumn<QString>("photo");  // what the file is afterwards (ending in a blank: begins with)
 
         const QByteArray jpeg = Encoded(TwoHalves(), "JPEG");
         QTest::newRow("baseline JPEG") << jpeg << true << "jpeg 40x30 red/blue";
@@ -167,6 +167,12 @@ private Q_SLOTS:
         twelveBits[frame + 4] = 12;
         QTest::newRow("12-bit JPEG") << twelveBits << false << "none";
 
+        // An arithmetic-coded frame: not every viewer reads one, so it is
+        // decoded (here its Huffman-coded data reads as something else).
+        QByteArray arithmetic = jpeg;
+        arithmetic[frame + 1] = char(0xC9);
+        QTest::newRow("arithmetic-coded JPEG") << arithmetic << false << "jpeg 40x30 ";
+
         // A header segment that claims more bytes than the file holds.
         QByteArray longSegment = jpeg;
         const qsizetype table = longSegment.indexOf("\xFF\xDB");
@@ -185,7 +191,8 @@ private Q_SLOTS:
         PersonList list;
         const ImportSummary s = RunImport(list, f.photos(), {Person("Ann", bytes)});
         const QString file = f.photos() + "/Ann.jpg";
-        QCOMPARE(Described(file), photo);
+        const QString described = Described(file);
+        QCOMPARE(photo.endsWith(' ') ? described.left(photo.size()) : described, photo);
         QCOMPARE(ReadAll(file) == bytes, kept);
         QCOMPARE(s.photosCopied, photo == "none" ? 0 : 1);
         QCOMPARE(s.photoProblems, photo == "none" ? 1 : 0);
