@@ -18,6 +18,8 @@
 #include <QPainter>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace almarin;
 using namespace almarin::test;
@@ -275,6 +277,26 @@ private Q_SLOTS:
         QCOMPARE(s.photosCopied, 2);
         QCOMPARE(Entries(f.photos()), (QStringList{"Ann.jpg", "Bob.jpg"}));
         QCOMPARE(ReadAll(f.photos() + "/Ann.jpg"), jpeg);
+    }
+
+    // The new files of an import cut off before its end are removed by the
+    // next import once the process that wrote them is gone.
+    void filesOfACutOffImportAreRemoved()
+    {
+        Folders f;
+        const pid_t gone = ::fork();
+        if (gone == 0)
+            ::_exit(0);
+        QVERIFY(gone > 0);
+        QVERIFY(::waitpid(gone, nullptr, 0) == gone);
+        const QString left = QString(".import-%1-7.tmp").arg(gone);
+        const QString running = QString(".import-%1-7.tmp").arg(::getpid());
+        WriteFile(f.photos() + "/" + left, "half a photograph");
+        WriteFile(f.photos() + "/" + running, "being written");
+        WriteFile(f.photos() + "/.import-notes.tmp", "not an import's");
+        PersonList list;
+        RunImport(list, f.photos(), {Person("Ann", Encoded(TwoHalves(), "JPEG"))});
+        QCOMPARE(Entries(f.photos()), (QStringList{running, ".import-notes.tmp", "Ann.jpg"}));
     }
 
     // A photograph written over keeps the old file's permissions; a new one

@@ -2,10 +2,12 @@
 
 #include "eventmain/persons/photofiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,8 +44,20 @@ int WriteAll(int fd, const QByteArray& bytes)
 PhotoBatch::PhotoBatch(const QString& photoFolder) : m_folder(photoFolder)
 {
     m_dir = ::open(QFile::encodeName(photoFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_dir < 0)
+    if (m_dir < 0) {
         m_openError = errno;
+        return;
+    }
+    // New files an import left when it was cut off (the program killed, the
+    // power gone) are removed once the process that wrote them is gone.
+    const QStringList left =
+        QDir(photoFolder).entryList({QStringLiteral(".import-*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : left) {
+        bool number = false;
+        const qint64 pid = name.section(QLatin1Char('-'), 1, 1).toLongLong(&number);
+        if (number && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            ::unlinkat(m_dir, QFile::encodeName(name).constData(), 0);
+    }
 }
 
 PhotoBatch::~PhotoBatch()

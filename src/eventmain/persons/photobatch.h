@@ -21,6 +21,7 @@ namespace almarin {
 
 class PhotoBatch {
 public:
+    // Also removes the new files of an import cut off before its end.
     explicit PhotoBatch(const QString& photoFolder);
     // Removes the new files not swapped in.
     ~PhotoBatch();
