@@ -43,9 +43,10 @@ public:
     {
     }
 
-    // Reads the picture once and writes it once, at its own size, as the
-    // name's JPEG photograph: a JPEG that can be kept as it is is written as
-    // its bytes, any other picture decoded and encoded as JPEG.
+    // Writes the picture once, at its own size, as the name's JPEG
+    // photograph: a JPEG that can be kept as it is is written as its bytes;
+    // any other picture is decoded (a file read again by the decoder) and
+    // encoded as JPEG.
     void copy(const ImportItem& item)
     {
         if (!item.photoError.isEmpty())
