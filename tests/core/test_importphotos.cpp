@@ -5,8 +5,10 @@
 
 #include "eventmain/import/personimport.h"
 #include "eventmain/import/vcard.h"
+#include "eventmain/persons/photobatch.h"
 #include "eventmain/persons/photofiles.h"
 #include "eventmain/persons/photojpeg.h"
+#include "filesizelimit.h"
 #include "testfiles.h"
 #include "testmain.h"
 
@@ -17,6 +19,9 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,6 +106,31 @@ QStringList Entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// A grey picture of the given size.
+QImage Grey(int width, int height)
+{
+    QImage grey(width, height, QImage::Format_Grayscale8);
+    grey.fill(128);
+    return grey;
+}
+
+// Sets a file's (or a link's own) time of change the given number of hours
+// back.
+bool MakeOld(const QString& path, int hours)
+{
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= time_t(hours) * 3600;
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Sets the batch's hook for the life of the object, and takes it away after.
+struct HookSet {
+    explicit HookSet(PhotoBatch::Hook hook) { PhotoBatch::SetHook(hook); }
+    ~HookSet() { PhotoBatch::SetHook(nullptr); }
+};
+
 struct Folders {
     QTemporaryDir dir;
     Folders() { QDir().mkpath(photos()); }
@@ -154,9 +184,7 @@ private Q_SLOTS:
         const QByteArray jpeg = Encoded(TwoHalves(), "JPEG");
         QTest::newRow("baseline JPEG") << jpeg << true << "jpeg 40x30 red/blue";
         QTest::newRow("progressive JPEG") << Encoded(TwoHalves(), "JPEG", true) << true << "jpeg 40x30 red/blue";
-        QImage grey(40, 30, QImage::Format_Grayscale8);
-        grey.fill(128);
-        QTest::newRow("grey JPEG") << Encoded(grey, "JPEG") << true << "jpeg 40x30 grey/grey";
+        QTest::newRow("grey JPEG") << Encoded(Grey(40, 30), "JPEG") << true << "jpeg 40x30 grey/grey";
         QTest::newRow("JPEG without its end marker") << jpeg.chopped(2) << false << "jpeg 40x30 red/blue";
         QTest::newRow("JPEG with bytes after its end") << jpeg + "trailing" << false << "jpeg 40x30 red/blue";
         QTest::newRow("PNG") << Encoded(TwoHalves(), "PNG") << false << "jpeg 40x30 red/blue";
@@ -181,6 +209,21 @@ private Q_SLOTS:
         QVERIFY(table > 0);
         longSegment[table + 2] = char(0x7F);
         QTest::newRow("segment beyond the end") << longSegment << false << "none";
+
+        // Sampling the decoder does not implement (brightness three columns
+        // to the colours' two): the header reads, the picture does not, and
+        // the old photograph stays.
+        QByteArray fractional = jpeg;
+        QCOMPARE(int(fractional[frame + 9]), 3);
+        fractional[frame + 11] = char(0x31);
+        fractional[frame + 14] = char(0x21);
+        fractional[frame + 17] = char(0x21);
+        QTest::newRow("JPEG with fractional sampling") << fractional << false << "none";
+
+        // Four components (CMYK): decoded and stored as colour.
+        const QByteArray cmyk = ReadAll(ALMARIN_SOURCE_DIR "/tests/fixtures/photos/cmyk.jpg");
+        QCOMPARE(int(cmyk[cmyk.indexOf("\xFF\xC0") + 9]), 4);
+        QTest::newRow("CMYK JPEG") << cmyk << false << "jpeg 40x30 red/blue";
     }
     void pictures()
     {
@@ -189,18 +232,25 @@ private Q_SLOTS:
         QFETCH(QString, photo);
         QCOMPARE(IsKeptAsJpeg(bytes), kept);
 
+        // Ann has a good photograph; a picture that is refused leaves it.
         Folders f;
+        const QString file = f.photos() + "/Ann.jpg";
+        const QByteArray old = Encoded(Grey(20, 20), "JPEG");
+        WriteFile(file, old);
         PersonList list;
         const ImportSummary s = RunImport(list, f.photos(), {Person("Ann", bytes)});
-        const QString file = f.photos() + "/Ann.jpg";
         const QString described = Described(file);
-        QCOMPARE(photo.endsWith(' ') ? described.left(photo.size()) : described, photo);
-        QCOMPARE(ReadAll(file) == bytes, kept);
+        if (photo == "none") {
+            QCOMPARE(ReadAll(file), old);
+        } else {
+            QCOMPARE(photo.endsWith(' ') ? described.left(photo.size()) : described, photo);
+            QCOMPARE(ReadAll(file) == bytes, kept);
+        }
         QCOMPARE(s.photosCopied, photo == "none" ? 0 : 1);
         QCOMPARE(s.photoProblems, photo == "none" ? 1 : 0);
         if (photo == "none")
             QVERIFY(!s.photoFailures[0].reason.isEmpty());
-        QCOMPARE(Entries(f.photos()), photo == "none" ? QStringList{} : QStringList{"Ann.jpg"});
+        QCOMPARE(Entries(f.photos()), QStringList{"Ann.jpg"});
     }
 
     // A JPEG the camera's orientation turns is stored turned, as a JPEG the
@@ -280,7 +330,8 @@ private Q_SLOTS:
     }
 
     // The new files of an import cut off before its end are removed by the
-    // next import once the process that wrote them is gone.
+    // next import once they are a day old and the process that wrote them is
+    // gone; only plain files of this user under exactly such a name.
     void filesOfACutOffImportAreRemoved()
     {
         Folders f;
@@ -289,18 +340,58 @@ private Q_SLOTS:
             ::_exit(0);
         QVERIFY(gone > 0);
         QVERIFY(::waitpid(gone, nullptr, 0) == gone);
-        const QString left = QString(".import-%1-7.tmp").arg(gone);
-        const QString running = QString(".import-%1-7.tmp").arg(::getpid());
-        WriteFile(f.photos() + "/" + left, "half a photograph");
-        WriteFile(f.photos() + "/" + running, "being written");
-        WriteFile(f.photos() + "/.import-notes.tmp", "not an import's");
+        const QString dead = QString::number(gone);
+        const QString removed = ".import-" + dead + "-7.tmp";
+        QStringList kept{
+            ".import-" + dead + "-8.tmp",                  // young: see below
+            ".import-" + QString::number(::getpid()) + "-7.tmp",  // its process runs
+            ".IMPORT-" + dead + "-7.tmp",
+            ".import-" + dead + "-7.TMP",
+            ".Import-" + dead + "-7.Tmp",
+            ".import-" + dead + "-7-1.tmp",
+            ".import-" + dead + "--7.tmp",
+            ".import--" + dead + "-7.tmp",
+            ".import-" + dead + "-7.tmp.tmp",
+            ".import-" + dead + "-x7.tmp",
+            ".import-" + dead + "-.tmp",
+            ".import-notes.tmp",
+        };
+        for (const QString& name : std::as_const(kept) + QStringList{removed})
+            WriteFile(f.photos() + "/" + name, "a file");
+        // A folder and a link under the name of a left file are not files.
+        const QString folder = ".import-" + dead + "-9.tmp";
+        const QString link = ".import-" + dead + "-10.tmp";
+        QVERIFY(QDir().mkpath(f.photos() + "/" + folder));
+        WriteFile(f.outside(), "outside");
+        QVERIFY(MakeOld(f.outside(), 48));
+        QVERIFY(QFile::link(f.outside(), f.photos() + "/" + link));
+        kept << folder << link;
+        // Another user's file (only root can give one away).
+        if (::geteuid() == 0) {
+            const QString foreign = ".import-" + dead + "-11.tmp";
+            WriteFile(f.photos() + "/" + foreign, "another user's");
+            QVERIFY(::chown(QFile::encodeName(f.photos() + "/" + foreign).constData(), 65534, 65534) == 0);
+            kept << foreign;
+        }
+        for (const QString& name : std::as_const(kept) + QStringList{removed}) {
+            if (name != kept[0])
+                QVERIFY(MakeOld(f.photos() + "/" + name, 25));
+        }
+        QVERIFY(MakeOld(f.photos() + "/" + kept[0], 23));
+
         PersonList list;
         RunImport(list, f.photos(), {Person("Ann", Encoded(TwoHalves(), "JPEG"))});
-        QCOMPARE(Entries(f.photos()), (QStringList{running, ".import-notes.tmp", "Ann.jpg"}));
+        QStringList expected = kept + QStringList{"Ann.jpg"};
+        expected.sort();
+        QStringList entries = Entries(f.photos());
+        entries.sort();
+        QCOMPARE(entries, expected);
+        QCOMPARE(ReadAll(f.outside()), QByteArray("outside"));
     }
 
     // A photograph written over keeps the old file's permissions; a new one
-    // gets those the user's mask leaves.
+    // gets those the user's mask leaves; either from the moment its file is
+    // made, so a private photograph is never open to others.
     void permissions()
     {
         Folders f;
@@ -308,15 +399,117 @@ private Q_SLOTS:
         QVERIFY(::chmod(QFile::encodeName(f.photos() + "/Ann.jpg").constData(), 0640) == 0);
         const mode_t mask = ::umask(022);
         const QByteArray jpeg = Encoded(TwoHalves(), "JPEG");
-        PersonList list;
-        RunImport(list, f.photos(), {Person("Ann", jpeg), Person("Bob", jpeg)});
+        // The permissions of each new file when it is made, before any byte
+        // is in it.
+        static std::map<QByteArray, mode_t> made;
+        made.clear();
+        {
+            const HookSet hook([](PhotoBatch::Step step, int fd, const QByteArray& name) {
+                struct stat st {};
+                if (step == PhotoBatch::Step::Created && ::fstat(fd, &st) == 0)
+                    made[name] = st.st_mode & 07777;
+                return 0;
+            });
+            PersonList list;
+            RunImport(list, f.photos(), {Person("Ann", jpeg), Person("Bob", jpeg)});
+        }
         ::umask(mask);
+        QCOMPARE(made.size(), size_t(2));
+        QCOMPARE(made["Ann.jpg"], mode_t(0640));
+        QCOMPARE(made["Bob.jpg"], mode_t(0644));
         struct stat ann {}, bob {};
         QVERIFY(::stat(QFile::encodeName(f.photos() + "/Ann.jpg").constData(), &ann) == 0);
         QVERIFY(::stat(QFile::encodeName(f.photos() + "/Bob.jpg").constData(), &bob) == 0);
         QCOMPARE(ann.st_mode & 07777, mode_t(0640));
         QCOMPARE(bob.st_mode & 07777, mode_t(0644));
         QCOMPARE(ReadAll(f.photos() + "/Ann.jpg"), jpeg);
+    }
+
+    // When the one sync of the file system reports an error (maybe another
+    // program's), each new file is synced on its own: only a photograph
+    // whose own sync fails is counted as a problem, in its place, and keeps
+    // its old file.
+    void syncFailureLosesOnlyTheFilesThatFail()
+    {
+        Folders f;
+        QVERIFY(QDir().mkpath(f.photos() + "/Ann.jpg/inside"));  // cannot be swapped in
+        WriteFile(f.photos() + "/Bob.jpg", "Bob's old photograph");
+        const QByteArray jpeg = Encoded(TwoHalves(), "JPEG");
+        ImportItem cid = Person("Cid", {});
+        cid.photoError = "no such picture";
+        static QList<QByteArray> synced;
+        synced.clear();
+        ImportSummary s;
+        {
+            const HookSet hook([](PhotoBatch::Step step, int, const QByteArray& name) {
+                if (step == PhotoBatch::Step::SyncAll)
+                    return EIO;
+                if (step == PhotoBatch::Step::SyncFile) {
+                    synced << name;
+                    return name == "Bob.jpg" ? EIO : 0;
+                }
+                return 0;
+            });
+            PersonList list;
+            s = RunImport(list, f.photos(), {Person("Ann", jpeg), Person("Bob", jpeg), cid, Person("Dan", jpeg)});
+        }
+        QCOMPARE(synced, (QList<QByteArray>{"Ann.jpg", "Bob.jpg", "Dan.jpg"}));
+        QCOMPARE(s.photosCopied, 1);
+        QCOMPARE(s.photoProblems, 3);
+        QCOMPARE(s.photoFailures.size(), 3);
+        QCOMPARE(s.photoFailures[0].name, QString("Ann"));
+        QCOMPARE(s.photoFailures[1].name, QString("Bob"));
+        QCOMPARE(s.photoFailures[1].reason, qt_error_string(EIO));
+        QCOMPARE(s.photoFailures[2].name, QString("Cid"));
+        QCOMPARE(ReadAll(f.photos() + "/Bob.jpg"), QByteArray("Bob's old photograph"));
+        QCOMPARE(ReadAll(f.photos() + "/Dan.jpg"), jpeg);
+        QCOMPARE(Entries(f.photos()), (QStringList{"Ann.jpg", "Bob.jpg", "Dan.jpg"}));
+    }
+
+    // A write that fails during the import (the folder cannot be written, the
+    // disk fills up in the middle of a photograph) counts each photograph it
+    // fails as a problem, keeps the old ones and leaves no file behind.
+    void writeFailureLeavesNothingBehind_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("read-only folder") << true;
+        QTest::newRow("disk full in the middle") << false;
+    }
+    void writeFailureLeavesNothingBehind()
+    {
+        QFETCH(bool, readOnly);
+        if (readOnly && ::geteuid() == 0)
+            QSKIP("root writes into a read-only folder");
+        Folders f;
+        WriteFile(f.photos() + "/Bob.jpg", "Bob's old photograph");
+        const QByteArray small = Encoded(Grey(8, 8), "JPEG");
+        const QByteArray large = Encoded(TwoHalves(QSize(200, 150)), "JPEG");
+        QVERIFY(small.size() * 2 < large.size());
+        const QList<ImportItem> items{Person("Ann", small), Person("Bob", large), Person("Cid", large)};
+        PersonList list;
+        ImportSummary s;
+        if (readOnly) {
+            QVERIFY(::chmod(QFile::encodeName(f.photos()).constData(), 0555) == 0);
+            s = RunImport(list, f.photos(), items);
+            QVERIFY(::chmod(QFile::encodeName(f.photos()).constData(), 0755) == 0);
+        } else {
+            FileSizeLimit limit(rlim_t(small.size() * 2));
+            QVERIFY(limit.isSet());
+            s = RunImport(list, f.photos(), items);
+        }
+        const QStringList failed = readOnly ? QStringList{"Ann", "Bob", "Cid"} : QStringList{"Bob", "Cid"};
+        QCOMPARE(s.added, 3);
+        QCOMPARE(s.photosCopied, 3 - failed.size());
+        QCOMPARE(s.photoProblems, failed.size());
+        QCOMPARE(s.photoFailures.size(), failed.size());
+        for (qsizetype i = 0; i < failed.size(); ++i) {
+            QCOMPARE(s.photoFailures[i].name, failed[i]);
+            QVERIFY(!s.photoFailures[i].reason.isEmpty());
+        }
+        QCOMPARE(ReadAll(f.photos() + "/Bob.jpg"), QByteArray("Bob's old photograph"));
+        QCOMPARE(Entries(f.photos()), readOnly ? QStringList{"Bob.jpg"} : (QStringList{"Ann.jpg", "Bob.jpg"}));
+        if (!readOnly)
+            QCOMPARE(ReadAll(f.photos() + "/Ann.jpg"), small);
     }
 
     // A photograph's name that is a link is written through to the file the

@@ -8,6 +8,9 @@
 // its new one is there; but the disk is synced once rather than once per
 // photograph. All files are reached through the folder opened once, so each
 // stays inside it.
+// Should the one sync report an error (the file system reports any write that
+// failed on it, another program's as well), each new file is synced on its
+// own, and only those whose sync fails are left out.
 
 #include "common/fileresult.h"
 
@@ -21,7 +24,18 @@ namespace almarin {
 
 class PhotoBatch {
 public:
-    // Also removes the new files of an import cut off before its end.
+    // For tests that look at or make fail the steps of the writes: `Created`
+    // is called with each new file's descriptor right after it is made (the
+    // return value is ignored); `SyncAll` in place of the file system's sync
+    // and `SyncFile` before each file's own sync, with the descriptor and the
+    // photograph's file name. A code other than 0 is taken as that step's
+    // system error; 0 lets it go on. None in the program.
+    enum class Step { Created, SyncAll, SyncFile };
+    using Hook = int (*)(Step step, int fd, const QByteArray& photoName);
+    static void SetHook(Hook hook);
+
+    // Also removes the new files of an import cut off before its end (only
+    // this user's, a day old, their process gone).
     explicit PhotoBatch(const QString& photoFolder);
     // Removes the new files not swapped in.
     ~PhotoBatch();
@@ -49,6 +63,9 @@ private:
         QByteArray target;
     };
     void discard(const Pending& pending);
+    void removeLeftFiles();
+    int syncAll() const;
+    int syncFile(const Pending& pending) const;
 
     QString m_folder;
     int m_dir = -1;

@@ -99,7 +99,14 @@ bool IsKeptAsJpeg(QByteArrayView bytes)
     const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
     if (limit > 0 && qint64(pictureSize.width()) * pictureSize.height() * 4 > limit)
         return false;
-    return reader.transformation() == QImageIOHandler::TransformationNone;
+    if (reader.transformation() != QImageIOHandler::TransformationNone)
+        return false;
+    // Decoding at an eighth of the size still reads every coefficient and
+    // sets up the same sampling as a full decode, so a picture the decoder
+    // refuses is found; only the inverse transforms and colour conversion
+    // shrink to a sixty-fourth.
+    reader.setScaledSize(QSize(qMax(1, pictureSize.width() / 8), qMax(1, pictureSize.height() / 8)));
+    return !reader.read().isNull();
 }
 
 } // namespace almarin

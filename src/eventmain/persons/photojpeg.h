@@ -27,9 +27,13 @@ bool EncodePhotoJpeg(const QImage& picture, QByteArray& bytes, QString* error);
 // - Qt's reader reads the header, with a size that Qt decodes within its
 //   allocation limit, as every page reading the photograph does;
 // - no camera orientation turns it: such a picture is stored turned, as the
-//   photographs the program writes always are.
-// Only the header is decoded: a picture whose compressed data is damaged in
-// the middle passes, as the decoder, too, would have read it with the damage.
+//   photographs the program writes always are;
+// - the picture data decodes: read at an eighth of its size, where the
+//   decoder reads all the data but computes few pixels, so a picture the
+//   decoder refuses (sampling it does not implement, data it cannot read)
+//   goes the decoding way and is refused with the decoder's reason there.
+// Damage the decoder only warns about (data cut short in the middle) passes,
+// as the pages would show the picture with the damage as well.
 bool IsKeptAsJpeg(QByteArrayView bytes);
 
 } // namespace almarin
