@@ -321,13 +321,33 @@ void PersonList::sortAndDropDuplicates()
         while (run != groupEnd) {
             const quint32 key = run->dateKey();
             const auto runEnd = std::find_if(run, groupEnd, [key](const Entry& e) { return e.dateKey() != key; });
+            // Ask for all of the run's lines at once rather than waiting for
+            // each in turn, then sort them and mark the repeated ones while
+            // they are at hand (lines of different dates are never equal).
+#if defined(__GNUC__)
+            for (auto it = run; it != runEnd; ++it)
+                __builtin_prefetch(bytesOf(*it).data());
+#endif
             std::sort(run, runEnd, inStoreOrder);
+            for (auto kept = run, it = run + (run != runEnd ? 1 : 0); it != runEnd; ++it) {
+                if (compareEntries(*kept, *it) == 0)
+                    it->flags |= Repeated;
+                else
+                    kept = it;
+            }
             run = runEnd;
         }
     }
     const auto last = m_entries.begin() + qsizetype(begin[Groups - 1]);
     std::inplace_merge(m_entries.begin(), last, m_entries.end(), inStoreOrder);
-    dropDuplicates();
+    const auto end = std::remove_if(m_entries.begin(), m_entries.end(), [this](const Entry& e) {
+        if (!(e.flags & Repeated))
+            return false;
+        if (e.flags & Added)
+            m_addedUnused += e.size;
+        return true;
+    });
+    m_entries.erase(end, m_entries.end());
 }
 
 void PersonList::dropDuplicates()

@@ -110,7 +110,8 @@ private:
         quint8 date[3] = {0xFF, 0xFF, 0xFF};
         quint32 dateKey() const { return quint32(date[0]) << 16 | quint32(date[1]) << 8 | date[2]; }
     };
-    enum : quint8 { Added = 1, Ascii = 2, Kept = 4 };
+    // Repeated marks, while the list is sorted, a line equal to one before it.
+    enum : quint8 { Added = 1, Ascii = 2, Kept = 4, Repeated = 8 };
     static constexpr quint32 NoDate = 0xFFFFFF;
     static void setDateKey(Entry& e, QByteArrayView bytes);
 
