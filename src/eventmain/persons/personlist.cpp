@@ -1,12 +1,10 @@
 #include "eventmain/persons/personlist.h"
 
-#include "common/largepages.h"
 #include "common/textlines.h"
 #include "eventmain/persons/foldedcompare.h"
+#include "eventmain/persons/personfilelines.h"
 
 #include <algorithm>
-#include <cstring>
-#include <limits>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -35,76 +33,6 @@ int CompareBytesFoldingAscii(QByteArrayView a, QByteArrayView b)
             return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-QStringView UnitsOf(QByteArrayView bytes)
-{
-    return QStringView(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2);
-}
-
-constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
-
-// The lines of a person file as runs of `store`, with the drop rules of
-// DecodePersonFile. A UTF-16 file's bytes are replaced by its code units (in
-// the machine's order) and the runs count bytes of those; the odd last byte
-// of a UTF-16 file cut short goes to `tail`.
-template <typename Line>
-PersonFileForm ForEachPersonLine(QByteArray& store, QByteArray& tail, Line&& line)
-{
-    bool emptySeen = false;
-    const bool little = store.startsWith("\xFF\xFE");
-    if (little || store.startsWith("\xFE\xFF")) {
-        if (store.size() % 2 != 0)
-            tail = store.right(1);
-        QByteArray units(2 * ((store.size() - 2) / 2), Qt::Uninitialized);
-        AdviseLargePages(units.data(), size_t(units.size()));
-        const auto* in = reinterpret_cast<const uchar*>(store.constData()) + 2;
-        for (qsizetype i = 0; i < units.size() / 2; ++i) {
-            const char16_t u = little ? char16_t(in[2 * i] | (in[2 * i + 1] << 8))
-                                      : char16_t((in[2 * i] << 8) | in[2 * i + 1]);
-            std::memcpy(units.data() + 2 * i, &u, 2);
-        }
-        store = std::move(units);
-        const char16_t* data = reinterpret_cast<const char16_t*>(store.constData());
-        const qsizetype size = store.size() / 2;
-        qsizetype start = 0;
-        qsizetype previous = -1, previousSize = 0;
-        const auto take = [&](qsizetype from, qsizetype n) {
-            if (n == 0 ? std::exchange(emptySeen, true)
-                       : (previous >= 0 && n == previousSize
-                          && std::memcmp(data + previous, data + from, size_t(2 * n)) == 0))
-                return;
-            previous = from;
-            previousSize = n;
-            line(2 * from, 2 * n);
-        };
-        for (qsizetype i = 0; i < size; ++i) {
-            const char16_t c = data[i];
-            if (c != u'\n' && c != u'\r')
-                continue;
-            take(start, i - start);
-            if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
-        }
-        if (start < size)
-            take(start, size - start);
-        return little ? PersonFileForm::Utf16LE : PersonFileForm::Utf16BE;
-    }
-
-    const qsizetype begin = store.startsWith(QByteArrayView(Utf8Mark, 3)) ? 3 : 0;
-    const char* data = store.constData();
-    QByteArrayView previous;
-    bool first = true;
-    const QByteArray whole = QByteArray::fromRawData(data + begin, store.size() - begin);
-    ForEachLine(whole, [&](QByteArrayView bytes) {
-        if (bytes.isEmpty() ? std::exchange(emptySeen, true) : (!first && bytes == previous))
-            return;
-        first = false;
-        previous = bytes;
-        line(bytes.data() - data, bytes.size());
-    });
-    return begin ? PersonFileForm::Utf8Marked : PersonFileForm::Utf8;
 }
 
 } // namespace
@@ -267,99 +195,6 @@ void PersonList::forget(const Entry& e)
     m_added = std::move(fresh);
     m_addedUnused = 0;
 }
-
-void PersonList::sortAndDropDuplicates()
-{
-    // A file the program wrote is sorted already: one look at each pair of
-    // neighbours tells.
-    const auto less = [this](const Entry& a, const Entry& b) { return compareEntries(a, b) < 0; };
-    if (std::is_sorted(m_entries.begin(), m_entries.end(), less))
-        return dropDuplicates();
-
-    // Otherwise the lines are first put in groups by the high bits of their
-    // date keys (about a day each), in place, and each group is sorted by the
-    // keys: so far without a look at any line's bytes. Then the lines of each
-    // date, which are few and near each other in the cache, are sorted by
-    // their bytes.
-    // Lines without a date key form the last group and are merged in. Equal
-    // lines go in the order they were stored (the file's, or the caller's),
-    // so that the first of them is the one that stays.
-    constexpr int Groups = 4096;
-    const auto groupOf = [](const Entry& e) { return size_t(e.dateKey() >> 12); };
-    std::vector<size_t> begin(Groups + 1, 0);
-    for (const Entry& e : m_entries)
-        ++begin[groupOf(e) + 1];
-    std::partial_sum(begin.begin(), begin.end(), begin.begin());
-    std::vector<size_t> next(begin.begin(), begin.end() - 1);
-    for (size_t g = 0; g < Groups; ++g) {
-        while (next[g] < begin[g + 1]) {
-            Entry e = m_entries[next[g]];
-            for (size_t to = groupOf(e); to != g; to = groupOf(e))
-                std::swap(e, m_entries[next[to]++]);
-            m_entries[next[g]++] = e;
-        }
-    }
-    const auto inStoreOrder = [this](const Entry& a, const Entry& b) {
-        const int c = compareEntries(a, b);
-        if (c != 0)
-            return c < 0;
-        if ((a.flags & Added) != (b.flags & Added))
-            return !(a.flags & Added);
-        return a.offset < b.offset;
-    };
-    const auto byKeyInStoreOrder = [](const Entry& a, const Entry& b) {
-        if (a.dateKey() != b.dateKey())
-            return a.dateKey() < b.dateKey();
-        if ((a.flags & Added) != (b.flags & Added))
-            return !(a.flags & Added);
-        return a.offset < b.offset;
-    };
-    for (size_t g = 0; g < Groups; ++g) {
-        const auto groupEnd = m_entries.begin() + qsizetype(begin[g + 1]);
-        auto run = m_entries.begin() + qsizetype(begin[g]);
-        std::sort(run, groupEnd, byKeyInStoreOrder);
-        while (run != groupEnd) {
-            const quint32 key = run->dateKey();
-            const auto runEnd = std::find_if(run, groupEnd, [key](const Entry& e) { return e.dateKey() != key; });
-            // Ask for all of the run's lines at once rather than waiting for
-            // each in turn, then sort them and mark the repeated ones while
-            // they are at hand (lines of different dates are never equal).
-#if defined(__GNUC__)
-            for (auto it = run; it != runEnd; ++it)
-                __builtin_prefetch(bytesOf(*it).data());
-#endif
-            std::sort(run, runEnd, inStoreOrder);
-            for (auto kept = run, it = run + (run != runEnd ? 1 : 0); it != runEnd; ++it) {
-                if (compareEntries(*kept, *it) == 0)
-                    it->flags |= Repeated;
-                else
-                    kept = it;
-            }
-            run = runEnd;
-        }
-    }
-    const auto last = m_entries.begin() + qsizetype(begin[Groups - 1]);
-    std::inplace_merge(m_entries.begin(), last, m_entries.end(), inStoreOrder);
-    const auto end = std::remove_if(m_entries.begin(), m_entries.end(), [this](const Entry& e) {
-        if (!(e.flags & Repeated))
-            return false;
-        if (e.flags & Added)
-            m_addedUnused += e.size;
-        return true;
-    });
-    m_entries.erase(end, m_entries.end());
-}
-
-void PersonList::dropDuplicates()
-{
-    const auto last = std::unique(m_entries.begin(), m_entries.end(),
-                                  [this](const Entry& a, const Entry& b) { return compareEntries(a, b) == 0; });
-    for (auto it = last; it != m_entries.end(); ++it)
-        if (it->flags & Added)
-            m_addedUnused += it->size;
-    m_entries.erase(last, m_entries.end());
-}
-
 void PersonList::assignFromLines(const QStringList& lines, const QList<QByteArray>& kept)
 {
     m_entries.clear();
@@ -371,62 +206,6 @@ void PersonList::assignFromLines(const QStringList& lines, const QList<QByteArra
         m_entries.push_back(store(lines[i], i < kept.size() ? kept[i] : QByteArray()));
     sortAndDropDuplicates();
 }
-
-void PersonList::assignFromFile(QByteArray bytes)
-{
-    m_entries.clear();
-    m_added.clear();
-    m_addedUnused = 0;
-    m_tail.clear();
-    // One entry per line feed at most, and one for a last open line (files
-    // with lines ended by CR alone let the list grow as it goes).
-    size_t ends = 1;
-    for (const char* p = bytes.constData(), *end = p + bytes.size();
-         (p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)))) != nullptr; ++p)
-        ++ends;
-    m_entries.reserve(ends);
-    AdviseLargePages(m_entries.data(), ends * sizeof(Entry));
-    m_read = std::move(bytes);
-    QByteArray tail;
-    // A UTF-8 line's flags and date are read while its bytes are at hand.
-    const bool narrow = !(m_read.startsWith("\xFF\xFE") || m_read.startsWith("\xFE\xFF"));
-    // A file of very short lines (no person record is that short) would take
-    // many times its size as entries: a short line that repeats one seen
-    // recently is left out at once. The first of equal lines stays anyway.
-    constexpr qsizetype Short = 16;
-    std::vector<qint64> recentShort(size_t(1) << 16, -1);
-    m_form = ForEachPersonLine(m_read, tail, [&, narrow](qsizetype offset, qsizetype size) {
-        if (size < Short) {
-            quint32 hash = 2166136261u;
-            for (qsizetype i = 0; i < size; ++i)
-                hash = (hash ^ uchar(m_read[offset + i])) * 16777619u;
-            qint64& seen = recentShort[(hash ^ (hash >> 16)) & 0xFFFF];
-            if (seen >= 0) {
-                const Entry& before = m_entries[size_t(seen)];
-                if (qsizetype(before.size) == size
-                    && std::memcmp(m_read.constData() + before.offset, m_read.constData() + offset, size_t(size)) == 0)
-                    return;
-            }
-            seen = qint64(m_entries.size());
-        }
-        Entry e;
-        e.offset = offset;
-        e.size = quint32(size);
-        if (narrow) {
-            const QByteArrayView line(m_read.constData() + offset, size);
-            e.flags = IsAscii(line) ? Ascii : (line.isValidUtf8() ? 0 : Kept);
-            setDateKey(e, line);
-        }
-        m_entries.push_back(e);
-    });
-    m_tail = std::move(tail);
-    // Lines repeated in the file were left out; give back what they would
-    // have taken only when that is much.
-    if (m_entries.capacity() - m_entries.size() > m_entries.size() / 8)
-        m_entries.shrink_to_fit();
-    sortAndDropDuplicates();
-}
-
 void PersonList::setForm(PersonFileForm form)
 {
     const bool wasWide = wide();
@@ -545,106 +324,6 @@ std::pair<int, int> PersonList::runWithPrefix(const QString& prefix) const
     if (first == last)
         return {-1, 0};
     return {int(first - m_entries.begin()), int(last - first)};
-}
-
-PersonFileLines DecodePersonFile(const QByteArray& bytes)
-{
-    PersonFileLines out;
-    QByteArray store = bytes;
-    const bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    bool anyKept = false;
-    out.form = ForEachPersonLine(store, out.tail, [&](qsizetype offset, qsizetype size) {
-        const QByteArrayView line(store.constData() + offset, size);
-        if (wide) {
-            out.texts.append(UnitsOf(line).toString());
-            return;
-        }
-        QByteArray kept;
-        out.texts.append(DecodeLine(line, kept));
-        if (!kept.isEmpty() && !anyKept) {
-            anyKept = true;
-            out.kept.resize(out.texts.size() - 1);
-        }
-        if (anyKept)
-            out.kept.append(std::move(kept));
-    });
-    return out;
-}
-
-QByteArray PersonList::fileHead() const
-{
-    if (wide())
-        return m_form == PersonFileForm::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-    const auto looksMarked = [this] {
-        const QByteArrayView first = bytesOf(m_entries.front());
-        return first.startsWith(QByteArrayView(Utf8Mark, 3)) || first.startsWith("\xFF\xFE")
-            || first.startsWith("\xFE\xFF");
-    };
-    if (m_form == PersonFileForm::Utf8Marked || (!isEmpty() && looksMarked()))
-        return QByteArray(Utf8Mark, 3);
-    return {};
-}
-
-void PersonList::encodeLines(size_t& next, QByteArray& out, qsizetype atLeast) const
-{
-    const bool little = m_form == PersonFileForm::Utf16LE;
-    for (; next < m_entries.size() && out.size() < atLeast; ++next) {
-        const QByteArrayView bytes = bytesOf(m_entries[next]);
-        if (!wide()) {
-            out += bytes;
-            out += '\n';
-            continue;
-        }
-        const qsizetype at = out.size();
-        out.resize(at + bytes.size() + 2);
-        char* to = out.data() + at;
-        for (QChar c : UnitsOf(bytes)) {
-            const char16_t u = c.unicode();
-            *to++ = char(little ? u & 0xFF : u >> 8);
-            *to++ = char(little ? u >> 8 : u & 0xFF);
-        }
-        *to++ = little ? '\n' : '\0';
-        *to++ = little ? '\0' : '\n';
-    }
-}
-
-QByteArray EncodePersonFile(const PersonList& list)
-{
-    QByteArray bytes = list.fileHead();
-    size_t next = 0;
-    list.encodeLines(next, bytes, std::numeric_limits<qsizetype>::max());
-    if (list.wide())
-        bytes += list.tail();
-    return bytes;
-}
-
-FileResult LoadPersonFile(const QString& path, PersonList& list)
-{
-    QByteArray bytes;
-    if (const FileResult read = ReadWholeFile(path, bytes, nullptr, FileLimit::Persons); !read.ok)
-        return read;
-    list.assignFromFile(std::move(bytes));
-    return {};
-}
-
-FileResult SavePersonFile(const QString& path, const PersonList& list)
-{
-    // A large tree goes out a megabyte at a time rather than as a second
-    // copy of the whole file in memory.
-    constexpr qsizetype Piece = 1 << 20;
-    QByteArray piece = list.fileHead();
-    piece.reserve(Piece + Piece / 8);
-    size_t next = 0;
-    bool tailGiven = !list.wide();
-    bool first = true;
-    return WriteFileAtomically(path, [&]() -> QByteArrayView {
-        if (!std::exchange(first, false))
-            piece.clear();
-        list.encodeLines(next, piece, Piece);
-        if (next == list.m_entries.size() && !std::exchange(tailGiven, true))
-            piece += list.tail();
-        return piece;
-    });
 }
 
 } // namespace almarin

@@ -1,0 +1,104 @@
+// Sorting a person list that was read or given in any order.
+
+#include "common/largepages.h"
+#include "eventmain/persons/personlist.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace almarin {
+
+void PersonList::sortAndDropDuplicates()
+{
+    // A file the program wrote is sorted already: one look at each pair of
+    // neighbours tells.
+    const auto less = [this](const Entry& a, const Entry& b) { return compareEntries(a, b) < 0; };
+    if (std::is_sorted(m_entries.begin(), m_entries.end(), less))
+        return dropDuplicates();
+
+    // Otherwise the lines are first put in groups by the high bits of their
+    // date keys (about a day each), in place, and each group is sorted by the
+    // keys: so far without a look at any line's bytes. Then the lines of each
+    // date, which are few and near each other in the cache, are sorted by
+    // their bytes.
+    // Lines without a date key form the last group and are merged in. Equal
+    // lines go in the order they were stored (the file's, or the caller's),
+    // so that the first of them is the one that stays.
+    constexpr int Groups = 4096;
+    const auto groupOf = [](const Entry& e) { return size_t(e.dateKey() >> 12); };
+    std::vector<size_t> begin(Groups + 1, 0);
+    for (const Entry& e : m_entries)
+        ++begin[groupOf(e) + 1];
+    std::partial_sum(begin.begin(), begin.end(), begin.begin());
+    std::vector<size_t> next(begin.begin(), begin.end() - 1);
+    for (size_t g = 0; g < Groups; ++g) {
+        while (next[g] < begin[g + 1]) {
+            Entry e = m_entries[next[g]];
+            for (size_t to = groupOf(e); to != g; to = groupOf(e))
+                std::swap(e, m_entries[next[to]++]);
+            m_entries[next[g]++] = e;
+        }
+    }
+    const auto inStoreOrder = [this](const Entry& a, const Entry& b) {
+        const int c = compareEntries(a, b);
+        if (c != 0)
+            return c < 0;
+        if ((a.flags & Added) != (b.flags & Added))
+            return !(a.flags & Added);
+        return a.offset < b.offset;
+    };
+    const auto byKeyInStoreOrder = [](const Entry& a, const Entry& b) {
+        if (a.dateKey() != b.dateKey())
+            return a.dateKey() < b.dateKey();
+        if ((a.flags & Added) != (b.flags & Added))
+            return !(a.flags & Added);
+        return a.offset < b.offset;
+    };
+    for (size_t g = 0; g < Groups; ++g) {
+        const auto groupEnd = m_entries.begin() + qsizetype(begin[g + 1]);
+        auto run = m_entries.begin() + qsizetype(begin[g]);
+        std::sort(run, groupEnd, byKeyInStoreOrder);
+        while (run != groupEnd) {
+            const quint32 key = run->dateKey();
+            const auto runEnd = std::find_if(run, groupEnd, [key](const Entry& e) { return e.dateKey() != key; });
+            // Ask for all of the run's lines at once rather than waiting for
+            // each in turn, then sort them and mark the repeated ones while
+            // they are at hand (lines of different dates are never equal).
+#if defined(__GNUC__)
+            for (auto it = run; it != runEnd; ++it)
+                __builtin_prefetch(bytesOf(*it).data());
+#endif
+            std::sort(run, runEnd, inStoreOrder);
+            for (auto kept = run, it = run + (run != runEnd ? 1 : 0); it != runEnd; ++it) {
+                if (compareEntries(*kept, *it) == 0)
+                    it->flags |= Repeated;
+                else
+                    kept = it;
+            }
+            run = runEnd;
+        }
+    }
+    const auto last = m_entries.begin() + qsizetype(begin[Groups - 1]);
+    std::inplace_merge(m_entries.begin(), last, m_entries.end(), inStoreOrder);
+    const auto end = std::remove_if(m_entries.begin(), m_entries.end(), [this](const Entry& e) {
+        if (!(e.flags & Repeated))
+            return false;
+        if (e.flags & Added)
+            m_addedUnused += e.size;
+        return true;
+    });
+    m_entries.erase(end, m_entries.end());
+}
+
+void PersonList::dropDuplicates()
+{
+    const auto last = std::unique(m_entries.begin(), m_entries.end(),
+                                  [this](const Entry& a, const Entry& b) { return compareEntries(a, b) == 0; });
+    for (auto it = last; it != m_entries.end(); ++it)
+        if (it->flags & Added)
+            m_addedUnused += it->size;
+    m_entries.erase(last, m_entries.end());
+}
+
+} // namespace almarin
