@@ -569,14 +569,7 @@ ImportSource ReadGedcomBytes(QByteArrayView bytes, const QString& folder)
 
 ImportSource ReadGedcom(const QString& path)
 {
-    QByteArray bytes;
-    const FileResult read = ReadImportBytes(path, bytes);
-    if (!read.ok) {
-        ImportSource source;
-        source.read = read;
-        return source;
-    }
-    return ReadGedcomBytes(bytes, QFileInfo(path).absolutePath());
+    return ReadImportFileWith(path, [](QByteArrayView bytes, const QString& folder) { return ReadGedcomBytes(bytes, folder); });
 }
 
 } // namespace almarin

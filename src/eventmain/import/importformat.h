@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QFileInfo>
 #include <QString>
 
 namespace almarin {
@@ -29,5 +30,18 @@ inline constexpr qint64 LargestImportFile = 512ll * 1024 * 1024;
 inline constexpr int MostUnreadableLines = 1000;
 inline constexpr int MostImportRecords = 1000000;
 FileResult ReadImportBytes(const QString& path, QByteArray& bytes, qint64 largest = LargestImportFile);
+
+// Reads the whole file (ReadImportBytes) and hands its bytes and folder to a
+// reader of the file's format; a file that cannot be read gives its reason.
+template <typename Reader>
+ImportSource ReadImportFileWith(const QString& path, Reader&& read)
+{
+    QByteArray bytes;
+    ImportSource source;
+    source.read = ReadImportBytes(path, bytes);
+    if (!source.read.ok)
+        return source;
+    return read(bytes, QFileInfo(path).absolutePath());
+}
 
 } // namespace almarin

@@ -438,14 +438,7 @@ ImportSource ReadVCardBytes(QByteArrayView input, const QString& folder, qsizety
 
 ImportSource ReadVCard(const QString& path)
 {
-    QByteArray bytes;
-    const FileResult read = ReadImportBytes(path, bytes);
-    if (!read.ok) {
-        ImportSource source;
-        source.read = read;
-        return source;
-    }
-    return ReadVCardBytes(bytes, QFileInfo(path).absolutePath());
+    return ReadImportFileWith(path, [](QByteArrayView bytes, const QString& folder) { return ReadVCardBytes(bytes, folder); });
 }
 
 } // namespace almarin
