@@ -1,7 +1,11 @@
 #include "calendardialog.h"
 
 #include <QCalendarWidget>
+#include <QApplication>
+#include <QLineEdit>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,6 +21,33 @@ CalendarDialog::CalendarDialog(QWidget* parent, QDate initial, const QString& ok
     m_calendar->setObjectName(QStringLiteral("Calendar"));
     m_calendar->setSelectedDate(initial);
     m_calendar->setGridVisible(true);
+    // The calendar's own typing breaks on a month typed with a leading zero
+    // (it then picks no date at all): dates are typed into a field of their
+    // own instead, which a digit typed in the day grid starts.
+    m_calendar->setDateEditEnabled(false);
+    // The locale's short format, with the year in four digits: birth years
+    // lie in other centuries.
+    m_format = m_calendar->locale().dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
+    m_format.replace(shortYear, QStringLiteral("yyyy"));
+    m_typed = new QLineEdit(this);
+    m_typed->setObjectName(QStringLiteral("DateTyped"));
+    m_typed->setAlignment(Qt::AlignCenter);
+    m_typed->setPlaceholderText(m_format);
+    m_typed->setText(m_calendar->locale().toString(initial, m_format));
+    m_typed->installEventFilter(this);
+    if (QWidget* grid = m_calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")))
+        grid->installEventFilter(this);
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] {
+        if (!m_typed->hasFocus())
+            m_typed->setText(m_calendar->locale().toString(m_calendar->selectedDate(), m_format));
+    });
+    // The calendar follows a typed date as soon as it is one.
+    connect(m_typed, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QDate date = ParseTypedDate(text, m_format, QDate::currentDate());
+        if (date.isValid())
+            m_calendar->setSelectedDate(date);
+    });
 
     // Plain buttons with no default: Return belongs to what has the focus. In
     // the day grid it picks the day; in the calendar's year field it only sets
@@ -46,13 +77,92 @@ CalendarDialog::CalendarDialog(QWidget* parent, QDate initial, const QString& ok
     buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_typed);
     layout->addWidget(m_calendar);
+    m_calendar->setFocus();
     layout->addLayout(buttons);
 }
 
 QDate CalendarDialog::selectedDate() const
 {
     return m_calendar->selectedDate();
+}
+
+bool CalendarDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_typed) {
+        // Return picks the typed date and closes, as Return on a day does;
+        // what is not a date stays to be mended.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const QDate date = ParseTypedDate(m_typed->text(), m_format, QDate::currentDate());
+            if (date.isValid())
+                m_calendar->setSelectedDate(date);
+            if (!date.isValid() || m_calendar->selectedDate() != date) {
+                QApplication::beep();
+                m_typed->selectAll();
+                return true;
+            }
+            accept();
+            return true;
+        }
+        return false;
+    }
+    // A digit typed in the day grid starts typing a date.
+    const QString text = key->text();
+    if (text.size() == 1 && text.front() >= QLatin1Char('0') && text.front() <= QLatin1Char('9')
+        && !(key->modifiers() & ~Qt::KeypadModifier)) {
+        m_typed->setFocus(Qt::ShortcutFocusReason);
+        m_typed->clear();
+        m_typed->insert(text);
+        Q_EMIT m_typed->textEdited(m_typed->text());
+        return true;
+    }
+    return false;
+}
+
+QDate ParseTypedDate(const QString& text, const QString& format, QDate today)
+{
+    // The order of the day, month and year in the format.
+    const qsizetype at[3] = {format.indexOf(QLatin1Char('d')), format.indexOf(QLatin1Char('M')),
+                             format.indexOf(QLatin1Char('y'))};
+    int order[3] = {0, 1, 2};  // the parts in the order they are typed: 0 day, 1 month, 2 year
+    std::sort(std::begin(order), std::end(order), [&at](int a, int b) { return at[a] < at[b]; });
+    static const QRegularExpression numbers(QStringLiteral("[0-9]+"));
+    static const QRegularExpression other(QStringLiteral("[^0-9\\s./,-]"));
+    QStringList parts;
+    for (auto it = numbers.globalMatch(text); it.hasNext();)
+        parts << it.next().captured();
+    if (parts.size() == 1 && parts.front().size() == 8) {
+        // Eight digits in a row: two for the day, two for the month, four for the year.
+        const QString digits = parts.front();
+        parts.clear();
+        qsizetype from = 0;
+        for (int part : order) {
+            const qsizetype width = part == 2 ? 4 : 2;
+            parts << digits.mid(from, width);
+            from += width;
+        }
+    }
+    if (parts.size() != 3 || text.contains(other))
+        return {};
+    int value[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        const QString& part = parts[k];
+        if (part.size() > (order[k] == 2 ? 4 : 2))
+            return {};
+        value[order[k]] = part.toInt();
+    }
+    int year = value[2];
+    const int yearAt = int(std::find(std::begin(order), std::end(order), 2) - std::begin(order));
+    if (parts[yearAt].size() <= 2) {
+        year = today.year() - (today.year() % 100) + year;
+        if (year > today.year())
+            year -= 100;
+    }
+    return QDate(year, value[1], value[0]);
 }
 
 } // namespace almarin

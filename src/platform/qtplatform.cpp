@@ -121,7 +121,7 @@ std::optional<QDate> QtPlatform::pickDate(QWidget* parent, QDate initial, const 
                                           const QString& cancelText)
 {
     CalendarDialog dialog(parent, initial, okText, cancelText);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedDate().isValid())
         return std::nullopt;
     return dialog.selectedDate();
 }

@@ -364,6 +364,80 @@ private Q_SLOTS:
         QCOMPARE(dialog.selectedDate(), QDate(1987, 5, 17));
     }
 
+    // A date typed in the day grid goes into the dialog's date field and
+    // Return picks it; the calendar's own typing picked no date at all for a
+    // month typed with a leading zero.
+    void typingADatePicksIt_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QDate>("picked");
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        const QLocale american(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("leading zeros") << russian << "01.05.1999" << QDate(1999, 5, 1);
+        QTest::newRow("no separators") << russian << "01051999" << QDate(1999, 5, 1);
+        QTest::newRow("short parts") << russian << "7.3.1950" << QDate(1950, 3, 7);
+        QTest::newRow("month first") << american << "5/1/1999" << QDate(1999, 5, 1);
+        QTest::newRow("month first, eight digits") << american << "05011999" << QDate(1999, 5, 1);
+        QTest::newRow("not a date: the picker stays open") << russian << "31.02.1999" << QDate();
+    }
+    void typingADatePicksIt()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, keys);
+        QFETCH(QDate, picked);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        CalendarDialog dialog(nullptr, QDate(2026, 12, 15), QStringLiteral("&ОК"), QStringLiteral("Отмена"));
+        QLocale::setDefault(before);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* grid = dialog.findChild<QWidget*>("qt_calendar_calendarview");
+        QVERIFY(grid);
+        grid->setFocus();
+        QTest::keyClicks(grid, keys.first(1));
+        QTest::keyClicks(QApplication::focusWidget(), keys.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (!picked.isValid()) {
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.selectedDate(), QDate(2026, 12, 15));
+            return;
+        }
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedDate(), picked);
+    }
+
+    // The date field shows the picked date in four-digit years, and reads a
+    // typed one by the format's order of day, month and year.
+    void typedDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QDate>("date");
+        const QString dmy = QStringLiteral("dd.MM.yyyy");
+        QTest::newRow("day first") << "1.5.1999" << dmy << QDate(1999, 5, 1);
+        QTest::newRow("month first") << "5/1/1999" << "M/d/yyyy" << QDate(1999, 5, 1);
+        QTest::newRow("year first") << "1999-05-01" << "yyyy-MM-dd" << QDate(1999, 5, 1);
+        QTest::newRow("eight digits, year first") << "19990501" << "yyyy-MM-dd" << QDate(1999, 5, 1);
+        QTest::newRow("spaces around") << " 01 . 05 . 1999 " << dmy << QDate(1999, 5, 1);
+        QTest::newRow("two-digit year of this century") << "1.5.26" << dmy << QDate(2026, 5, 1);
+        QTest::newRow("two-digit year ahead: the last century") << "1.5.27" << dmy << QDate(1927, 5, 1);
+        QTest::newRow("29 February of a leap year") << "29.02.2024" << dmy << QDate(2024, 2, 29);
+        QTest::newRow("29 February of another year") << "29.02.2023" << dmy << QDate();
+        QTest::newRow("month 13") << "01.13.1999" << dmy << QDate();
+        QTest::newRow("two parts") << "01.05" << dmy << QDate();
+        QTest::newRow("letters") << "1 May 1999" << dmy << QDate();
+        QTest::newRow("a part too long") << "001.05.1999" << dmy << QDate();
+        QTest::newRow("empty") << "" << dmy << QDate();
+    }
+    void typedDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, format);
+        QFETCH(QDate, date);
+        QCOMPARE(ParseTypedDate(text, format, QDate(2026, 12, 15)), date);
+    }
+
     // Paging to another month keeps the picked day, or the month's last day.
     void pagingTakesThePickedDayAlong()
     {
