@@ -44,7 +44,7 @@ CalendarDialog::CalendarDialog(QWidget* parent, QDate initial, const QString& ok
     });
     // The calendar follows a typed date as soon as it is one.
     connect(m_typed, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const QDate date = ParseTypedDate(text, m_format, QDate::currentDate());
+        const QDate date = ParseTypedDate(text, m_format);
         if (date.isValid())
             m_calendar->setSelectedDate(date);
     });
@@ -97,7 +97,7 @@ bool CalendarDialog::eventFilter(QObject* watched, QEvent* event)
         // Return picks the typed date and closes, as Return on a day does;
         // what is not a date stays to be mended.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            const QDate date = ParseTypedDate(m_typed->text(), m_format, QDate::currentDate());
+            const QDate date = ParseTypedDate(m_typed->text(), m_format);
             if (date.isValid())
                 m_calendar->setSelectedDate(date);
             if (!date.isValid() || m_calendar->selectedDate() != date) {
@@ -123,7 +123,7 @@ bool CalendarDialog::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-QDate ParseTypedDate(const QString& text, const QString& format, QDate today)
+QDate ParseTypedDate(const QString& text, const QString& format)
 {
     // The order of the day, month and year in the format.
     const qsizetype at[3] = {format.indexOf(QLatin1Char('d')), format.indexOf(QLatin1Char('M')),
@@ -150,19 +150,14 @@ QDate ParseTypedDate(const QString& text, const QString& format, QDate today)
         return {};
     int value[3] = {};
     for (int k = 0; k < 3; ++k) {
+        // A year has three or four digits: which century "27" means, the
+        // program does not guess.
         const QString& part = parts[k];
-        if (part.size() > (order[k] == 2 ? 4 : 2))
+        if (order[k] == 2 ? (part.size() < 3 || part.size() > 4) : part.size() > 2)
             return {};
         value[order[k]] = part.toInt();
     }
-    int year = value[2];
-    const int yearAt = int(std::find(std::begin(order), std::end(order), 2) - std::begin(order));
-    if (parts[yearAt].size() <= 2) {
-        year = today.year() - (today.year() % 100) + year;
-        if (year > today.year())
-            year -= 100;
-    }
-    return QDate(year, value[1], value[0]);
+    return QDate(value[2], value[1], value[0]);
 }
 
 } // namespace almarin

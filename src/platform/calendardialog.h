@@ -28,9 +28,8 @@ private:
 
 // A date typed with its day, month and year in the order they have in the
 // date format `format` (such as "dd.MM.yyyy"): the three numbers apart by
-// anything but digits, or all eight digits in a row. A year of two digits is
-// the latest such year up to `today`'s (a birth year). Invalid for anything
-// else.
-QDate ParseTypedDate(const QString& text, const QString& format, QDate today);
+// anything but digits, or all eight digits in a row; the year in three or
+// four digits. Invalid for anything else.
+QDate ParseTypedDate(const QString& text, const QString& format);
 
 } // namespace almarin

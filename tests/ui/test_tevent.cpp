@@ -420,8 +420,8 @@ private Q_SLOTS:
         QTest::newRow("year first") << "1999-05-01" << "yyyy-MM-dd" << QDate(1999, 5, 1);
         QTest::newRow("eight digits, year first") << "19990501" << "yyyy-MM-dd" << QDate(1999, 5, 1);
         QTest::newRow("spaces around") << " 01 . 05 . 1999 " << dmy << QDate(1999, 5, 1);
-        QTest::newRow("two-digit year of this century") << "1.5.26" << dmy << QDate(2026, 5, 1);
-        QTest::newRow("two-digit year ahead: the last century") << "1.5.27" << dmy << QDate(1927, 5, 1);
+        QTest::newRow("a year of three digits") << "1.5.999" << dmy << QDate(999, 5, 1);
+        QTest::newRow("a year of two digits: which century is not guessed") << "1.5.99" << dmy << QDate();
         QTest::newRow("29 February of a leap year") << "29.02.2024" << dmy << QDate(2024, 2, 29);
         QTest::newRow("29 February of another year") << "29.02.2023" << dmy << QDate();
         QTest::newRow("month 13") << "01.13.1999" << dmy << QDate();
@@ -435,7 +435,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, format);
         QFETCH(QDate, date);
-        QCOMPARE(ParseTypedDate(text, format, QDate(2026, 12, 15)), date);
+        QCOMPARE(ParseTypedDate(text, format), date);
     }
 
     // Paging to another month keeps the picked day, or the month's last day.
