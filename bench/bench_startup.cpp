@@ -182,6 +182,24 @@ void BM_Start_PersonFileNoDates(benchmark::State& state)
     });
 }
 
+// A family tree in which every person was born on one day, in no order: the
+// lines of that day are sorted by their names.
+void BM_Start_PersonFileOneDate(benchmark::State& state)
+{
+    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [&state](QFile& f) {
+        QByteArray block;
+        const qint64 n = state.range(0);
+        for (qint64 i = 0; i < n; ++i) {
+            block += QString::asprintf("07041990Smirnova Anna %lld\n", static_cast<long long>((i * 7919) % n)).toUtf8();
+            if (block.size() > MB) {
+                f.write(block);
+                block.clear();
+            }
+        }
+        f.write(block);
+    });
+}
+
 // A language file at its limit, of empty lines (after the headers).
 void BM_Start_LanguageFile16MBLines(benchmark::State& state)
 {
@@ -251,7 +269,9 @@ BENCHMARK(BM_Start_PersonFile100MBLineEnds)->UseManualTime()->Iterations(1)->Uni
 BENCHMARK(BM_Start_PersonFile100MBName)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFileTree)->Arg(1000000)->Arg(5000000)->Arg(13000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFileShortLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Start_PersonFileNoDates)->Arg(5000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+// 23,000,000 lines are 494 MiB, near the person file's limit.
+BENCHMARK(BM_Start_PersonFileNoDates)->Arg(5000000)->Arg(23000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFileOneDate)->Arg(5000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageFile16MBLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageFile2GB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageList2GB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

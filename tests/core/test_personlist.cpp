@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <numeric>
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -38,6 +40,8 @@ private Q_SLOTS:
             << QStringList{"05011990ANN SMITH"};
         QTest::newRow("damaged records are kept")
             << QByteArray("zz011990Odd\n05011990Ann\n") << QStringList{"05011990Ann", "zz011990Odd"};
+        QTest::newRow("digits too large for a date among lines without one")
+            << QByteArray("16775000 Odd\n1 Short\n02011990Ann\n") << QStringList{"02011990Ann", "1 Short", "16775000 Odd"};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
         QTest::newRow("short lines repeated, first of equal ones kept")
             << QByteArray("b\nA\nb\na\nA\n\xE9\nb\n\xE9\nc") << QStringList{"A", "b", "c", "\u00E9"};
@@ -244,23 +248,57 @@ private Q_SLOTS:
     // gives their texts without regard to case, for the characters where
     // folding is not ASCII's: signs that fold to ASCII letters, German sharp
     // s, Cyrillic, title-case digraphs, letters outside the basic plane, a
-    // mark inside a line.
+    // mark inside a line. Runs of thousands of lines (without a date, or of
+    // one date) are sorted by chunks of their bytes: there the lines share
+    // long beginnings, hold NUL bytes, end where others go on, and some are
+    // kept as bytes that are not UTF-8.
+    void orderOfBytesIsOrderOfTexts_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<bool>("withLong");
+        QTest::newRow("few short lines") << 400 << QString() << false;
+        QTest::newRow("long run without dates") << 4000 << QString() << true;
+        QTest::newRow("long run of one date") << 4000 << QStringLiteral("07041990") << true;
+    }
     void orderOfBytesIsOrderOfTexts()
     {
-        const QStringList alphabet{
+        QFETCH(int, lines);
+        QFETCH(QString, head);
+        QFETCH(bool, withLong);
+        QStringList alphabet{
             "a", "A", "k", "K", "s", "S", "z", "0", "9", " ", "\u00E9", "\u00C9", "\u00DF", "\u1E9E",
             "\u212A", "\u017F", "\u0416", "\u0436", "\u01C4", "\u01C5", "\u01C6", "\u0130", "\u0131",
             "\uFEFF", "\uFFFD", "\U00010400", "\U00010428", "\U0001F600", "\uE000"};
+        if (withLong) {
+            alphabet << QString(QChar(0)) << "Smirnova Anna " << "SMIRNOVA ANNA " << "smirnova anna\u212A"
+                     << "Smirnova \u0410\u043D\u043D\u0430" << "Smirnova " << QString(9, 'x') << QString(9, 'X')
+                     << "\u017Fmirnova";
+        }
         QRandomGenerator random(7);
-        QStringList texts{""};
-        for (int i = 0; i < 400; ++i) {
-            QString text;
-            for (int n = int(random.bounded(6)); n >= 0; --n)
+        QStringList texts{head};
+        QList<QByteArray> kept{QByteArray()};
+        for (int i = 0; i < lines; ++i) {
+            QString text = head;
+            // Long lines mostly begin alike, so that many stay together far in.
+            if (withLong && random.bounded(4) != 0)
+                text += alphabet[alphabet.size() - 1 - int(random.bounded(3))];
+            for (int n = int(random.bounded(withLong ? 8 : 6)); n >= 0; --n)
                 text += alphabet[int(random.bounded(alphabet.size()))];
-            texts << text;
+            if (withLong && random.bounded(10) == 0) {
+                // Not UTF-8: kept as its bytes, read as Latin-1.
+                const QByteArray bytes = text.toUtf8() + (random.bounded(2) ? "\xE9" : "\xC9")
+                    + (random.bounded(2) ? "x" : "X");
+                texts << QString::fromLatin1(bytes);
+                kept << bytes;
+            } else {
+                texts << text;
+                kept << QByteArray();
+            }
         }
         const auto sign = [](int c) { return c < 0 ? -1 : c > 0 ? 1 : 0; };
-        for (const QString& a : texts) {
+        for (qsizetype i = 0; i < texts.size() && !withLong; ++i) {
+            const QString& a = texts[i];
             const QByteArray x = a.toUtf8();
             for (const QString& b : texts) {
                 const QByteArray y = b.toUtf8();
@@ -276,18 +314,26 @@ private Q_SLOTS:
         // The list sorted from a file holds them in Qt's order, without
         // duplicates, the first of equal ones kept.
         QByteArray file;
-        for (const QString& text : texts)
-            file += text.toUtf8() + '\n';
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            file += (kept[i].isEmpty() ? texts[i].toUtf8() : kept[i]) + '\n';
         WriteFile(path(), file);
         PersonList list;
         QVERIFY(LoadPersonFile(path(), list).ok);
-        QStringList expected = texts;
-        std::stable_sort(expected.begin(), expected.end(),
-                         [](const QString& a, const QString& b) { return PersonList::Compare(a, b) < 0; });
+        std::vector<qsizetype> expected(size_t(texts.size()));
+        std::iota(expected.begin(), expected.end(), 0);
+        const auto compare = [&](qsizetype a, qsizetype b) {
+            return PersonList::CompareRecords(texts[a], kept[a], texts[b], kept[b]);
+        };
+        std::stable_sort(expected.begin(), expected.end(), [&](qsizetype a, qsizetype b) { return compare(a, b) < 0; });
         expected.erase(std::unique(expected.begin(), expected.end(),
-                                   [](const QString& a, const QString& b) { return PersonList::Compare(a, b) == 0; }),
+                                   [&](qsizetype a, qsizetype b) { return compare(a, b) == 0; }),
                        expected.end());
-        QCOMPARE(list.lines(), expected);
+        QCOMPARE(list.count(), int(expected.size()));
+        for (int i = 0; i < list.count(); ++i) {
+            const qsizetype at = expected[size_t(i)];
+            if (list.at(i) != texts[at] || list.keptAt(i) != kept[at])
+                QFAIL(qPrintable(QStringLiteral("line %1: \"%2\", expected \"%3\"").arg(i).arg(list.at(i), texts[at])));
+        }
     }
 
     // Many edits of lines added since loading: the bytes they leave behind

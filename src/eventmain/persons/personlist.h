@@ -127,6 +127,26 @@ private:
     // caller's), then keeps the first of equal lines.
     void sortAndDropDuplicates();
     void dropDuplicates();
+    // Whether a was stored before b (the file's lines first, in their order).
+    static bool storedBefore(const Entry& a, const Entry& b)
+    {
+        if ((a.flags & Added) != (b.flags & Added))
+            return !(a.flags & Added);
+        return a.offset < b.offset;
+    }
+    // The list's order, equal lines in the order they were stored.
+    bool lessInStoreOrder(const Entry& a, const Entry& b) const
+    {
+        const int c = compareEntries(a, b);
+        return c != 0 ? c < 0 : storedBefore(a, b);
+    }
+    // Sorts a run of lines that compare by their bytes (lines of one date, or
+    // lines without one) and marks the repeated ones. Long runs are sorted
+    // by chunks of their bytes (sortRunByChunks); the first `start` bytes of
+    // the run's lines are known to be equal.
+    void sortRun(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, quint32 start);
+    void sortRunByChunks(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, quint32 start);
+    void markRepeated(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last);
     qsizetype boundOf(const Entry& line, bool upper) const;
 
     std::vector<Entry> m_entries;

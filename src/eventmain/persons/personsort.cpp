@@ -40,20 +40,9 @@ void PersonList::sortAndDropDuplicates()
             m_entries[next[g]++] = e;
         }
     }
-    const auto inStoreOrder = [this](const Entry& a, const Entry& b) {
-        const int c = compareEntries(a, b);
-        if (c != 0)
-            return c < 0;
-        if ((a.flags & Added) != (b.flags & Added))
-            return !(a.flags & Added);
-        return a.offset < b.offset;
-    };
+    const auto inStoreOrder = [this](const Entry& a, const Entry& b) { return lessInStoreOrder(a, b); };
     const auto byKeyInStoreOrder = [](const Entry& a, const Entry& b) {
-        if (a.dateKey() != b.dateKey())
-            return a.dateKey() < b.dateKey();
-        if ((a.flags & Added) != (b.flags & Added))
-            return !(a.flags & Added);
-        return a.offset < b.offset;
+        return a.dateKey() != b.dateKey() ? a.dateKey() < b.dateKey() : storedBefore(a, b);
     };
     for (size_t g = 0; g < Groups; ++g) {
         const auto groupEnd = m_entries.begin() + qsizetype(begin[g + 1]);
@@ -62,25 +51,17 @@ void PersonList::sortAndDropDuplicates()
         while (run != groupEnd) {
             const quint32 key = run->dateKey();
             const auto runEnd = std::find_if(run, groupEnd, [key](const Entry& e) { return e.dateKey() != key; });
-            // Ask for all of the run's lines at once rather than waiting for
-            // each in turn, then sort them and mark the repeated ones while
-            // they are at hand (lines of different dates are never equal).
-#if defined(__GNUC__)
-            for (auto it = run; it != runEnd; ++it)
-                __builtin_prefetch(bytesOf(*it).data());
-#endif
-            std::sort(run, runEnd, inStoreOrder);
-            for (auto kept = run, it = run + (run != runEnd ? 1 : 0); it != runEnd; ++it) {
-                if (compareEntries(*kept, *it) == 0)
-                    it->flags |= Repeated;
-                else
-                    kept = it;
-            }
+            // Lines of one date are equal in their first eight bytes.
+            sortRun(run, runEnd, key == NoDate ? 0 : 8);
             run = runEnd;
         }
     }
-    const auto last = m_entries.begin() + qsizetype(begin[Groups - 1]);
-    std::inplace_merge(m_entries.begin(), last, m_entries.end(), inStoreOrder);
+    // The last group ends with the lines without a date key; before them it
+    // may hold a few digit runs too large for a date, which are in order
+    // with the groups before.
+    const auto undated = std::partition_point(m_entries.begin() + qsizetype(begin[Groups - 1]), m_entries.end(),
+                                              [](const Entry& e) { return e.dateKey() != NoDate; });
+    std::inplace_merge(m_entries.begin(), undated, m_entries.end(), inStoreOrder);
     const auto end = std::remove_if(m_entries.begin(), m_entries.end(), [this](const Entry& e) {
         if (!(e.flags & Repeated))
             return false;
@@ -89,6 +70,34 @@ void PersonList::sortAndDropDuplicates()
         return true;
     });
     m_entries.erase(end, m_entries.end());
+}
+
+void PersonList::sortRun(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, quint32 start)
+{
+    // Long runs would be sorted with a look at two lines far apart in memory
+    // for each comparison; they go by chunks of their bytes instead.
+    constexpr qsizetype ByChunks = 256;
+    if (!wide() && last - first >= ByChunks)
+        return sortRunByChunks(first, last, start);
+    // Ask for all of the run's lines at once rather than waiting for each in
+    // turn, then sort them and mark the repeated ones while they are at hand
+    // (lines of different dates are never equal).
+#if defined(__GNUC__)
+    for (auto it = first; it != last; ++it)
+        __builtin_prefetch(bytesOf(*it).data());
+#endif
+    std::sort(first, last, [this](const Entry& a, const Entry& b) { return lessInStoreOrder(a, b); });
+    markRepeated(first, last);
+}
+
+void PersonList::markRepeated(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last)
+{
+    for (auto kept = first, it = first + (first != last ? 1 : 0); it != last; ++it) {
+        if (compareEntries(*kept, *it) == 0)
+            it->flags |= Repeated;
+        else
+            kept = it;
+    }
 }
 
 void PersonList::dropDuplicates()
