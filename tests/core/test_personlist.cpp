@@ -257,24 +257,32 @@ private Q_SLOTS:
         QTest::addColumn<int>("lines");
         QTest::addColumn<QString>("head");
         QTest::addColumn<bool>("withLong");
-        QTest::newRow("few short lines") << 400 << QString() << false;
-        QTest::newRow("long run without dates") << 4000 << QString() << true;
-        QTest::newRow("long run of one date") << 4000 << QStringLiteral("07041990") << true;
+        QTest::addColumn<bool>("asciiOnly");
+        QTest::newRow("few short lines") << 400 << QString() << false << false;
+        QTest::newRow("long run without dates") << 4000 << QString() << true << false;
+        QTest::newRow("long run of one date") << 4000 << QStringLiteral("07041990") << true << false;
+        QTest::newRow("long ASCII run without dates") << 4000 << QString() << true << true;
+        QTest::newRow("long ASCII run of one date") << 4000 << QStringLiteral("07041990") << true << true;
     }
     void orderOfBytesIsOrderOfTexts()
     {
         QFETCH(int, lines);
         QFETCH(QString, head);
         QFETCH(bool, withLong);
+        QFETCH(bool, asciiOnly);
         QStringList alphabet{
             "a", "A", "k", "K", "s", "S", "z", "0", "9", " ", "\u00E9", "\u00C9", "\u00DF", "\u1E9E",
             "\u212A", "\u017F", "\u0416", "\u0436", "\u01C4", "\u01C5", "\u01C6", "\u0130", "\u0131",
-            "\uFEFF", "\uFFFD", "\U00010400", "\U00010428", "\U0001F600", "\uE000"};
+            "\uFEFF", "\uFFFD", "\U00010400", "\U00010428", "\U0001F600", "\U00020000", "\uE000", "Z", "_", "@", "\u00FF"};
         if (withLong) {
             alphabet << QString(QChar(0)) << "Smirnova Anna " << "SMIRNOVA ANNA " << "smirnova anna\u212A"
                      << "Smirnova \u0410\u043D\u043D\u0430" << "Smirnova " << QString(9, 'x') << QString(9, 'X')
                      << "\u017Fmirnova";
         }
+        if (asciiOnly)
+            alphabet.removeIf([](const QString& piece) {
+                return std::any_of(piece.begin(), piece.end(), [](QChar c) { return c.unicode() >= 0x80; });
+            });
         QRandomGenerator random(7);
         QStringList texts{head};
         QList<QByteArray> kept{QByteArray()};
