@@ -41,13 +41,14 @@ void PersonList::sortAndDropDuplicates()
         }
     }
     const auto inStoreOrder = [this](const Entry& a, const Entry& b) { return lessInStoreOrder(a, b); };
-    const auto byKeyInStoreOrder = [](const Entry& a, const Entry& b) {
-        return a.dateKey() != b.dateKey() ? a.dateKey() < b.dateKey() : storedBefore(a, b);
-    };
+    // Lines of one key are sorted by their bytes, equal ones in store order,
+    // afterwards: here only the keys count.
+    const auto byKey = [](const Entry& a, const Entry& b) { return a.dateKey() < b.dateKey(); };
     for (size_t g = 0; g < Groups; ++g) {
         const auto groupEnd = m_entries.begin() + qsizetype(begin[g + 1]);
         auto run = m_entries.begin() + qsizetype(begin[g]);
-        std::sort(run, groupEnd, byKeyInStoreOrder);
+        if (!std::is_sorted(run, groupEnd, byKey))
+            std::sort(run, groupEnd, byKey);
         while (run != groupEnd) {
             const quint32 key = run->dateKey();
             const auto runEnd = std::find_if(run, groupEnd, [key](const Entry& e) { return e.dateKey() != key; });

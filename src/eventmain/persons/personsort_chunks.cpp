@@ -26,17 +26,22 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 namespace almarin {
 
 namespace {
 
+// Left uninitialised when made, so that a large array of them can be given
+// large pages before it is first written.
 struct Chunk {
-    quint64 key = 0;
-    quint32 index = 0;   // of the line in the run
-    quint32 cursor = 0;  // the byte the line's next key starts at
+    quint64 key;
+    quint32 index;   // of the line in the run
+    quint32 cursor;  // the byte the line's next key starts at
 };
 
 // The next eight bytes from `at` as a key; false if one of them is not ASCII.
@@ -111,6 +116,56 @@ bool EndedIn(quint64 key, bool chars)
     return chars ? (key & 0x1FFFFF) == 0 : (key & 0xFF) == 0;
 }
 
+// The bits in which the keys of [first, last) are not all alike.
+quint64 DifferingBits(const Chunk* first, const Chunk* last)
+{
+    quint64 differ = 0;
+    for (const Chunk* c = first; c != last; ++c)
+        differ |= c->key ^ first->key;
+    return differ;
+}
+
+// Sorts chunks by their keys a byte at a time, from the highest byte in
+// which they differ (`differ`, see DifferingBits), in place: each byte's
+// values are moved to their parts in one pass. Small parts by comparison.
+void SortByKey(Chunk* first, Chunk* last, quint64 differ)
+{
+    if (differ == 0)
+        return;
+    if (last - first < 64) {
+        std::sort(first, last, [](const Chunk& a, const Chunk& b) { return a.key < b.key; });
+        return;
+    }
+    const int shift = (63 - std::countl_zero(differ)) & ~7;
+    const auto byte = [shift](const Chunk& c) { return size_t(c.key >> shift) & 0xFF; };
+    size_t count[256] = {};
+    for (const Chunk* c = first; c != last; ++c)
+        ++count[byte(*c)];
+    size_t begin[257];
+    size_t next[256];
+    begin[0] = 0;
+    for (size_t b = 0; b < 256; ++b) {
+        begin[b + 1] = begin[b] + count[b];
+        next[b] = begin[b];
+    }
+    for (size_t b = 0; b < 256; ++b) {
+        while (next[b] < begin[b + 1]) {
+            Chunk c = first[next[b]];
+            for (size_t to = byte(c); to != b; to = byte(c))
+                std::swap(c, first[next[to]++]);
+            first[next[b]++] = c;
+        }
+    }
+    if (shift == 0)
+        return;
+    for (size_t b = 0; b < 256; ++b) {
+        Chunk* const from = first + begin[b];
+        Chunk* const to = first + begin[b + 1];
+        if (to - from > 1)
+            SortByKey(from, to, DifferingBits(from, to));
+    }
+}
+
 struct Group {
     quint32 begin;
     quint32 end;
@@ -126,15 +181,15 @@ void PersonList::sortRunByChunks(std::vector<Entry>::iterator first, std::vector
     Entry* const run = &*first;
     const quint32 count = quint32(kept - first);
 
-    std::vector<Chunk> chunks(count);
-    AdviseLargePages(chunks.data(), chunks.size() * sizeof(Chunk));
+    std::unique_ptr<Chunk[]> chunks(new Chunk[count]);
+    AdviseLargePages(chunks.get(), count * sizeof(Chunk));
     for (quint32 i = 0; i < count; ++i)
         chunks[i] = Chunk{0, i, start};
 
     const auto lineOf = [this, run](const Chunk& c) { return reinterpret_cast<const uchar*>(bytesOf(run[c.index]).data()); };
     // The lines of chunks[from, to) by compareEntries, equal ones in store order.
     const auto sortByLines = [&](quint32 from, quint32 to) {
-        std::sort(chunks.begin() + from, chunks.begin() + to,
+        std::sort(chunks.get() + from, chunks.get() + to,
                   [&](const Chunk& a, const Chunk& b) { return lessInStoreOrder(run[a.index], run[b.index]); });
         for (quint32 keptAt = from, i = from + 1; i < to; ++i) {
             if (compareEntries(run[chunks[keptAt].index], run[chunks[i].index]) == 0)
@@ -195,11 +250,9 @@ void PersonList::sortRunByChunks(std::vector<Entry>::iterator first, std::vector
             continue;
         }
 
-        const auto from = chunks.begin() + group.begin;
-        const auto to = chunks.begin() + group.end;
-        const quint64 firstKey = from->key;
-        if (std::any_of(from + 1, to, [firstKey](const Chunk& c) { return c.key != firstKey; }))
-            std::sort(from, to, [](const Chunk& a, const Chunk& b) { return a.key < b.key; });
+        Chunk* const from = chunks.get() + group.begin;
+        Chunk* const to = chunks.get() + group.end;
+        SortByKey(from, to, DifferingBits(from, to));
         for (quint32 begin = group.begin; begin < group.end;) {
             const quint64 key = chunks[begin].key;
             quint32 end = begin + 1;
@@ -208,7 +261,7 @@ void PersonList::sortRunByChunks(std::vector<Entry>::iterator first, std::vector
             if (end - begin > 1) {
                 if (EndedIn(key, chars)) {
                     // Equal lines: the first stored stays.
-                    std::sort(chunks.begin() + begin, chunks.begin() + end, [run](const Chunk& a, const Chunk& b) {
+                    std::sort(chunks.get() + begin, chunks.get() + end, [run](const Chunk& a, const Chunk& b) {
                         return storedBefore(run[a.index], run[b.index]);
                     });
                     for (quint32 i = begin + 1; i < end; ++i)
@@ -232,8 +285,8 @@ void PersonList::sortRunByChunks(std::vector<Entry>::iterator first, std::vector
         const Entry e = run[chunks[i].index];
         std::memcpy(static_cast<void*>(&chunks[i]), &e, sizeof e);
     }
-    std::memcpy(static_cast<void*>(run), chunks.data(), count * sizeof(Entry));
-    chunks = {};
+    std::memcpy(static_cast<void*>(run), chunks.get(), count * sizeof(Entry));
+    chunks.reset();
 
     if (kept != last) {
         const auto less = [this](const Entry& a, const Entry& b) { return lessInStoreOrder(a, b); };
