@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <cstdint>
+#include <limits>
 
 using namespace almarin;
 using namespace almarin::fuzz;
@@ -92,6 +93,8 @@ void DrawPages(AppState& state)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     StartApplication();
+    // Every run of two lines or more is sorted by chunks of its bytes.
+    PersonList::chunkSortFrom = 2;
     return 0;
 }
 
@@ -110,6 +113,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(PersonList::CompareRecords(state.persons.at(i - 1), state.persons.keptAt(i - 1),
                                               state.persons.at(i), state.persons.keptAt(i))
                    < 0);
+
+    // Sorting runs of lines by chunks of their bytes, or by comparing whole
+    // lines, gives the same list.
+    {
+        const qsizetype chunkSortFrom = PersonList::chunkSortFrom;
+        PersonList::chunkSortFrom = std::numeric_limits<qsizetype>::max();
+        PersonList byLines;
+        FUZZ_CHECK(LoadPersonFile(path, byLines).ok);
+        PersonList::chunkSortFrom = chunkSortFrom;
+        FUZZ_CHECK(byLines.count() == state.persons.count());
+        for (int i = 0; i < byLines.count(); ++i)
+            FUZZ_CHECK(byLines.at(i) == state.persons.at(i) && byLines.keptAt(i) == state.persons.keptAt(i));
+    }
 
     // Show the month and the day of the first dated record.
     for (const QString& line : state.persons.lines()) {

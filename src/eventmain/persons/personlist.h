@@ -32,6 +32,12 @@ public:
     // that differ in any other byte both stay.
     static int CompareRecords(const QString& a, const QByteArray& keptA, const QString& b, const QByteArray& keptB);
 
+    // Runs of at least this many lines that are ordered by their bytes (of
+    // one date, or without one) are sorted by chunks of those bytes, shorter
+    // runs by comparing whole lines; both give the same order. Fuzzing sets
+    // it low, so that short files are sorted both ways.
+    static inline qsizetype chunkSortFrom = 256;
+
     int count() const { return int(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }
     // The text of the line at `index`.

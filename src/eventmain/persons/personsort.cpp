@@ -77,8 +77,7 @@ void PersonList::sortRun(std::vector<Entry>::iterator first, std::vector<Entry>:
 {
     // Long runs would be sorted with a look at two lines far apart in memory
     // for each comparison; they go by chunks of their bytes instead.
-    constexpr qsizetype ByChunks = 256;
-    if (!wide() && last - first >= ByChunks)
+    if (!wide() && last - first >= std::max<qsizetype>(2, chunkSortFrom))
         return sortRunByChunks(first, last, start);
     // Ask for all of the run's lines at once rather than waiting for each in
     // turn, then sort them and mark the repeated ones while they are at hand
