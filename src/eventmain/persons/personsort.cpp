@@ -76,8 +76,14 @@ void PersonList::sortAndDropDuplicates()
 void PersonList::sortRun(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, quint32 start)
 {
     // Long runs would be sorted with a look at two lines far apart in memory
-    // for each comparison; they go by chunks of their bytes instead.
-    if (!wide() && last - first >= std::max<qsizetype>(2, chunkSortFrom))
+    // for each comparison; they go by chunks of their bytes instead. The
+    // chunks take as much memory as the run's entries while it is sorted: a
+    // run of lines so many and short that they would take more than the
+    // bytes of all lines is sorted by comparing lines, so that the list
+    // never takes more than its entries and twice its bytes.
+    const qsizetype lines = last - first;
+    const qsizetype room = std::max<qsizetype>(m_read.size() + m_added.size(), qsizetype(1) << 20);
+    if (!wide() && lines >= std::max<qsizetype>(2, chunkSortFrom) && lines <= room / qsizetype(sizeof(Entry)))
         return sortRunByChunks(first, last, start);
     // Ask for all of the run's lines at once rather than waiting for each in
     // turn, then sort them and mark the repeated ones while they are at hand
