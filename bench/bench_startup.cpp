@@ -20,6 +20,7 @@
 
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -200,6 +201,26 @@ void BM_Start_PersonFileOneDate(benchmark::State& state)
     });
 }
 
+// Distinct lines of nine bytes (not person records, no dates), in no order:
+// the most lines a file of its size can hold without repeating one.
+void BM_Start_PersonFileTinyLines(benchmark::State& state)
+{
+    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [&state](QFile& f) {
+        QByteArray block;
+        const qint64 n = state.range(0);
+        for (qint64 i = 0; i < n; ++i) {
+            char line[16];
+            std::snprintf(line, sizeof line, "x%07llx\n", static_cast<unsigned long long>((i * 7919) % n));
+            block += line;
+            if (block.size() > MB) {
+                f.write(block);
+                block.clear();
+            }
+        }
+        f.write(block);
+    });
+}
+
 // A language file at its limit, of empty lines (after the headers).
 void BM_Start_LanguageFile16MBLines(benchmark::State& state)
 {
@@ -272,6 +293,7 @@ BENCHMARK(BM_Start_PersonFileShortLines)->UseManualTime()->Iterations(1)->Unit(b
 // 23,000,000 lines are 494 MiB, near the person file's limit.
 BENCHMARK(BM_Start_PersonFileNoDates)->Arg(5000000)->Arg(23000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFileOneDate)->Arg(5000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFileTinyLines)->Arg(10000000)->Arg(59000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageFile16MBLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageFile2GB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageList2GB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
