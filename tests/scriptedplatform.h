@@ -97,7 +97,7 @@ public:
         questions << QStringLiteral("open picture");
         return take(pictureAnswers, QString());
     }
-    bool confirm(QWidget*, const QString& title, const QString& text) override
+    bool confirm(QWidget*, const QString& title, const QString& text, const QString&, const QString&) override
     {
         questions << title + QLatin1Char('|') + text;
         return take(confirmAnswers, false);

@@ -47,8 +47,10 @@ public:
     // The open-picture dialog, offering every picture format the program reads.
     virtual QString openPictureFileName(QWidget* parent) = 0;
 
-    // A question with OK and Cancel; true for OK.
-    virtual bool confirm(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question with OK and Cancel, captioned in the window language; true
+    // for OK.
+    virtual bool confirm(QWidget* parent, const QString& title, const QString& text, const QString& okText,
+                         const QString& cancelText) = 0;
     // An error the user has to read.
     virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
 

@@ -96,10 +96,16 @@ QString QtPlatform::openPictureFileName(QWidget* parent)
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
 }
 
-bool QtPlatform::confirm(QWidget* parent, const QString& title, const QString& text)
+bool QtPlatform::confirm(QWidget* parent, const QString& title, const QString& text, const QString& okText,
+                         const QString& cancelText)
 {
-    return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
-        == QMessageBox::Ok;
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    if (!okText.isEmpty())
+        box.button(QMessageBox::Ok)->setText(okText);
+    if (!cancelText.isEmpty())
+        box.button(QMessageBox::Cancel)->setText(cancelText);
+    return box.exec() == QMessageBox::Ok;
 }
 
 void QtPlatform::showError(QWidget* parent, const QString& title, const QString& text)

@@ -20,7 +20,8 @@ public:
     QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& proposed) override;
     QString openPictureFileName(QWidget* parent) override;
-    bool confirm(QWidget* parent, const QString& title, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& title, const QString& text, const QString& okText,
+                 const QString& cancelText) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
     SaveFailureChoice askRetryOrQuit(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<QDate> pickDate(QWidget* parent, QDate initial, const QString& okText,

@@ -350,7 +350,7 @@ void TTuneForm::BitBtnDelClick()
 {
     if (m_state.holidays.rows.isEmpty())
         return;
-    if (!m_platform.confirm(this, QStringLiteral(" "), m_state.texts.messageDelete))
+    if (!m_platform.confirm(this, QStringLiteral(" "), m_state.texts.messageDelete, m_state.texts.buttonOK, m_state.texts.buttonCancel))
         return;
     const int selected = selectedHolidayRow();
     if (selected < 0)

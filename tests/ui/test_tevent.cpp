@@ -3,6 +3,7 @@
 
 #include "eventmain/window/pageview.h"
 #include "platform/calendardialog.h"
+#include "platform/qtplatform.h"
 #include "dialogdriver.h"
 #include "program.h"
 #include "testfiles.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -436,6 +438,22 @@ private Q_SLOTS:
         QFETCH(QString, format);
         QFETCH(QDate, date);
         QCOMPARE(ParseTypedDate(text, format), date);
+    }
+
+    // Questions carry the window language's captions on their buttons.
+    void questionsAreCaptionedInTheWindowLanguage()
+    {
+        QtPlatform platform;
+        QStringList captions;
+        QTimer::singleShot(0, [&captions] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            captions << box->button(QMessageBox::Ok)->text() << box->button(QMessageBox::Cancel)->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        QVERIFY(!platform.confirm(nullptr, QStringLiteral("Удалить?"), QStringLiteral("Иванов Иван"),
+                                  QStringLiteral("ОК"), QStringLiteral("Отмена")));
+        QCOMPARE(captions, (QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}));
     }
 
     // Paging to another month keeps the picked day, or the month's last day.

@@ -121,7 +121,7 @@ void TEvent::closeEvent(QCloseEvent* event)
         // The import owns the person list: the window closes once it has
         // ended, if the user wants it stopped.
         event->ignore();
-        if (!m_closeAfterImport && m_platform.confirm(this, windowTitle(), m_state.texts.importRunning)) {
+        if (!m_closeAfterImport && m_platform.confirm(this, windowTitle(), m_state.texts.importRunning, m_state.texts.buttonOK, m_state.texts.buttonCancel)) {
             m_stopImport = true;
             m_closeAfterImport = true;
         }

@@ -49,7 +49,7 @@ void TEvent::ActionImport1Execute()
     const QString question = format == ImportFormat::Gedcom ? m_state.texts.messageDataGedcom
                            : format == ImportFormat::VCard  ? m_state.texts.messageDataVCard
                                                             : m_state.texts.messageData;
-    if (!m_platform.confirm(this, m_state.texts.messageImport, question))
+    if (!m_platform.confirm(this, m_state.texts.messageImport, question, m_state.texts.buttonOK, m_state.texts.buttonCancel))
         return;
     ImportFile(path);
 }

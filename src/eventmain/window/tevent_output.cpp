@@ -98,7 +98,8 @@ bool TEvent::SavePage(QString path)
                                     tr("The page is %1 x %2 pixels, too large to be saved as a picture.\n\n"
                                        "Save it as a PDF instead?")
                                         .arg(page.size.width())
-                                        .arg(page.size.height())))
+                                        .arg(page.size.height()),
+                                    m_state.texts.buttonOK, m_state.texts.buttonCancel))
                 return false;
             const QFileInfo chosen(path);
             QString pdf = m_platform.savePictureFileName(

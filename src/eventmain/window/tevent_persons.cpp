@@ -49,7 +49,7 @@ void TEvent::ActionDel1Execute()
     if (m_state.importRunning || !m_state.view.hasCurrentPerson())
         return;
     const QString name = PersonName(m_state.persons.at(m_state.view.selectedPerson));
-    if (!m_platform.confirm(this, m_state.texts.messageDelete, name))
+    if (!m_platform.confirm(this, m_state.texts.messageDelete, name, m_state.texts.buttonOK, m_state.texts.buttonCancel))
         return;
     DeleteCurrentPerson();
 }
