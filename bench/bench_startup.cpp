@@ -165,52 +165,16 @@ void BM_Start_PersonFileShortLines(benchmark::State& state)
     StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [](QFile& f) { Repeat(f, "a\nb\n", 25 * MB); });
 }
 
-// Lines without dates (damaged, or not person records at all), in no order:
-// they cannot be sorted by their dates.
-void BM_Start_PersonFileNoDates(benchmark::State& state)
+// A person file of `n` lines made by `format` (printf, one number) from the
+// numbers 0 .. n-1 in a scattered order, written in large blocks.
+void StartWithNumberedLines(benchmark::State& state, const char* format)
 {
-    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [&state](QFile& f) {
+    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [&state, format](QFile& f) {
         QByteArray block;
         const qint64 n = state.range(0);
         for (qint64 i = 0; i < n; ++i) {
-            block += QString::asprintf("Smirnova Anna %lld\n", static_cast<long long>((i * 7919) % n)).toUtf8();
-            if (block.size() > MB) {
-                f.write(block);
-                block.clear();
-            }
-        }
-        f.write(block);
-    });
-}
-
-// A family tree in which every person was born on one day, in no order: the
-// lines of that day are sorted by their names.
-void BM_Start_PersonFileOneDate(benchmark::State& state)
-{
-    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [&state](QFile& f) {
-        QByteArray block;
-        const qint64 n = state.range(0);
-        for (qint64 i = 0; i < n; ++i) {
-            block += QString::asprintf("07041990Smirnova Anna %lld\n", static_cast<long long>((i * 7919) % n)).toUtf8();
-            if (block.size() > MB) {
-                f.write(block);
-                block.clear();
-            }
-        }
-        f.write(block);
-    });
-}
-
-// Distinct lines of nine bytes (not person records, no dates), in no order:
-// the most lines a file of its size can hold without repeating one.
-void BM_Start_PersonFileTinyLines(benchmark::State& state)
-{
-    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [&state](QFile& f) {
-        QByteArray block;
-        const qint64 n = state.range(0);
-        for (qint64 i = 0; i < n; ++i) {
-            char line[16];
-            std::snprintf(line, sizeof line, "x%07llx\n", static_cast<unsigned long long>((i * 7919) % n));
+            char line[64];
+            std::snprintf(line, sizeof line, format, static_cast<long long>((i * 7919) % n));
             block += line;
             if (block.size() > MB) {
                 f.write(block);
@@ -219,6 +183,27 @@ void BM_Start_PersonFileTinyLines(benchmark::State& state)
         }
         f.write(block);
     });
+}
+
+// Lines without dates (damaged, or not person records at all), in no order:
+// they cannot be sorted by their dates.
+void BM_Start_PersonFileNoDates(benchmark::State& state)
+{
+    StartWithNumberedLines(state, "Smirnova Anna %lld\n");
+}
+
+// A family tree in which every person was born on one day, in no order: the
+// lines of that day are sorted by their names.
+void BM_Start_PersonFileOneDate(benchmark::State& state)
+{
+    StartWithNumberedLines(state, "07041990Smirnova Anna %lld\n");
+}
+
+// Distinct lines of nine bytes (not person records, no dates), in no order:
+// the most lines a file of its size can hold without repeating one.
+void BM_Start_PersonFileTinyLines(benchmark::State& state)
+{
+    StartWithNumberedLines(state, "x%07llx\n");
 }
 
 // A language file at its limit, of empty lines (after the headers).
