@@ -125,6 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(byLines.count() == state.persons.count());
         for (int i = 0; i < byLines.count(); ++i)
             FUZZ_CHECK(byLines.at(i) == state.persons.at(i) && byLines.keptAt(i) == state.persons.keptAt(i));
+        // And sorted in the entries' own memory, as runs too many for a side
+        // array are.
+        PersonList::sortRunsInPlace = true;
+        PersonList inPlace;
+        FUZZ_CHECK(LoadPersonFile(path, inPlace).ok);
+        PersonList::sortRunsInPlace = false;
+        FUZZ_CHECK(inPlace.count() == state.persons.count());
+        for (int i = 0; i < inPlace.count(); ++i)
+            FUZZ_CHECK(inPlace.at(i) == state.persons.at(i) && inPlace.keptAt(i) == state.persons.keptAt(i));
     }
 
     // Show the month and the day of the first dated record.

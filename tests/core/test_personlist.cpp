@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <numeric>
 
@@ -258,11 +259,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("head");
         QTest::addColumn<bool>("withLong");
         QTest::addColumn<bool>("asciiOnly");
-        QTest::newRow("few short lines") << 400 << QString() << false << false;
-        QTest::newRow("long run without dates") << 4000 << QString() << true << false;
-        QTest::newRow("long run of one date") << 4000 << QStringLiteral("07041990") << true << false;
-        QTest::newRow("long ASCII run without dates") << 4000 << QString() << true << true;
-        QTest::newRow("long ASCII run of one date") << 4000 << QStringLiteral("07041990") << true << true;
+        QTest::addColumn<bool>("inPlace");  // runs sorted in their entries' memory
+        QTest::newRow("few short lines") << 400 << QString() << false << false << false;
+        QTest::newRow("long run without dates") << 4000 << QString() << true << false << false;
+        QTest::newRow("long run of one date") << 4000 << QStringLiteral("07041990") << true << false << false;
+        QTest::newRow("long ASCII run without dates") << 4000 << QString() << true << true << false;
+        QTest::newRow("long ASCII run of one date") << 4000 << QStringLiteral("07041990") << true << true << false;
+        QTest::newRow("in place: long run without dates") << 4000 << QString() << true << false << true;
+        QTest::newRow("in place: long ASCII run of one date") << 4000 << QStringLiteral("07041990") << true << true
+                                                              << true;
+        QTest::newRow("in place, two bytes at a time: ASCII run without dates") << 110000 << QString() << true << true
+                                                                                << true;
     }
     void orderOfBytesIsOrderOfTexts()
     {
@@ -270,6 +277,9 @@ private Q_SLOTS:
         QFETCH(QString, head);
         QFETCH(bool, withLong);
         QFETCH(bool, asciiOnly);
+        QFETCH(bool, inPlace);
+        PersonList::sortRunsInPlace = inPlace;
+        const auto resetSort = qScopeGuard([] { PersonList::sortRunsInPlace = false; });
         QStringList alphabet{
             "a", "A", "k", "K", "s", "S", "z", "0", "9", " ", "\u00E9", "\u00C9", "\u00DF", "\u1E9E",
             "\u212A", "\u017F", "\u0416", "\u0436", "\u01C4", "\u01C5", "\u01C6", "\u0130", "\u0131",

@@ -31,20 +31,26 @@ void PersonList::assignFromFile(QByteArray bytes)
     // many times its size as entries: a short line that repeats one seen
     // recently is left out at once. The first of equal lines stays anyway.
     constexpr qsizetype Short = 16;
-    std::vector<qint64> recentShort(size_t(1) << 16, -1);
+    // Per slot the last short line whose hash led there, and its whole hash:
+    // a line is compared with it only when their hashes agree.
+    struct Seen {
+        qint64 entry = -1;
+        quint32 hash = 0;
+    };
+    std::vector<Seen> recentShort(size_t(1) << 16);
     m_form = ForEachPersonLine(m_read, tail, [&, narrow](qsizetype offset, qsizetype size) {
         if (size < Short) {
             quint32 hash = 2166136261u;
             for (qsizetype i = 0; i < size; ++i)
                 hash = (hash ^ uchar(m_read[offset + i])) * 16777619u;
-            qint64& seen = recentShort[(hash ^ (hash >> 16)) & 0xFFFF];
-            if (seen >= 0) {
-                const Entry& before = m_entries[size_t(seen)];
+            Seen& seen = recentShort[(hash ^ (hash >> 16)) & 0xFFFF];
+            if (seen.entry >= 0 && seen.hash == hash) {
+                const Entry& before = m_entries[size_t(seen.entry)];
                 if (qsizetype(before.size) == size
                     && std::memcmp(m_read.constData() + before.offset, m_read.constData() + offset, size_t(size)) == 0)
                     return;
             }
-            seen = qint64(m_entries.size());
+            seen = {qint64(m_entries.size()), hash};
         }
         Entry e;
         e.offset = offset;

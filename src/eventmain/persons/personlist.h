@@ -37,6 +37,9 @@ public:
     // runs by comparing whole lines; both give the same order. Fuzzing sets
     // it low, so that short files are sorted both ways.
     static inline qsizetype chunkSortFrom = 256;
+    // Sorts such runs in the memory of their own entries even where a side
+    // array would fit (tests, fuzzing).
+    static inline bool sortRunsInPlace = false;
 
     int count() const { return int(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }
@@ -152,7 +155,11 @@ private:
     // the run's lines are known to be equal.
     void sortRun(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, quint32 start);
     void sortRunByChunks(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, quint32 start);
-    void markRepeated(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last);
+    // Runs too many and short for sortRunByChunks: sorted in the memory of
+    // their own entries.
+    void sortRunInPlace(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, quint32 start);
+    // Marks the lines of a sorted range equal to the one before them.
+    void markRepeated(Entry* first, Entry* last);
     qsizetype boundOf(const Entry& line, bool upper) const;
 
     std::vector<Entry> m_entries;

@@ -83,8 +83,12 @@ void PersonList::sortRun(std::vector<Entry>::iterator first, std::vector<Entry>:
     // never takes more than its entries and twice its bytes.
     const qsizetype lines = last - first;
     const qsizetype room = std::max<qsizetype>(m_read.size() + m_added.size(), qsizetype(1) << 20);
-    if (!wide() && lines >= std::max<qsizetype>(2, chunkSortFrom) && lines <= room / qsizetype(sizeof(Entry)))
-        return sortRunByChunks(first, last, start);
+    if (!wide() && lines >= std::max<qsizetype>(2, chunkSortFrom)) {
+        if (lines <= room / qsizetype(sizeof(Entry)) && !sortRunsInPlace)
+            return sortRunByChunks(first, last, start);
+        // Otherwise the lines are sorted in the memory of their entries.
+        return sortRunInPlace(first, last, start);
+    }
     // Ask for all of the run's lines at once rather than waiting for each in
     // turn, then sort them and mark the repeated ones while they are at hand
     // (lines of different dates are never equal).
@@ -93,12 +97,13 @@ void PersonList::sortRun(std::vector<Entry>::iterator first, std::vector<Entry>:
         __builtin_prefetch(bytesOf(*it).data());
 #endif
     std::sort(first, last, [this](const Entry& a, const Entry& b) { return lessInStoreOrder(a, b); });
-    markRepeated(first, last);
+    Entry* const from = first == last ? nullptr : &*first;
+    markRepeated(from, from + (last - first));
 }
 
-void PersonList::markRepeated(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last)
+void PersonList::markRepeated(Entry* first, Entry* last)
 {
-    for (auto kept = first, it = first + (first != last ? 1 : 0); it != last; ++it) {
+    for (Entry* kept = first, *it = first + (first != last ? 1 : 0); it != last; ++it) {
         if (compareEntries(*kept, *it) == 0)
             it->flags |= Repeated;
         else

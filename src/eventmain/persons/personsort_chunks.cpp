@@ -291,7 +291,7 @@ void PersonList::sortRunByChunks(std::vector<Entry>::iterator first, std::vector
     if (kept != last) {
         const auto less = [this](const Entry& a, const Entry& b) { return lessInStoreOrder(a, b); };
         std::sort(kept, last, less);
-        markRepeated(kept, last);
+        markRepeated(&*kept, &*kept + (last - kept));
         std::inplace_merge(first, kept, last, less);
     }
 }
