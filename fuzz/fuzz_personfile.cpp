@@ -114,26 +114,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                               state.persons.at(i), state.persons.keptAt(i))
                    < 0);
 
-    // Sorting runs of lines by chunks of their bytes, or by comparing whole
-    // lines, gives the same list.
+    // Sorting runs of lines by chunks of their bytes, by comparing whole
+    // lines, or in the entries' own memory (as runs too many for a side array
+    // are) gives the same list.
     {
-        const qsizetype chunkSortFrom = PersonList::chunkSortFrom;
-        PersonList::chunkSortFrom = std::numeric_limits<qsizetype>::max();
-        PersonList byLines;
-        FUZZ_CHECK(LoadPersonFile(path, byLines).ok);
-        PersonList::chunkSortFrom = chunkSortFrom;
-        FUZZ_CHECK(byLines.count() == state.persons.count());
-        for (int i = 0; i < byLines.count(); ++i)
-            FUZZ_CHECK(byLines.at(i) == state.persons.at(i) && byLines.keptAt(i) == state.persons.keptAt(i));
-        // And sorted in the entries' own memory, as runs too many for a side
-        // array are.
-        PersonList::sortRunsInPlace = true;
-        PersonList inPlace;
-        FUZZ_CHECK(LoadPersonFile(path, inPlace).ok);
-        PersonList::sortRunsInPlace = false;
-        FUZZ_CHECK(inPlace.count() == state.persons.count());
-        for (int i = 0; i < inPlace.count(); ++i)
-            FUZZ_CHECK(inPlace.at(i) == state.persons.at(i) && inPlace.keptAt(i) == state.persons.keptAt(i));
+        const auto loadedAlike = [&](qsizetype chunkSortFrom, bool inPlace) {
+            const qsizetype usual = PersonList::chunkSortFrom;
+            PersonList::chunkSortFrom = chunkSortFrom;
+            PersonList::sortRunsInPlace = inPlace;
+            PersonList other;
+            FUZZ_CHECK(LoadPersonFile(path, other).ok);
+            PersonList::chunkSortFrom = usual;
+            PersonList::sortRunsInPlace = false;
+            FUZZ_CHECK(other.count() == state.persons.count());
+            for (int i = 0; i < other.count(); ++i)
+                FUZZ_CHECK(other.at(i) == state.persons.at(i) && other.keptAt(i) == state.persons.keptAt(i));
+        };
+        loadedAlike(std::numeric_limits<qsizetype>::max(), false);
+        loadedAlike(PersonList::chunkSortFrom, true);
     }
 
     // Show the month and the day of the first dated record.

@@ -158,6 +158,10 @@ private:
     // Runs too many and short for sortRunByChunks: sorted in the memory of
     // their own entries.
     void sortRunInPlace(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, quint32 start);
+    // The lines kept as bytes, [kept, last), which compare by their Latin-1
+    // text, sorted on their own and merged into the sorted [first, kept).
+    void mergeKept(std::vector<Entry>::iterator first, std::vector<Entry>::iterator kept,
+                   std::vector<Entry>::iterator last);
     // Marks the lines of a sorted range equal to the one before them.
     void markRepeated(Entry* first, Entry* last);
     qsizetype boundOf(const Entry& line, bool upper) const;

@@ -101,6 +101,17 @@ void PersonList::sortRun(std::vector<Entry>::iterator first, std::vector<Entry>:
     markRepeated(from, from + (last - first));
 }
 
+void PersonList::mergeKept(std::vector<Entry>::iterator first, std::vector<Entry>::iterator kept,
+                           std::vector<Entry>::iterator last)
+{
+    if (kept == last)
+        return;
+    const auto less = [this](const Entry& a, const Entry& b) { return lessInStoreOrder(a, b); };
+    std::sort(kept, last, less);
+    markRepeated(&*kept, &*kept + (last - kept));
+    std::inplace_merge(first, kept, last, less);
+}
+
 void PersonList::markRepeated(Entry* first, Entry* last)
 {
     for (Entry* kept = first, *it = first + (first != last ? 1 : 0); it != last; ++it) {

@@ -288,12 +288,7 @@ void PersonList::sortRunByChunks(std::vector<Entry>::iterator first, std::vector
     std::memcpy(static_cast<void*>(run), chunks.get(), count * sizeof(Entry));
     chunks.reset();
 
-    if (kept != last) {
-        const auto less = [this](const Entry& a, const Entry& b) { return lessInStoreOrder(a, b); };
-        std::sort(kept, last, less);
-        markRepeated(&*kept, &*kept + (last - kept));
-        std::inplace_merge(first, kept, last, less);
-    }
+    mergeKept(first, kept, last);
 }
 
 } // namespace almarin

@@ -144,12 +144,7 @@ void PersonList::sortRunInPlace(std::vector<Entry>::iterator first, std::vector<
     }
     restore(&*first, &*first + (last - first));
 
-    if (kept != last) {
-        const auto less = [this](const Entry& a, const Entry& b) { return lessInStoreOrder(a, b); };
-        std::sort(kept, last, less);
-        markRepeated(&*kept, &*kept + (last - kept));
-        std::inplace_merge(first, kept, last, less);
-    }
+    mergeKept(first, kept, last);
 }
 
 } // namespace almarin
