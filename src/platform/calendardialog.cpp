@@ -1,5 +1,7 @@
 #include "calendardialog.h"
 
+#include "common/datetext.h"
+
 #include <QCalendarWidget>
 #include <QApplication>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace almarin {
 
@@ -125,11 +128,15 @@ bool CalendarDialog::eventFilter(QObject* watched, QEvent* event)
 
 QDate ParseTypedDate(const QString& text, const QString& format)
 {
-    // The order of the day, month and year in the format.
-    const qsizetype at[3] = {format.indexOf(QLatin1Char('d')), format.indexOf(QLatin1Char('M')),
-                             format.indexOf(QLatin1Char('y'))};
-    int order[3] = {0, 1, 2};  // the parts in the order they are typed: 0 day, 1 month, 2 year
-    std::sort(std::begin(order), std::end(order), [&at](int a, int b) { return at[a] < at[b]; });
+    // The parts in the order they are typed: 0 day, 1 month, 2 year.
+    std::array<int, 3> order;
+    switch (DateOrderOf(format)) {
+    case DateOrder::DayMonthYear: order = {0, 1, 2}; break;
+    case DateOrder::MonthDayYear: order = {1, 0, 2}; break;
+    case DateOrder::YearMonthDay: order = {2, 1, 0}; break;
+    case DateOrder::YearDayMonth: order = {2, 0, 1}; break;
+    default: return {};
+    }
     static const QRegularExpression numbers(QStringLiteral("[0-9]+"));
     static const QRegularExpression other(QStringLiteral("[^0-9\\s./,-]"));
     QStringList parts;
