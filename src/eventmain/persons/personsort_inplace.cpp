@@ -69,7 +69,8 @@ void PersonList::sortRunInPlace(std::vector<Entry>::iterator first, std::vector<
     if (first == last)
         return;
     std::vector<Group> groups{{&*first, &*first + (kept - first), start}};
-    std::vector<size_t> count;
+    std::vector<size_t> count;  // per value, where its group begins (after the counting)
+    std::vector<size_t> next;   // per value, where its next entry goes
     while (!groups.empty()) {
         const Group g = groups.back();
         groups.pop_back();
@@ -113,7 +114,7 @@ void PersonList::sortRunInPlace(std::vector<Entry>::iterator first, std::vector<
             ++count[digitOf(*e) + 1];
         for (size_t v = 0; v < values; ++v)
             count[v + 1] += count[v];
-        std::vector<size_t> next(count.begin(), count.end() - 1);
+        next.assign(count.begin(), count.end() - 1);
         for (size_t v = 0; v < values; ++v) {
             while (next[v] < count[v + 1]) {
                 Entry e = g.begin[next[v]];
