@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QSet>
 
 using namespace almarin;
@@ -117,6 +118,49 @@ private Q_SLOTS:
             }
             QVERIFY2(found, qPrintable(id + " is missing"));
         }
+    }
+
+    // Lines end at LF, CR and CR LF wherever those fall: at the edges of the
+    // blocks the splitter looks at together (a CR LF split between two), in
+    // runs, at the very start and end. Checked against splitting one byte at
+    // a time, over random texts of every length up to a few blocks.
+    void splitLinesAtEveryEnd()
+    {
+        const auto oneByOne = [](const QByteArray& bytes) {
+            QList<QByteArray> lines;
+            QByteArray current;
+            for (qsizetype i = 0; i < bytes.size(); ++i) {
+                const char c = bytes[i];
+                if (c != '\n' && c != '\r') {
+                    current += c;
+                    continue;
+                }
+                lines << current;
+                current.clear();
+                if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                    ++i;
+            }
+            if (!current.isEmpty())
+                lines << current;
+            return lines;
+        };
+        const char pieces[] = {'\r', '\n', 'a', '\0'};
+        QRandomGenerator random(11);
+        for (int round = 0; round < 3000; ++round) {
+            // Line ends about every byte, every fourth, or every sixteenth.
+            const int ends = 2 << (2 * (round % 3));
+            QByteArray bytes;
+            for (int i = 0; i < round % 70; ++i)
+                bytes += random.bounded(ends) < 2 ? pieces[random.bounded(2)] : pieces[2 + random.bounded(2)];
+            QList<QByteArray> lines;
+            ForEachLine(bytes, [&lines](QByteArrayView line) { lines << line.toByteArray(); });
+            QCOMPARE(lines, oneByOne(bytes));
+        }
+        // A CR LF across the edge of the first block of sixteen bytes.
+        QList<QByteArray> lines;
+        ForEachLine(QByteArray(15, 'x') + "\r\n" + QByteArray(20, 'y'),
+                    [&lines](QByteArrayView line) { lines << line.toByteArray(); });
+        QCOMPARE(lines, (QList<QByteArray>{QByteArray(15, 'x'), QByteArray(20, 'y')}));
     }
 
     void shippedLanguageListNamesTheFiles()
