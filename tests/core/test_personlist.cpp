@@ -259,17 +259,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("head");
         QTest::addColumn<bool>("withLong");
         QTest::addColumn<bool>("asciiOnly");
-        QTest::addColumn<bool>("inPlace");  // runs sorted in their entries' memory
-        QTest::newRow("few short lines") << 400 << QString() << false << false << false;
-        QTest::newRow("long run without dates") << 4000 << QString() << true << false << false;
-        QTest::newRow("long run of one date") << 4000 << QStringLiteral("07041990") << true << false << false;
-        QTest::newRow("long ASCII run without dates") << 4000 << QString() << true << true << false;
-        QTest::newRow("long ASCII run of one date") << 4000 << QStringLiteral("07041990") << true << true << false;
-        QTest::newRow("in place: long run without dates") << 4000 << QString() << true << false << true;
-        QTest::newRow("in place: long ASCII run of one date") << 4000 << QStringLiteral("07041990") << true << true
-                                                              << true;
-        QTest::newRow("in place, two bytes at a time: ASCII run without dates") << 110000 << QString() << true << true
-                                                                                << true;
+        // Runs sorted in their entries' memory: groups below `chunksBelow`
+        // lines go to chunks (0: not in place at all), groups from
+        // `twoBytesFrom` lines on go two bytes at a time (three from 64 times
+        // as many).
+        QTest::addColumn<int>("chunksBelow");
+        QTest::addColumn<int>("twoBytesFrom");
+        const int usualTwo = int(PersonList::inPlaceTwoBytesFrom);
+        QTest::newRow("few short lines") << 400 << QString() << false << false << 0 << usualTwo;
+        QTest::newRow("long run without dates") << 4000 << QString() << true << false << 0 << usualTwo;
+        QTest::newRow("long run of one date") << 4000 << QStringLiteral("07041990") << true << false << 0 << usualTwo;
+        QTest::newRow("long ASCII run without dates") << 4000 << QString() << true << true << 0 << usualTwo;
+        QTest::newRow("long ASCII run of one date") << 4000 << QStringLiteral("07041990") << true << true << 0
+                                                    << usualTwo;
+        QTest::newRow("in place: long run without dates") << 4000 << QString() << true << false << 2 << usualTwo;
+        QTest::newRow("in place, three bytes at a time: long run without dates")
+            << 4000 << QString() << true << false << 2 << 32;
+        QTest::newRow("in place, small groups by chunks: long run of one date")
+            << 4000 << QStringLiteral("07041990") << true << false << 64 << 16;
+        QTest::newRow("in place: long ASCII run of one date")
+            << 4000 << QStringLiteral("07041990") << true << true << 2 << usualTwo;
+        QTest::newRow("in place, on several threads: ASCII run without dates")
+            << 110000 << QString() << true << true << 200 << usualTwo;
+        QTest::newRow("in place, on several threads: run without dates")
+            << 110000 << QString() << true << false << 200 << 2000;
     }
     void orderOfBytesIsOrderOfTexts()
     {
@@ -277,13 +290,23 @@ private Q_SLOTS:
         QFETCH(QString, head);
         QFETCH(bool, withLong);
         QFETCH(bool, asciiOnly);
-        QFETCH(bool, inPlace);
-        PersonList::sortRunsInPlace = inPlace;
-        const auto resetSort = qScopeGuard([] { PersonList::sortRunsInPlace = false; });
+        QFETCH(int, chunksBelow);
+        QFETCH(int, twoBytesFrom);
+        const qsizetype usualChunksBelow = PersonList::inPlaceChunksBelow;
+        const qsizetype usualTwoBytesFrom = PersonList::inPlaceTwoBytesFrom;
+        PersonList::sortRunsInPlace = chunksBelow > 0;
+        PersonList::inPlaceChunksBelow = chunksBelow;
+        PersonList::inPlaceTwoBytesFrom = twoBytesFrom;
+        const auto resetSort = qScopeGuard([=] {
+            PersonList::sortRunsInPlace = false;
+            PersonList::inPlaceChunksBelow = usualChunksBelow;
+            PersonList::inPlaceTwoBytesFrom = usualTwoBytesFrom;
+        });
         QStringList alphabet{
             "a", "A", "k", "K", "s", "S", "z", "0", "9", " ", "\u00E9", "\u00C9", "\u00DF", "\u1E9E",
             "\u212A", "\u017F", "\u0416", "\u0436", "\u01C4", "\u01C5", "\u01C6", "\u0130", "\u0131",
-            "\uFEFF", "\uFFFD", "\U00010400", "\U00010428", "\U0001F600", "\U00020000", "\uE000", "Z", "_", "@", "\u00FF"};
+            "\uFEFF", "\uFFFD", "\U00010400", "\U00010428", "\U0001F600", "\U00020000", "\uE000", "Z", "_", "@", "\u00FF",
+            "\u03A3", "\u03C2"};
         if (withLong) {
             alphabet << QString(QChar(0)) << "Smirnova Anna " << "SMIRNOVA ANNA " << "smirnova anna\u212A"
                      << "Smirnova \u0410\u043D\u043D\u0430" << "Smirnova " << QString(9, 'x') << QString(9, 'X')

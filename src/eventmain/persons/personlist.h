@@ -40,6 +40,13 @@ public:
     // Sorts such runs in the memory of their own entries even where a side
     // array would fit (tests, fuzzing).
     static inline bool sortRunsInPlace = false;
+    // Groups of fewer lines than this, met while a run is sorted in place,
+    // are sorted by chunks: their side array is small. Groups of at least
+    // `inPlaceTwoBytesFrom` lines are put in groups by two bytes at a time,
+    // from 64 times as many by three. Tests set both low, so that short runs
+    // take every path.
+    static inline qsizetype inPlaceChunksBelow = qsizetype(1) << 15;
+    static inline qsizetype inPlaceTwoBytesFrom = qsizetype(1) << 16;
 
     int count() const { return int(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }

@@ -20,9 +20,9 @@
 // are sorted on their own with compareEntries and merged in.
 
 #include "common/largepages.h"
+#include "eventmain/persons/characterrank.h"
 #include "eventmain/persons/personlist.h"
 
-#include <QChar>
 #include <QtEndian>
 
 #include <algorithm>
@@ -30,6 +30,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace almarin {
@@ -81,30 +82,9 @@ bool CharKey(const uchar* line, quint32 size, quint32& cursor, quint64& key)
 {
     key = 0;
     for (int slot = 0; slot < 3 && cursor < size; ++slot) {
-        const uchar lead = line[cursor++];
-        char32_t c = lead;
-        if (lead >= 0x80) {
-            int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-            c = lead & (0x3F >> more);
-            while (more-- > 0 && cursor < size)
-                c = (c << 6) | (line[cursor++] & 0x3F);
-        }
-        const char32_t folded = QChar::toCaseFolded(c);
-        quint32 rank;
-        if (!QChar::requiresSurrogates(c)) {
-            // Units of the basic plane rank as themselves, below the high
-            // surrogates, or above every character outside the plane.
-            const char16_t unit = char16_t(folded);
-            if (unit >= 0xD800 && unit < 0xE000)
-                return false;
-            rank = unit < 0xD800 ? unit : unit - 0xE000 + 0xD800 + 0x100000;
-        } else {
-            if (c > 0x10FFFF)
-                return false;
-            const quint32 high = QChar::highSurrogate(c);
-            const quint32 low = QChar::lowSurrogate(folded);
-            rank = 0xD800 + (high - 0xD800) * 0x400 + (low - 0xDC00);
-        }
+        quint32 rank = 0;
+        if (!NextCharacterRank(line, size, cursor, rank))
+            return false;
         key |= quint64(rank + 1) << (42 - 21 * slot);
     }
     return true;
@@ -125,10 +105,40 @@ quint64 DifferingBits(const Chunk* first, const Chunk* last)
     return differ;
 }
 
+// Parts of at most this many chunks are sorted through a scratch array of
+// their size.
+constexpr size_t ThroughScratchBelow = 1 << 16;
+
+// Sorts chunks by their keys through `scratch` (room for as many), a byte at
+// a time from the lowest byte in which they differ: each pass reads the
+// chunks in order and writes each to the place its byte gives, keeping the
+// order of the pass before among equal bytes.
+void SortByKeyThrough(Chunk* first, Chunk* last, quint64 differ, Chunk* scratch)
+{
+    const size_t n = size_t(last - first);
+    Chunk* from = first;
+    Chunk* to = scratch;
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((differ >> shift) & 0xFF) == 0)
+            continue;
+        size_t place[256] = {};
+        for (size_t i = 0; i < n; ++i)
+            ++place[(from[i].key >> shift) & 0xFF];
+        for (size_t b = 0, sum = 0; b < 256; ++b)
+            sum += std::exchange(place[b], sum);
+        for (size_t i = 0; i < n; ++i)
+            to[place[(from[i].key >> shift) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != first)
+        std::memcpy(static_cast<void*>(first), from, n * sizeof(Chunk));
+}
+
 // Sorts chunks by their keys a byte at a time, from the highest byte in
 // which they differ (`differ`, see DifferingBits), in place: each byte's
-// values are moved to their parts in one pass. Small parts by comparison.
-void SortByKey(Chunk* first, Chunk* last, quint64 differ)
+// values are moved to their parts in one pass. Small parts by comparison,
+// parts that fit `scratch` (ThroughScratchBelow chunks) through it.
+void SortByKey(Chunk* first, Chunk* last, quint64 differ, Chunk* scratch)
 {
     if (differ == 0)
         return;
@@ -136,6 +146,8 @@ void SortByKey(Chunk* first, Chunk* last, quint64 differ)
         std::sort(first, last, [](const Chunk& a, const Chunk& b) { return a.key < b.key; });
         return;
     }
+    if (size_t(last - first) <= ThroughScratchBelow)
+        return SortByKeyThrough(first, last, differ, scratch);
     const int shift = (63 - std::countl_zero(differ)) & ~7;
     const auto byte = [shift](const Chunk& c) { return size_t(c.key >> shift) & 0xFF; };
     size_t count[256] = {};
@@ -162,7 +174,7 @@ void SortByKey(Chunk* first, Chunk* last, quint64 differ)
         Chunk* const from = first + begin[b];
         Chunk* const to = first + begin[b + 1];
         if (to - from > 1)
-            SortByKey(from, to, DifferingBits(from, to));
+            SortByKey(from, to, DifferingBits(from, to), scratch);
     }
 }
 
@@ -182,6 +194,7 @@ void PersonList::sortRunByChunks(std::vector<Entry>::iterator first, std::vector
     const quint32 count = quint32(kept - first);
 
     std::unique_ptr<Chunk[]> chunks(new Chunk[count]);
+    std::unique_ptr<Chunk[]> scratch(new Chunk[std::min<size_t>(count, ThroughScratchBelow)]);
     AdviseLargePages(chunks.get(), count * sizeof(Chunk));
     for (quint32 i = 0; i < count; ++i)
         chunks[i] = Chunk{0, i, start};
@@ -252,7 +265,7 @@ void PersonList::sortRunByChunks(std::vector<Entry>::iterator first, std::vector
 
         Chunk* const from = chunks.get() + group.begin;
         Chunk* const to = chunks.get() + group.end;
-        SortByKey(from, to, DifferingBits(from, to));
+        SortByKey(from, to, DifferingBits(from, to), scratch.get());
         for (quint32 begin = group.begin; begin < group.end;) {
             const quint64 key = chunks[begin].key;
             quint32 end = begin + 1;
@@ -287,6 +300,7 @@ void PersonList::sortRunByChunks(std::vector<Entry>::iterator first, std::vector
     }
     std::memcpy(static_cast<void*>(run), chunks.get(), count * sizeof(Entry));
     chunks.reset();
+    scratch.reset();
 
     mergeKept(first, kept, last);
 }
