@@ -111,11 +111,21 @@ QByteArray PersonList::fileHead() const
 void PersonList::encodeLines(size_t& next, QByteArray& out, qsizetype atLeast) const
 {
     const bool little = m_form == PersonFileForm::Utf16LE;
+    // A sorted list's lines lie anywhere in the file's bytes: each is asked
+    // for some lines ahead, so that many are on their way at once.
+    constexpr size_t Ahead = 16;
     for (; next < m_entries.size() && out.size() < atLeast; ++next) {
+#if defined(__GNUC__)
+        if (next + Ahead < m_entries.size())
+            __builtin_prefetch(bytesOf(m_entries[next + Ahead]).data());
+#endif
         const QByteArrayView bytes = bytesOf(m_entries[next]);
         if (!wide()) {
-            out += bytes;
-            out += '\n';
+            const qsizetype at = out.size();
+            out.resize(at + bytes.size() + 1);
+            char* to = out.data() + at;
+            std::memcpy(to, bytes.data(), size_t(bytes.size()));
+            to[bytes.size()] = '\n';
             continue;
         }
         const qsizetype at = out.size();
