@@ -200,7 +200,8 @@ void BM_Start_PersonFileOneDate(benchmark::State& state)
 }
 
 // Distinct lines of nine bytes (not person records, no dates), in no order:
-// the most lines a file of its size can hold without repeating one.
+// 33,554,432 of them are the most lines the program reads from a person file;
+// a file of more is refused.
 void BM_Start_PersonFileTinyLines(benchmark::State& state)
 {
     StartWithNumberedLines(state, "x%07llx\n");
@@ -278,7 +279,7 @@ BENCHMARK(BM_Start_PersonFileShortLines)->UseManualTime()->Iterations(1)->Unit(b
 // 23,000,000 lines are 494 MiB, near the person file's limit.
 BENCHMARK(BM_Start_PersonFileNoDates)->Arg(5000000)->Arg(23000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFileOneDate)->Arg(5000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Start_PersonFileTinyLines)->Arg(10000000)->Arg(59000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFileTinyLines)->Arg(10000000)->Arg(33554432)->Arg(59000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageFile16MBLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageFile2GB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageList2GB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -77,6 +77,14 @@ QString TooLargeReason(qint64 size, qint64 limit)
         .arg(c.toString(size), c.formattedDataSize(size), c.toString(limit), c.formattedDataSize(limit));
 }
 
+QString TooManyLinesReason(qint64 size, qint64 lines)
+{
+    const QLocale c = QLocale::c();
+    return QStringLiteral("it is %1 bytes (%2) of more than %3 lines, more lines than this program reads from a "
+                          "file of its kind and size; the program goes on without it and does not write over it")
+        .arg(c.toString(size), c.formattedDataSize(size), c.toString(lines));
+}
+
 FileResult ReadWholeFile(const QString& path, QByteArray& bytes, bool* missing, qint64 limit)
 {
     bytes.clear();

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 
 namespace almarin {
@@ -42,6 +43,17 @@ namespace FileLimit {
 // than any family's tree, and is read in well under twice its size of memory
 // and a few seconds. A larger file is far more likely damaged than a tree.
 inline constexpr qint64 Persons = qint64(512) << 20;
+// Each line of the person file takes sixteen bytes of memory besides its
+// own. A file of more lines than one in eight bytes (no person record is that
+// short: its date alone takes eight) would take more than twice its size for
+// them, so the program reads no more lines than that (and at least a million
+// for small files), and never more than 2^25 (33,554,432) lines: twice the
+// persons a file within the byte limit holds, and a second or two of sorting.
+inline constexpr qint64 PersonLines = qint64(1) << 25;
+inline qint64 PersonLinesFor(qint64 bytes)
+{
+    return std::min(PersonLines, std::max(qint64(1) << 20, bytes / 8));
+}
 // The settings file and the language files hold a few hundred short lines;
 // sixteen megabytes is thousands of times that.
 inline constexpr qint64 Settings = qint64(16) << 20;
@@ -60,5 +72,8 @@ FileResult ReadWholeFile(const QString& path, QByteArray& bytes, bool* missing =
 
 // The reason given for a file above its limit.
 QString TooLargeReason(qint64 size, qint64 limit);
+// The reason given for a file of `size` bytes that holds more than `lines`
+// lines, the most the program reads of it.
+QString TooManyLinesReason(qint64 size, qint64 lines);
 
 } // namespace almarin

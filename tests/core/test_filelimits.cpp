@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <functional>
 
 using namespace almarin;
@@ -135,6 +136,45 @@ private Q_SLOTS:
         WriteFile(path, QByteArray("A;A;C\n").repeated(MaxLanguages));
         QVERIFY(ReadLanguageList(path, "A", list).ok);
         QCOMPARE(list.entries.size(), MaxLanguages);
+    }
+
+    // A person file of more distinct lines than one in eight bytes (a
+    // million at least) is not read: its lines would take more than twice
+    // its size of memory. Repeated short lines are not counted.
+    void personFileOfTooManyLines_data()
+    {
+        QTest::addColumn<QByteArray>("format");  // of a line, from its number
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("read");
+        const int million = int(FileLimit::PersonLinesFor(0));
+        QTest::newRow("a million short lines") << QByteArray("%05x\n") << million << true;
+        QTest::newRow("one more") << QByteArray("%05x\n") << million + 1 << false;
+        QTest::newRow("eight bytes a line") << QByteArray("%07x\n") << million * 3 / 2 << true;
+        QTest::newRow("seven bytes a line") << QByteArray("%06x\n") << million * 3 / 2 << false;
+        QTest::newRow("repeated short lines") << QByteArray("%x\n") << million * 2 << true;
+    }
+    void personFileOfTooManyLines()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(int, lines);
+        QFETCH(bool, read);
+        const QString path = m_dir.filePath("almarin.csv");
+        QByteArray file;
+        for (int i = 0; i < lines; ++i) {
+            char line[16];
+            std::snprintf(line, sizeof line, format.constData(), format == "%x\n" ? i % 16 : i);
+            file += line;
+        }
+        WriteFile(path, file);
+        PersonList list;
+        list.assignFromLines({"02021990Kept"});
+        const FileResult result = LoadPersonFile(path, list);
+        QCOMPARE(result.ok, read);
+        QCOMPARE(result.tooLarge, !read);
+        if (read)
+            return;
+        QVERIFY2(result.error.contains(QLocale::c().toString(file.size())), qPrintable(result.error));
+        QCOMPARE(list.lines(), QStringList{"02021990Kept"});
     }
 
     // The holiday file's signature is looked at first: a huge file without

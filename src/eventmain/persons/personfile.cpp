@@ -4,25 +4,26 @@
 #include "eventmain/persons/personfilelines.h"
 #include "eventmain/persons/personlist.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 #include <vector>
 
 namespace almarin {
 
-void PersonList::assignFromFile(QByteArray bytes)
+bool PersonList::assignFromFile(QByteArray bytes)
 {
     m_entries.clear();
     m_added.clear();
     m_addedUnused = 0;
     m_tail.clear();
+    const size_t most = size_t(FileLimit::PersonLinesFor(bytes.size()));
     // One entry per line feed at most, and one for a last open line (files
     // with lines ended by CR alone let the list grow as it goes).
-    size_t ends = 1;
-    for (const char* p = bytes.constData(), *end = p + bytes.size();
-         (p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)))) != nullptr; ++p)
-        ++ends;
+    const size_t ends = std::min(most, 1 + size_t(std::count(bytes.cbegin(), bytes.cend(), '\n')));
     m_entries.reserve(ends);
     AdviseLargePages(m_entries.data(), ends * sizeof(Entry));
+    bool tooMany = false;
     m_read = std::move(bytes);
     QByteArray tail;
     // A UTF-8 line's flags and date are read while its bytes are at hand.
@@ -33,24 +34,32 @@ void PersonList::assignFromFile(QByteArray bytes)
     constexpr qsizetype Short = 16;
     // Per slot the last short line whose hash led there, and its whole hash:
     // a line is compared with it only when their hashes agree.
+    // (The list holds fewer lines than fit in 32 bits; 0 is no line.)
     struct Seen {
-        qint64 entry = -1;
+        quint32 entryPlusOne = 0;
         quint32 hash = 0;
     };
     std::vector<Seen> recentShort(size_t(1) << 16);
     m_form = ForEachPersonLine(m_read, tail, [&, narrow](qsizetype offset, qsizetype size) {
+        if (tooMany)
+            return;
         if (size < Short) {
+            const auto* bytes = reinterpret_cast<const uchar*>(m_read.constData()) + offset;
             quint32 hash = 2166136261u;
             for (qsizetype i = 0; i < size; ++i)
-                hash = (hash ^ uchar(m_read[offset + i])) * 16777619u;
+                hash = (hash ^ bytes[i]) * 16777619u;
             Seen& seen = recentShort[(hash ^ (hash >> 16)) & 0xFFFF];
-            if (seen.entry >= 0 && seen.hash == hash) {
-                const Entry& before = m_entries[size_t(seen.entry)];
+            if (seen.entryPlusOne != 0 && seen.hash == hash) {
+                const Entry& before = m_entries[seen.entryPlusOne - 1];
                 if (qsizetype(before.size) == size
                     && std::memcmp(m_read.constData() + before.offset, m_read.constData() + offset, size_t(size)) == 0)
                     return;
             }
-            seen = {qint64(m_entries.size()), hash};
+            seen = {quint32(m_entries.size() + 1), hash};
+        }
+        if (m_entries.size() == most) {
+            tooMany = true;
+            return;
         }
         Entry e;
         e.offset = offset;
@@ -62,12 +71,17 @@ void PersonList::assignFromFile(QByteArray bytes)
         }
         m_entries.push_back(e);
     });
+    if (tooMany) {
+        *this = PersonList();
+        return false;
+    }
     m_tail = std::move(tail);
     // Lines repeated in the file were left out; give back what they would
     // have taken only when that is much.
     if (m_entries.capacity() - m_entries.size() > m_entries.size() / 8)
         m_entries.shrink_to_fit();
     sortAndDropDuplicates();
+    return true;
 }
 
 PersonFileLines DecodePersonFile(const QByteArray& bytes)
@@ -156,7 +170,14 @@ FileResult LoadPersonFile(const QString& path, PersonList& list)
     QByteArray bytes;
     if (const FileResult read = ReadWholeFile(path, bytes, nullptr, FileLimit::Persons); !read.ok)
         return read;
-    list.assignFromFile(std::move(bytes));
+    const qint64 size = bytes.size();
+    PersonList loaded;
+    if (!loaded.assignFromFile(std::move(bytes))) {
+        FileResult result = FileResult::Failure(TooManyLinesReason(size, FileLimit::PersonLinesFor(size)));
+        result.tooLarge = true;
+        return result;
+    }
+    list = std::move(loaded);
     return {};
 }
 
