@@ -48,7 +48,7 @@ inline constexpr qint64 Persons = qint64(512) << 20;
 // short: its date alone takes eight) would take more than twice its size for
 // them, so the program reads no more lines than that (and at least a million
 // for small files), and never more than 2^25 (33,554,432) lines: twice the
-// persons a file within the byte limit holds, and a second or two of sorting.
+// persons a file within the byte limit holds, read and sorted in a few seconds.
 inline constexpr qint64 PersonLines = qint64(1) << 25;
 inline qint64 PersonLinesFor(qint64 bytes)
 {
