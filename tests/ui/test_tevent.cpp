@@ -148,8 +148,18 @@ private Q_SLOTS:
         p.show();
         QCOMPARE(p.platform.errors.size(), 1);
         QVERIFY(p.platform.errors[0].contains(home.path() + "/Almarin/almarin.csv"));
+        // Nothing added: nothing to lose, closed without a question.
         p.event->close();
-        QCOMPARE(p.platform.retryQuestions.size(), 1);
+        QCOMPARE(p.platform.retryQuestions.size(), 0);
+        QVERIFY(QFileInfo(home.path() + "/Almarin/almarin.csv").isDir());
+
+        // A person added: the question says the file is not replaced.
+        Program again;
+        again.start(home.path(), programFolder());
+        again.state.persons.insertSorted("01011990Ann");
+        again.event->close();
+        QCOMPARE(again.platform.retryQuestions.size(), 1);
+        QVERIFY(again.platform.retryQuestions[0].contains("not replaced"));
         QVERIFY(QFileInfo(home.path() + "/Almarin/almarin.csv").isDir());
     }
 

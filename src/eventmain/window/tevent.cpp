@@ -137,6 +137,10 @@ void TEvent::FormClose()
         return;
     const QString& path = m_state.locations.personFilePath;
     for (;;) {
+        // A file that could not be read stays as it is; when no person was
+        // added since, there is nothing to lose and nothing to ask.
+        if (!m_state.personFileUnreadable.isEmpty() && m_state.persons.isEmpty())
+            break;
         FileResult saved;
         if (!m_state.personFileUnreadable.isEmpty())
             saved = FileResult::Failure(
