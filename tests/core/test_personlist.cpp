@@ -283,6 +283,12 @@ private Q_SLOTS:
             << 110000 << QString() << true << true << 200 << usualTwo;
         QTest::newRow("in place, on several threads: run without dates")
             << 110000 << QString() << true << false << 200 << 2000;
+        // "*": each line gets a date of its own (of a few hundred), so that a
+        // large list's dates are sorted on several threads.
+        QTest::newRow("many dates, on several threads") << 110000 << QStringLiteral("*") << true << false << 0
+                                                        << usualTwo;
+        QTest::newRow("many dates, in place, on several threads")
+            << 110000 << QStringLiteral("*") << true << false << 16 << 64;
     }
     void orderOfBytesIsOrderOfTexts()
     {
@@ -320,7 +326,9 @@ private Q_SLOTS:
         QStringList texts{head};
         QList<QByteArray> kept{QByteArray()};
         for (int i = 0; i < lines; ++i) {
-            QString text = head;
+            QString text = head != "*" ? head
+                                       : QString::asprintf("%02d%02d19%02d", int(random.bounded(12)) + 1,
+                                                           int(random.bounded(3)) + 1, int(random.bounded(10)));
             // Long lines mostly begin alike, so that many stay together far in.
             if (withLong && random.bounded(4) != 0)
                 text += alphabet[alphabet.size() - 1 - int(random.bounded(3))];

@@ -47,6 +47,9 @@ public:
     // take every path.
     static inline qsizetype inPlaceChunksBelow = qsizetype(1) << 15;
     static inline qsizetype inPlaceTwoBytesFrom = qsizetype(1) << 16;
+    // Lists (and runs sorted in place) of at least this many lines are
+    // sorted on several threads.
+    static constexpr size_t ParallelSortFrom = size_t(1) << 16;
 
     int count() const { return int(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }

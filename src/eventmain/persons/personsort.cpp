@@ -1,6 +1,7 @@
 // Sorting a person list that was read or given in any order.
 
 #include "common/largepages.h"
+#include "common/workstack.h"
 #include "eventmain/persons/personlist.h"
 
 #include <algorithm>
@@ -44,19 +45,27 @@ void PersonList::sortAndDropDuplicates()
     // Lines of one key are sorted by their bytes, equal ones in store order,
     // afterwards: here only the keys count.
     const auto byKey = [](const Entry& a, const Entry& b) { return a.dateKey() < b.dateKey(); };
-    for (size_t g = 0; g < Groups; ++g) {
-        const auto groupEnd = m_entries.begin() + qsizetype(begin[g + 1]);
-        auto run = m_entries.begin() + qsizetype(begin[g]);
-        if (!std::is_sorted(run, groupEnd, byKey))
-            std::sort(run, groupEnd, byKey);
-        while (run != groupEnd) {
-            const quint32 key = run->dateKey();
-            const auto runEnd = std::find_if(run, groupEnd, [key](const Entry& e) { return e.dateKey() != key; });
-            // Lines of one date are equal in their first eight bytes.
-            sortRun(run, runEnd, key == NoDate ? 0 : 8);
-            run = runEnd;
-        }
-    }
+    // The groups touch nothing of each other's: a large list's are sorted on
+    // every core.
+    std::vector<size_t> groups;
+    for (size_t g = Groups; g-- > 0;)
+        if (begin[g + 1] > begin[g])
+            groups.push_back(g);
+    WorkThrough(std::move(groups), m_entries.size() >= ParallelSortFrom ? WorkThreads() : 1u,
+                [&](size_t g, std::vector<size_t>&) {
+                    const auto groupEnd = m_entries.begin() + qsizetype(begin[g + 1]);
+                    auto run = m_entries.begin() + qsizetype(begin[g]);
+                    if (!std::is_sorted(run, groupEnd, byKey))
+                        std::sort(run, groupEnd, byKey);
+                    while (run != groupEnd) {
+                        const quint32 key = run->dateKey();
+                        const auto runEnd =
+                            std::find_if(run, groupEnd, [key](const Entry& e) { return e.dateKey() != key; });
+                        // Lines of one date are equal in their first eight bytes.
+                        sortRun(run, runEnd, key == NoDate ? 0 : 8);
+                        run = runEnd;
+                    }
+                });
     // The last group ends with the lines without a date key; before them it
     // may hold a few digit runs too large for a date, which are in order
     // with the groups before.

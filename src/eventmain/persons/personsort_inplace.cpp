@@ -25,8 +25,6 @@ namespace almarin {
 
 namespace {
 
-// Runs this large are sorted on several threads.
-constexpr qsizetype ParallelFrom = 1 << 16;
 // A line's end counts as 0, an ASCII byte as its folded value plus one:
 // three places make one of 129 * 129 * 129 values, within the 24 bits of an
 // entry's date bytes.
@@ -237,7 +235,7 @@ void PersonList::sortRunInPlace(std::vector<Entry>::iterator first, std::vector<
     // core.
     const qsizetype lines = kept - first;
     WorkThrough(std::vector<Group>{{&*first, &*first + lines, start}},
-                lines >= ParallelFrom ? WorkThreads() : 1u, sortGroup);
+                size_t(lines) >= ParallelSortFrom ? WorkThreads() : 1u, sortGroup);
     restore(&*first, &*first + (last - first));
 
     mergeKept(first, kept, last);
