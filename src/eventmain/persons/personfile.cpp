@@ -193,7 +193,7 @@ FileResult SavePersonFile(const QString& path, const PersonList& list)
     bool first = true;
     return WriteFileAtomically(path, [&]() -> QByteArrayView {
         if (!std::exchange(first, false))
-            piece.clear();
+            piece.resize(0);  // keeps its room for the next piece
         list.encodeLines(next, piece, Piece);
         if (next == list.m_entries.size() && !std::exchange(tailGiven, true))
             piece += list.tail();
