@@ -2,10 +2,10 @@
 
 #include "common/largepages.h"
 #include "common/workstack.h"
+#include "eventmain/persons/distribute.h"
 #include "eventmain/persons/personlist.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace almarin {
@@ -28,19 +28,8 @@ void PersonList::sortAndDropDuplicates()
     // so that the first of them is the one that stays.
     constexpr int Groups = 4096;
     const auto groupOf = [](const Entry& e) { return size_t(e.dateKey() >> 12); };
-    std::vector<size_t> begin(Groups + 1, 0);
-    for (const Entry& e : m_entries)
-        ++begin[groupOf(e) + 1];
-    std::partial_sum(begin.begin(), begin.end(), begin.begin());
-    std::vector<size_t> next(begin.begin(), begin.end() - 1);
-    for (size_t g = 0; g < Groups; ++g) {
-        while (next[g] < begin[g + 1]) {
-            Entry e = m_entries[next[g]];
-            for (size_t to = groupOf(e); to != g; to = groupOf(e))
-                std::swap(e, m_entries[next[to]++]);
-            m_entries[next[g]++] = e;
-        }
-    }
+    Entry* const entries = m_entries.data();
+    const std::vector<quint32> begin = Distribute(entries, entries + m_entries.size(), Groups, groupOf);
     const auto inStoreOrder = [this](const Entry& a, const Entry& b) { return lessInStoreOrder(a, b); };
     // Lines of one key are sorted by their bytes, equal ones in store order,
     // afterwards: here only the keys count.
