@@ -1,10 +1,11 @@
 #include "eventmain/pages/photocache.h"
 
+#include "common/workstack.h"
+
 #include <QFileInfo>
 #include <QHash>
 
-#include <atomic>
-#include <thread>
+#include <numeric>
 #include <vector>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -98,22 +99,11 @@ QList<QImage> PhotoCache::icons(const QStringList& paths, int side)
     // Several photos are read at a time. Each worker takes the next job until
     // none is left; nothing but the jobs is shared, and the cache is filled
     // after all have finished.
-    const size_t workers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
     m_decodes += qint64(jobs.size());
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t j = next++; j < jobs.size(); j = next++)
-            jobs[j].image = DecodeIcon(jobs[j].path, side);
-    };
-    if (workers < 2) {
-        work();
-    } else {
-        std::vector<std::thread> threads;
-        for (size_t w = 0; w < workers; ++w)
-            threads.emplace_back(work);
-        for (std::thread& t : threads)
-            t.join();
-    }
+    std::vector<size_t> order(jobs.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    WorkThrough(std::move(order), unsigned(std::min<size_t>(jobs.size(), WorkThreads())),
+                [&](size_t j, std::vector<size_t>&) { jobs[j].image = DecodeIcon(jobs[j].path, side); });
     for (Job& job : jobs) {
         for (qsizetype place : job.places)
             result[place] = job.image;

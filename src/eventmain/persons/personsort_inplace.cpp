@@ -65,20 +65,15 @@ void PersonList::sortRunInPlace(std::vector<Entry>::iterator first, std::vector<
     // merged in at the end.
     const auto kept = std::partition(first, last, [](const Entry& e) { return !(e.flags & Kept); });
     const quint32 key = first == last ? NoDate : first->dateKey();
-    const auto restore = [key](Entry* from, Entry* to) {
-        for (Entry* e = from; e != to; ++e) {
-            e->date[0] = quint8(key >> 16);
-            e->date[1] = quint8(key >> 8);
-            e->date[2] = quint8(key);
-        }
-    };
-    const auto digitOf = [](const Entry& e) {
-        return quint32(e.date[0]) << 16 | quint32(e.date[1]) << 8 | e.date[2];
-    };
+    const auto digitOf = [](const Entry& e) { return e.dateKey(); };
     const auto setDigit = [](Entry& e, quint32 digit) {
         e.date[0] = quint8(digit >> 16);
         e.date[1] = quint8(digit >> 8);
         e.date[2] = quint8(digit);
+    };
+    const auto restore = [key, &setDigit](Entry* from, Entry* to) {
+        for (Entry* e = from; e != to; ++e)
+            setDigit(*e, key);
     };
     const auto byLines = [this, &restore](Entry* from, Entry* to) {
         restore(from, to);
