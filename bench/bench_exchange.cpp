@@ -3,10 +3,10 @@
 // contacts each with an inline photograph (goal: under 10 s), and the
 // calendar of 100,000 persons.
 
-#include "eventmain/import/gedcom.h"
-#include "eventmain/import/icsexport.h"
-#include "eventmain/import/personimport.h"
-#include "eventmain/import/vcard.h"
+#include "core/exchange/gedcom.h"
+#include "core/exchange/icsexport.h"
+#include "core/exchange/personimport.h"
+#include "core/exchange/vcard.h"
 #include "fixtures.h"
 
 #include <QBuffer>

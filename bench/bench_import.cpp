@@ -2,8 +2,8 @@
 // under 2 s), into an empty list and into one that holds 100,000 persons;
 // and copying one 12-megapixel photograph.
 
-#include "eventmain/import/genolithexport.h"
-#include "eventmain/import/personimport.h"
+#include "core/exchange/genolithexport.h"
+#include "core/exchange/personimport.h"
 #include "fixtures.h"
 
 #include <QDir>

@@ -5,10 +5,10 @@
 // events, and the longest time it went without (the longest the window could
 // not repaint).
 
-#include "eventmain/appstate.h"
-#include "eventmain/window/tevent.h"
+#include "core/state/appstate.h"
+#include "ui/mainwindow/mainwindow.h"
 #include "fixtures.h"
-#include "platform/qtplatform.h"
+#include "ui/platform/qtplatform.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -46,7 +46,7 @@ void BM_ImportThroughTheWindow(benchmark::State& state)
         QTemporaryDir home;
         AppState app;
         QtPlatform platform;
-        auto event = std::make_unique<TEvent>(
+        auto event = std::make_unique<MainWindow>(
             app, platform, StartEnvironment{QCoreApplication::applicationDirPath() + "/", home.path(), QDate(2026, 6, 1)});
         // The persons' dates are day first, as in the Russian texts.
         app.texts.dateFormat = DateFormat::fromText(QStringLiteral("dd.MM.yyyy"));

@@ -2,15 +2,15 @@
 // printed to the CUPS PDF printer (and waited for until its PDF arrives),
 // and twelve Month pages of a 2,157-person family in one PDF.
 
-#include "eventmain/appstate.h"
-#include "eventmain/output/pagefile.h"
-#include "eventmain/output/pagesource.h"
-#include "eventmain/output/printpage.h"
-#include "eventmain/pages/pagedraw.h"
-#include "eventmain/pages/photocache.h"
-#include "eventmain/viewstate.h"
+#include "core/state/appstate.h"
+#include "core/output/pagefile.h"
+#include "core/output/pagesource.h"
+#include "core/output/printpage.h"
+#include "core/pages/pagedraw.h"
+#include "core/pages/photocache.h"
+#include "core/pages/viewstate.h"
 #include "fixtures.h"
-#include "platform/qtplatform.h"
+#include "ui/platform/qtplatform.h"
 
 #include <QApplication>
 #include <QDir>

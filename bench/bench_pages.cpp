@@ -2,16 +2,16 @@
 // persons, a Month page full of camera-sized photographs, and the Day page of
 // tens of thousands of persons.
 
-#include "common/holidays.h"
-#include "eventmain/appstate.h"
-#include "eventmain/pages/pagedraw.h"
-#include "eventmain/persons/personlist.h"
-#include "eventmain/pages/photocache.h"
-#include "eventmain/viewstate.h"
+#include "core/calendar/holidays.h"
+#include "core/state/appstate.h"
+#include "core/pages/pagedraw.h"
+#include "core/persons/personlist.h"
+#include "core/pages/photocache.h"
+#include "core/pages/viewstate.h"
 #include "fixtures.h"
-#include "flang/texts.h"
-#include "tune/backgrounds.h"
-#include "tune/settings.h"
+#include "core/texts/texts.h"
+#include "core/settings/backgrounds.h"
+#include "core/settings/settings.h"
 
 #include <QDir>
 #include <QFile>

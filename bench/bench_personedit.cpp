@@ -3,11 +3,11 @@
 // sorted list (no copy, no whole re-sort), the visible range follows, and the
 // page of the current view is drawn.
 
-#include "eventmain/appstate.h"
-#include "eventmain/pages/pagedraw.h"
-#include "eventmain/pages/photocache.h"
-#include "eventmain/persons/personedit.h"
-#include "eventmain/viewstate.h"
+#include "core/state/appstate.h"
+#include "core/pages/pagedraw.h"
+#include "core/pages/photocache.h"
+#include "core/persons/personedit.h"
+#include "core/pages/viewstate.h"
 #include "fixtures.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // Loading, saving and ranging a family tree of 100,000 persons.
 
-#include "eventmain/persons/personlist.h"
-#include "eventmain/viewstate.h"
+#include "core/persons/personlist.h"
+#include "core/pages/viewstate.h"
 #include "fixtures.h"
 
 #include <QFile>

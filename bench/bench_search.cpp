@@ -3,13 +3,13 @@
 // to the last. The main window draws again only the rows the highlight
 // leaves and reaches.
 
-#include "eventmain/appstate.h"
-#include "eventmain/persons/search.h"
-#include "eventmain/window/finddialog.h"
-#include "eventmain/window/pageview.h"
-#include "eventmain/window/tevent.h"
+#include "core/state/appstate.h"
+#include "core/persons/search.h"
+#include "ui/mainwindow/finddialog.h"
+#include "ui/mainwindow/pageview.h"
+#include "ui/mainwindow/mainwindow.h"
 #include "fixtures.h"
-#include "platform/qtplatform.h"
+#include "ui/platform/qtplatform.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -73,11 +73,11 @@ struct Window {
     QTemporaryDir home;
     AppState state;
     QtPlatform platform;
-    std::unique_ptr<TEvent> event;
+    std::unique_ptr<MainWindow> event;
 
     Window()
     {
-        event = std::make_unique<TEvent>(state, platform,
+        event = std::make_unique<MainWindow>(state, platform,
                                          StartEnvironment{QCoreApplication::applicationDirPath() + "/", home.path(),
                                                           QDate(2026, 6, 1)});
         state.persons.assignFromLines(Family());

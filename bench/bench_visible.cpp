@@ -3,12 +3,12 @@
 // Month page whose every person has a photograph file, and a name of a
 // hundred megabytes on each of the three pages.
 
-#include "eventmain/appstate.h"
-#include "eventmain/pages/pagedraw.h"
-#include "eventmain/pages/photocache.h"
-#include "eventmain/persons/personlist.h"
-#include "eventmain/persons/personrecord.h"
-#include "eventmain/viewstate.h"
+#include "core/state/appstate.h"
+#include "core/pages/pagedraw.h"
+#include "core/pages/photocache.h"
+#include "core/persons/personlist.h"
+#include "core/persons/personrecord.h"
+#include "core/pages/viewstate.h"
 #include "fixtures.h"
 
 #include <QDir>

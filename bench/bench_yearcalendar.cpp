@@ -9,12 +9,12 @@
 // over what the program held before (the state with its decoded
 // backgrounds), which stays at about one page whatever the number of pages.
 
-#include "eventmain/appstate.h"
-#include "eventmain/output/sheets.h"
-#include "eventmain/output/yearcalendar.h"
-#include "eventmain/persons/personrecord.h"
+#include "core/state/appstate.h"
+#include "core/output/sheets.h"
+#include "core/output/yearcalendar.h"
+#include "core/persons/personrecord.h"
 #include "fixtures.h"
-#include "tune/backgrounds.h"
+#include "core/settings/backgrounds.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "fuzzcommon.h"
 
-#include "common/holidays.h"
+#include "core/calendar/holidays.h"
 
 #include <cstdint>
 

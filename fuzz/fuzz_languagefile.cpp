@@ -5,10 +5,10 @@
 
 #include "fuzzcommon.h"
 
-#include "common/datetext.h"
-#include "common/textlines.h"
-#include "flang/languagefile.h"
-#include "flang/texttable.h"
+#include "core/calendar/datetext.h"
+#include "core/files/textlines.h"
+#include "core/texts/languagefile.h"
+#include "core/texts/texttable.h"
 
 #include <QImage>
 #include <QPainter>

@@ -4,8 +4,8 @@
 
 #include "fuzzcommon.h"
 
-#include "common/textlines.h"
-#include "flang/languagelist.h"
+#include "core/files/textlines.h"
+#include "core/texts/languagelist.h"
 
 #include <cstdint>
 

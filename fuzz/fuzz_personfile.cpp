@@ -5,10 +5,10 @@
 
 #include "fuzzcommon.h"
 
-#include "eventmain/appstate.h"
-#include "eventmain/pages/pagedraw.h"
-#include "eventmain/persons/personlist.h"
-#include "eventmain/viewstate.h"
+#include "core/state/appstate.h"
+#include "core/pages/pagedraw.h"
+#include "core/persons/personlist.h"
+#include "core/pages/viewstate.h"
 
 #include <QImage>
 #include <QPainter>

@@ -6,8 +6,8 @@
 
 #include "fuzzcommon.h"
 
-#include "tune/inifile.h"
-#include "tune/settingsfile.h"
+#include "core/settings/inifile.h"
+#include "core/settings/settingsfile.h"
 
 #include <cstdint>
 

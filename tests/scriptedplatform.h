@@ -2,9 +2,9 @@
 // The platform for tests: every answer a dialog would give comes from a script,
 // and everything shown is recorded.
 
-#include "eventmain/output/printpage.h"
-#include "flang/texts.h"
-#include "platform/platform.h"
+#include "core/output/printpage.h"
+#include "core/texts/texts.h"
+#include "ui/platform/platform.h"
 
 #include <QImage>
 #include <QPainter>

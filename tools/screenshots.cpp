@@ -8,15 +8,15 @@
 // rows marked for the guide, at a size that suits a page of text. A picture
 // that cannot be written ends the tool with the file and the reason.
 
-#include "addholi/taddholiday.h"
-#include "eventmain/pages/pagedraw.h"
-#include "eventmain/pages/photocache.h"
-#include "eventmain/window/programwindows.h"
-#include "eventmain/window/tevent.h"
-#include "flang/tlang.h"
-#include "info/tinfostart.h"
-#include "platform/qtplatform.h"
-#include "tune/ttuneform.h"
+#include "ui/dialogs/holidaydialog.h"
+#include "core/pages/pagedraw.h"
+#include "core/pages/photocache.h"
+#include "ui/mainwindow/programwindows.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/dialogs/languagedialog.h"
+#include "ui/dialogs/aboutwindow.h"
+#include "ui/platform/qtplatform.h"
+#include "ui/dialogs/settingsdialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -171,11 +171,11 @@ int main(int argc, char** argv)
     AppState state;
     QtPlatform platform;
     ProgramWindows program(state, platform, {options.programFolder, home.path(), QDate(2026, 6, 12)});
-    TEvent& event = program.event();
-    TTuneForm& tune = program.tune();
-    TLang& lang = program.lang();
-    TAddHoliday& holiday = program.holiday();
-    TInfoStart& info = program.info();
+    MainWindow& event = program.event();
+    SettingsDialog& tune = program.tune();
+    LanguageDialog& lang = program.lang();
+    HolidayDialog& holiday = program.holiday();
+    AboutWindow& info = program.info();
 
     // Shows a dialog without its own event loop, grabs it and hides it again.
     const auto dialogShot = [](QWidget& dialog, const std::function<void()>& prepare = {}) {

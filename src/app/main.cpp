@@ -1,10 +1,10 @@
 // Almarin: picture calendars around the birthdays of the people in a user's life.
 
-#include "eventmain/appstate.h"
-#include "eventmain/window/programwindows.h"
-#include "eventmain/window/tevent.h"
-#include "platform/qtplatform.h"
-#include "platform/sessionsignals.h"
+#include "core/state/appstate.h"
+#include "ui/mainwindow/programwindows.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/platform/qtplatform.h"
+#include "ui/platform/sessionsignals.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     // Ending the session closes the main window the normal way, which writes
     // the persons (a running import is stopped first, without asking). A signal that comes while the windows are being made waits
     // for the event loop.
-    TEvent* mainWindow = nullptr;
+    MainWindow* mainWindow = nullptr;
     SessionSignals signals(&app, [&mainWindow] {
         if (mainWindow)
             mainWindow->endSession();

@@ -2,16 +2,16 @@
 // A small world for drawing pages in tests: persons, settings with a distinct
 // colour per font slot, texts, holidays, backgrounds and a photo folder.
 
-#include "common/colors.h"
-#include "eventmain/appstate.h"
-#include "common/holidays.h"
-#include "eventmain/pages/pagedraw.h"
-#include "eventmain/persons/personlist.h"
-#include "eventmain/pages/photocache.h"
-#include "eventmain/viewstate.h"
-#include "flang/texts.h"
-#include "tune/backgrounds.h"
-#include "tune/settings.h"
+#include "core/settings/colors.h"
+#include "core/state/appstate.h"
+#include "core/calendar/holidays.h"
+#include "core/pages/pagedraw.h"
+#include "core/persons/personlist.h"
+#include "core/pages/photocache.h"
+#include "core/pages/viewstate.h"
+#include "core/texts/texts.h"
+#include "core/settings/backgrounds.h"
+#include "core/settings/settings.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,14 +2,14 @@
 // and is swapped in: the writer reports the failure, the old file stays
 // whole, and nothing is left beside it.
 
-#include "common/holidays.h"
-#include "eventmain/persons/personlist.h"
-#include "eventmain/persons/photofiles.h"
+#include "core/calendar/holidays.h"
+#include "core/persons/personlist.h"
+#include "core/persons/photofiles.h"
 #include "filesizelimit.h"
 #include "testfiles.h"
 #include "testmain.h"
-#include "tune/inifile.h"
-#include "tune/settingsfile.h"
+#include "core/settings/inifile.h"
+#include "core/settings/settingsfile.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,13 +2,13 @@
 // and its round ages, where the 29 February birthdays show in a common year,
 // and full cells ending in "+N more". The texts are read back from PDFs.
 
-#include "eventmain/output/sheets.h"
-#include "eventmain/pages/birthdays.h"
-#include "eventmain/persons/personrecord.h"
+#include "core/output/sheets.h"
+#include "core/pages/birthdays.h"
+#include "core/persons/personrecord.h"
 #include "pagefixture.h"
 #include "pdftools.h"
 #include "testmain.h"
-#include "tune/settingsfile.h"
+#include "core/settings/settingsfile.h"
 
 #include <QGuiApplication>
 

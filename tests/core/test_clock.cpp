@@ -1,8 +1,8 @@
 // The about window's clock: the rounding, the hand angles and ends, the marks,
 // and what DrawClock leaves in the picture's pixels.
 
-#include "common/pictures.h"
-#include "info/clock.h"
+#include "core/program/pictures.h"
+#include "core/program/clock.h"
 #include "testmain.h"
 
 #include <QGuiApplication>

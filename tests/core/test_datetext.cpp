@@ -1,7 +1,7 @@
 // Date texts: composing in the language's order, reading back, and writing
 // for display.
 
-#include "common/datetext.h"
+#include "core/calendar/datetext.h"
 #include "testmain.h"
 
 #include <QCoreApplication>

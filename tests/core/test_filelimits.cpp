@@ -2,14 +2,14 @@
 // says why, repeated lines cost nothing, and no byte that nobody changed is
 // changed on the way back to the file.
 
-#include "common/holidays.h"
-#include "eventmain/persons/personlist.h"
-#include "flang/languagefile.h"
-#include "flang/languagelist.h"
+#include "core/calendar/holidays.h"
+#include "core/persons/personlist.h"
+#include "core/texts/languagefile.h"
+#include "core/texts/languagelist.h"
 #include "testfiles.h"
 #include "testmain.h"
-#include "tune/inifile.h"
-#include "tune/settingsfile.h"
+#include "core/settings/inifile.h"
+#include "core/settings/settingsfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

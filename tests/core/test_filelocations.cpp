@@ -1,6 +1,6 @@
 // Where the files live, and what the first start creates.
 
-#include "eventmain/filelocations.h"
+#include "core/files/filelocations.h"
 #include "testmain.h"
 
 #include <QCoreApplication>

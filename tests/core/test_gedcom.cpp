@@ -1,10 +1,10 @@
 // GEDCOM import: the date forms, names, character sets (UTF-8, UTF-16, ANSEL,
 // ASCII), CONC/CONT, photographs linked by OBJE, and broken files.
 
-#include "eventmain/import/ansel.h"
-#include "eventmain/import/gedcom.h"
-#include "eventmain/import/importformat.h"
-#include "eventmain/import/personimport.h"
+#include "core/exchange/ansel.h"
+#include "core/exchange/gedcom.h"
+#include "core/exchange/importformat.h"
+#include "core/exchange/personimport.h"
 #include "testfiles.h"
 #include "testmain.h"
 

@@ -2,7 +2,7 @@
 // block of the Year page, the day cell of the Month page, the person row of
 // the Day page, and the drag steps.
 
-#include "eventmain/pages/hittest.h"
+#include "core/pages/hittest.h"
 #include "pagefixture.h"
 #include "testmain.h"
 

@@ -1,6 +1,6 @@
 // The holiday list: the built-in rows, the binary file and damaged files.
 
-#include "common/holidays.h"
+#include "core/calendar/holidays.h"
 #include "testmain.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // export to the next, 29 February on the last day of February, and the file
 // written whole or not at all.
 
-#include "eventmain/import/icsexport.h"
+#include "core/exchange/icsexport.h"
 #include "testfiles.h"
 #include "testmain.h"
 

@@ -1,11 +1,11 @@
 // The import of the Genolith export: the column and date rules, the encodings,
 // the photographs copied from foto/ beside the export, and the summary.
 
-#include "eventmain/import/genolithexport.h"
-#include "eventmain/import/importformat.h"
-#include "eventmain/import/importtext.h"
-#include "eventmain/import/personimport.h"
-#include "eventmain/persons/photofiles.h"
+#include "core/exchange/genolithexport.h"
+#include "core/exchange/importformat.h"
+#include "core/exchange/importtext.h"
+#include "core/exchange/personimport.h"
+#include "core/persons/photofiles.h"
 #include "testfiles.h"
 #include "testmain.h"
 

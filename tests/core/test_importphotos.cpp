@@ -3,11 +3,11 @@
 // short, one a camera turns) is decoded and written as JPEG as before, and the
 // files come in whole, under their names, at the end of the import.
 
-#include "eventmain/import/personimport.h"
-#include "eventmain/import/vcard.h"
-#include "eventmain/persons/photobatch.h"
-#include "eventmain/persons/photofiles.h"
-#include "eventmain/persons/photojpeg.h"
+#include "core/exchange/personimport.h"
+#include "core/exchange/vcard.h"
+#include "core/persons/photobatch.h"
+#include "core/persons/photofiles.h"
+#include "core/persons/photojpeg.h"
 #include "filesizelimit.h"
 #include "testfiles.h"
 #include "testmain.h"

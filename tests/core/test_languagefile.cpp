@@ -1,10 +1,10 @@
 // Language files: the lookup's rules and quirks, the text table against the
 // shipped files, and the date format a language brings.
 
-#include "common/fileresult.h"
-#include "common/textlines.h"
-#include "flang/languagefile.h"
-#include "flang/texttable.h"
+#include "core/files/fileresult.h"
+#include "core/files/textlines.h"
+#include "core/texts/languagefile.h"
+#include "core/texts/texttable.h"
 #include "testmain.h"
 
 #include <QCoreApplication>

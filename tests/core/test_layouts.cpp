@@ -1,7 +1,7 @@
 // The year page's layout styles: each style's grid and cells as the style
 // lists describe them, and the Year page drawn by them.
 
-#include "eventmain/pages/layouts.h"
+#include "core/pages/layouts.h"
 #include "pagerecorder.h"
 #include "testmain.h"
 

@@ -1,10 +1,10 @@
 // Page output without windows: the print fitting, the proposed names, saving
 // pictures and PDFs, and printing into Qt's own PDF output.
 
-#include "common/printfit.h"
-#include "eventmain/output/pagefile.h"
-#include "eventmain/output/printpage.h"
-#include "eventmain/persons/personrecord.h"
+#include "core/output/printfit.h"
+#include "core/output/pagefile.h"
+#include "core/output/printpage.h"
+#include "core/persons/personrecord.h"
 #include "pagefixture.h"
 #include "pdftools.h"
 #include "testfiles.h"

@@ -3,10 +3,10 @@
 // bottom, long names draw as if drawn whole, and names of millions of
 // characters draw like any other.
 
-#include "eventmain/pages/pagepainter.h"
-#include "eventmain/pages/photofolder.h"
-#include "eventmain/pages/visibletext.h"
-#include "eventmain/persons/personrecord.h"
+#include "core/pages/pagepainter.h"
+#include "core/pages/photofolder.h"
+#include "core/pages/visibletext.h"
+#include "core/persons/personrecord.h"
 #include "pagefixture.h"
 #include "testmain.h"
 

@@ -1,7 +1,7 @@
 // The three pages drawn headless: their geometry, and which text stands where
 // in which font slot, found by the slots' colours.
 
-#include "eventmain/pages/pagepainter.h"
+#include "core/pages/pagepainter.h"
 #include "pagefixture.h"
 #include "testmain.h"
 

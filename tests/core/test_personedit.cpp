@@ -2,9 +2,9 @@
 // the photo folder, the order of file and record changes, and what a failure
 // leaves behind.
 
-#include "eventmain/persons/personedit.h"
-#include "eventmain/persons/personrecord.h"
-#include "eventmain/persons/photofiles.h"
+#include "core/persons/personedit.h"
+#include "core/persons/personrecord.h"
+#include "core/persons/photofiles.h"
 #include "testfiles.h"
 #include "testmain.h"
 

@@ -1,7 +1,7 @@
 // The person list: sorted order, duplicates, the file's line ends, atomic saving.
 
-#include "eventmain/persons/foldedcompare.h"
-#include "eventmain/persons/personlist.h"
+#include "core/persons/foldedcompare.h"
+#include "core/persons/personlist.h"
 #include "testfiles.h"
 #include "testmain.h"
 

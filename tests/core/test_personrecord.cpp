@@ -1,6 +1,6 @@
 // The person record codec.
 
-#include "eventmain/persons/personrecord.h"
+#include "core/persons/personrecord.h"
 #include "testmain.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The person search: forward from a person to the end of a range, in the
 // whole record line (date digits and name), letter case counting.
 
-#include "eventmain/persons/personlist.h"
-#include "eventmain/persons/search.h"
+#include "core/persons/personlist.h"
+#include "core/persons/search.h"
 #include "testmain.h"
 
 #include <QCoreApplication>

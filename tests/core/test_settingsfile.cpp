@@ -3,7 +3,7 @@
 
 #include "testfiles.h"
 #include "testmain.h"
-#include "tune/settingsfile.h"
+#include "core/settings/settingsfile.h"
 
 #include <QCoreApplication>
 #include <QFile>

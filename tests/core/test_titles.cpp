@@ -2,7 +2,7 @@
 // shown year, the shown month's name, the shown day), the custom text, or
 // none, in its font slot, fitted to the page and centred by default.
 
-#include "eventmain/pages/pagepainter.h"
+#include "core/pages/pagepainter.h"
 #include "pagerecorder.h"
 #include "testmain.h"
 

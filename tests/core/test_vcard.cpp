@@ -2,9 +2,9 @@
 // inline photographs (base64, quoted-printable, data: addresses) and file
 // photographs, folding, several cards, and broken files.
 
-#include "eventmain/import/importformat.h"
-#include "eventmain/import/personimport.h"
-#include "eventmain/import/vcard.h"
+#include "core/exchange/importformat.h"
+#include "core/exchange/personimport.h"
+#include "core/exchange/vcard.h"
 #include "testfiles.h"
 #include "testmain.h"
 

@@ -1,7 +1,7 @@
 // The shown date, the month grid arithmetic and the visible person range.
 
-#include "eventmain/persons/personlist.h"
-#include "eventmain/viewstate.h"
+#include "core/persons/personlist.h"
+#include "core/pages/viewstate.h"
 #include "testmain.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 // splits a character, and a text of any length or kind reaches the text
 // engine bounded.
 
-#include "eventmain/pages/pagepainter.h"
-#include "eventmain/pages/visibletext.h"
+#include "core/pages/pagepainter.h"
+#include "core/pages/visibletext.h"
 #include "pagefixture.h"
 #include "testmain.h"
 

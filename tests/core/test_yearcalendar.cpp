@@ -2,8 +2,8 @@
 // twelve months (its pages, sizes, texts and backgrounds, read back with
 // poppler), stopping half way, and Qt's PDF printer as the paged device.
 
-#include "eventmain/output/sheets.h"
-#include "eventmain/output/yearcalendar.h"
+#include "core/output/sheets.h"
+#include "core/output/yearcalendar.h"
 #include "pagefixture.h"
 #include "pdftools.h"
 #include "testfiles.h"

@@ -3,7 +3,7 @@
 // the pixels on the window's backing store, and a window sized so that the
 // scroll box shows exactly a given area.
 
-#include "eventmain/window/pageview.h"
+#include "ui/mainwindow/pageview.h"
 #include "program.h"
 
 #include <QEvent>

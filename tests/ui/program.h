@@ -2,14 +2,14 @@
 // A whole program for window tests: the state, a scripted platform and the six
 // windows, started in a temporary HOME and program folder.
 
-#include "addholi/taddholiday.h"
-#include "eventadd/teventsadd.h"
-#include "eventmain/window/programwindows.h"
-#include "eventmain/window/tevent.h"
-#include "flang/tlang.h"
-#include "info/tinfostart.h"
+#include "ui/dialogs/holidaydialog.h"
+#include "ui/dialogs/persondialog.h"
+#include "ui/mainwindow/programwindows.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/dialogs/languagedialog.h"
+#include "ui/dialogs/aboutwindow.h"
 #include "scriptedplatform.h"
-#include "tune/ttuneform.h"
+#include "ui/dialogs/settingsdialog.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -23,12 +23,12 @@ struct Program {
     AppState state;
     ScriptedPlatform platform;
     std::unique_ptr<ProgramWindows> windows;
-    TEvent* event = nullptr;
-    TTuneForm* tune = nullptr;
-    TEventsAdd* add = nullptr;
-    TAddHoliday* holiday = nullptr;
-    TLang* lang = nullptr;
-    TInfoStart* info = nullptr;
+    MainWindow* event = nullptr;
+    SettingsDialog* tune = nullptr;
+    PersonDialog* add = nullptr;
+    HolidayDialog* holiday = nullptr;
+    LanguageDialog* lang = nullptr;
+    AboutWindow* info = nullptr;
 
     // Starts the windows with the given HOME and program folder ("/"-ended).
     void start(const QString& home, const QString& programFolder, QDate today = QDate(2026, 12, 15))

@@ -2,7 +2,7 @@
 // the question that names the kind of file, the persons and photographs, the
 // summary's figures of the records left out, and the calendar file written.
 
-#include "eventmain/window/importsummary.h"
+#include "ui/mainwindow/importsummary.h"
 #include "program.h"
 #include "testfiles.h"
 #include "testmain.h"

@@ -2,9 +2,9 @@
 // person, the highlight moved by drawing two rows only, the dialog closing on
 // a find and staying open without one.
 
-#include "common/colors.h"
-#include "eventmain/window/finddialog.h"
-#include "flang/applylanguage.h"
+#include "core/settings/colors.h"
+#include "ui/mainwindow/finddialog.h"
+#include "ui/mainwindow/applylanguage.h"
 #include "pagescreen.h"
 #include "program.h"
 #include "testfiles.h"

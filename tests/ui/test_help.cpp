@@ -1,11 +1,11 @@
 // The Help menu: the user guide, the home page, the feedback letter and the
 // about window with its clock.
 
-#include "common/buildinfo.h"
-#include "common/pictures.h"
+#include "core/program/buildinfo.h"
+#include "core/program/pictures.h"
 #include "dialogdriver.h"
-#include "info/clock.h"
-#include "info/helplinks.h"
+#include "core/program/clock.h"
+#include "core/program/helplinks.h"
 #include "program.h"
 #include "testfiles.h"
 #include "testmain.h"
@@ -29,7 +29,7 @@ QImage DrawnAt(QTime time)
     return picture;
 }
 
-QImage Shown(TInfoStart* info)
+QImage Shown(AboutWindow* info)
 {
     return info->findChild<QLabel*>("Image1")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
 }

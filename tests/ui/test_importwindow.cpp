@@ -2,8 +2,8 @@
 // question, the progress bar, the summary at the foot of the window, the
 // commands held off while the import runs, and closing the window during it.
 
-#include "eventmain/window/importsummary.h"
-#include "eventmain/window/pageview.h"
+#include "ui/mainwindow/importsummary.h"
+#include "ui/mainwindow/pageview.h"
 #include "program.h"
 #include "testfiles.h"
 #include "testmain.h"

@@ -2,8 +2,8 @@
 // the person dialog, the photograph files they write, rename and delete, and
 // the person and settings files kept byte for byte.
 
-#include "eventmain/persons/personrecord.h"
-#include "eventmain/window/pageview.h"
+#include "core/persons/personrecord.h"
+#include "ui/mainwindow/pageview.h"
 #include "pagescreen.h"
 #include "program.h"
 #include "testfiles.h"
@@ -96,7 +96,7 @@ struct Family {
 
     // Runs the command and, once the person dialog shows, `answer`; a dialog
     // the answer leaves open is cancelled. Returns whether the dialog showed.
-    bool answer(void (TEvent::*command)(), const std::function<void(TEventsAdd&)>& answer)
+    bool answer(void (MainWindow::*command)(), const std::function<void(PersonDialog&)>& answer)
     {
         bool shown = false;
         QTimer timer;
@@ -128,7 +128,7 @@ T* Child(QWidget& parent, const char* name)
     return parent.findChild<T*>(name);
 }
 
-void TypeName(TEventsAdd& dialog, const QString& name)
+void TypeName(PersonDialog& dialog, const QString& name)
 {
     auto* edit = Child<QLineEdit>(dialog, "Edit1");
     edit->selectAll();
@@ -160,7 +160,7 @@ private Q_SLOTS:
         const QImage yearPage = f.p.event->pageView()->image();
         const QString picture = png(Qt::magenta, "portrait.png");
         QStringList seen;
-        QVERIFY(f.answer(&TEvent::ActionAdd1Execute, [&](TEventsAdd& d) {
+        QVERIFY(f.answer(&MainWindow::ActionAdd1Execute, [&](PersonDialog& d) {
             seen << d.windowTitle() << Child<QLabel>(d, "Label1")->text() << Child<QLabel>(d, "Label2")->text()
                  << Child<QPushButton>(d, "ButtonOK")->text() << Child<QPushButton>(d, "ButtonCancel")->text()
                  << Child<QPushButton>(d, "ButtonFoto")->text()
@@ -244,7 +244,7 @@ private Q_SLOTS:
         f.p.event->ActionView2Execute();
         const qint64 before = f.p.event->pageView()->image().cacheKey();
         const QString picture = png(Qt::blue, "chosen.png");
-        QVERIFY(f.answer(&TEvent::ActionAdd1Execute, [&](TEventsAdd& d) {
+        QVERIFY(f.answer(&MainWindow::ActionAdd1Execute, [&](PersonDialog& d) {
             if (!name.isNull())
                 TypeName(d, name);
             if (date.isValid()) {
@@ -319,7 +319,7 @@ private Q_SLOTS:
 
         QStringList filled;
         f.p.state.personDialog.photoChosen = true;  // left over: the opener clears it
-        QVERIFY(f.answer(&TEvent::ActionEdit1Execute, [&](TEventsAdd& d) {
+        QVERIFY(f.answer(&MainWindow::ActionEdit1Execute, [&](PersonDialog& d) {
             filled << Child<QLineEdit>(d, "Edit1")->text() << Child<QLineEdit>(d, "ViewDate1")->text()
                    << Colour(d.picture()) << d.calendarDate().toString(Qt::ISODate);
             if (!name.isNull())
@@ -368,17 +368,17 @@ private Q_SLOTS:
         {
             Family empty(programFolder(), "", QDate(2026, 3, 3));
             empty.showDayPage();
-            for (auto command : {&TEvent::ActionEdit1Execute, &TEvent::ActionDel1Execute})
-                QVERIFY(!empty.answer(command, [](TEventsAdd&) {}));
-            QVERIFY(empty.answer(&TEvent::ActionAdd1Execute, [](TEventsAdd& d) { d.ButtonOKClick(); }));
+            for (auto command : {&MainWindow::ActionEdit1Execute, &MainWindow::ActionDel1Execute})
+                QVERIFY(!empty.answer(command, [](PersonDialog&) {}));
+            QVERIFY(empty.answer(&MainWindow::ActionAdd1Execute, [](PersonDialog& d) { d.ButtonOKClick(); }));
             QVERIFY(empty.p.platform.questions.isEmpty());
         }
 
         Family f(programFolder(), "03031990Ann\n04041990Bob\n", QDate(2026, 3, 3));
-        for (auto page : {&TEvent::ActionView1Execute, &TEvent::ActionView2Execute}) {
+        for (auto page : {&MainWindow::ActionView1Execute, &MainWindow::ActionView2Execute}) {
             (f.p.event->*page)();
-            for (auto command : {&TEvent::ActionEdit1Execute, &TEvent::ActionDel1Execute})
-                QVERIFY(!f.answer(command, [](TEventsAdd&) {}));
+            for (auto command : {&MainWindow::ActionEdit1Execute, &MainWindow::ActionDel1Execute})
+                QVERIFY(!f.answer(command, [](PersonDialog&) {}));
         }
         QVERIFY(f.p.platform.questions.isEmpty());
 
@@ -390,7 +390,7 @@ private Q_SLOTS:
         f.p.event->ActionDel1Execute();
         QCOMPARE(f.p.state.persons.lines(), QStringList{"04041990Bob"});
         QCOMPARE(f.p.state.view.visibleCount, 0);
-        QVERIFY(!f.answer(&TEvent::ActionEdit1Execute, [](TEventsAdd&) {}));
+        QVERIFY(!f.answer(&MainWindow::ActionEdit1Execute, [](PersonDialog&) {}));
         f.p.event->ActionDel1Execute();
         QCOMPARE(f.p.state.persons.count(), 1);
         QCOMPARE(f.p.platform.questions.size(), 1);
@@ -448,7 +448,7 @@ private Q_SLOTS:
         // A photograph for the unsafe name.
         QCOMPARE(f.p.state.persons.at(0), QString("03031990../almarin"));
         bool open = false;
-        QVERIFY(f.answer(&TEvent::ActionEdit1Execute, [&](TEventsAdd& d) {
+        QVERIFY(f.answer(&MainWindow::ActionEdit1Execute, [&](PersonDialog& d) {
             f.p.platform.pictureAnswers.push_back(picture);
             d.ButtonFotoClick();
             d.ButtonOKClick();
@@ -460,7 +460,7 @@ private Q_SLOTS:
 
         // Renaming Ann, who has a photograph, to an unsafe name.
         f.p.state.view.selectedPerson = 1;
-        QVERIFY(f.answer(&TEvent::ActionEdit1Execute, [&](TEventsAdd& d) {
+        QVERIFY(f.answer(&MainWindow::ActionEdit1Execute, [&](PersonDialog& d) {
             TypeName(d, "../almarin");
             d.ButtonOKClick();
             open = d.isVisible();
@@ -493,7 +493,7 @@ private Q_SLOTS:
         f.p.state.view.selectedPerson = 1;
         const QString picture = png(Qt::blue, "chosen.png");
         QStringList afterEachOK;
-        QVERIFY(f.answer(&TEvent::ActionEdit1Execute, [&](TEventsAdd& d) {
+        QVERIFY(f.answer(&MainWindow::ActionEdit1Execute, [&](PersonDialog& d) {
             TypeName(d, "Zed");
             f.p.platform.pictureAnswers.push_back(picture);
             d.ButtonFotoClick();
@@ -523,7 +523,7 @@ private Q_SLOTS:
         const QString broken = m_pictures.filePath("broken.jpg");
         WriteFile(broken, "not a picture at all");
         QStringList seen;
-        QVERIFY(f.answer(&TEvent::ActionEdit1Execute, [&](TEventsAdd& d) {
+        QVERIFY(f.answer(&MainWindow::ActionEdit1Execute, [&](PersonDialog& d) {
             f.p.platform.pictureAnswers.push_back(broken);
             d.ButtonFotoClick();
             seen << Colour(d.picture()) << QString::number(f.p.state.personDialog.photoChosen)
@@ -549,13 +549,13 @@ private Q_SLOTS:
 
         const QString picture = png(Qt::blue, "chosen.png");
         f.p.state.view.selectedPerson = 1;
-        QVERIFY(f.answer(&TEvent::ActionEdit1Execute, [&](TEventsAdd& d) {
+        QVERIFY(f.answer(&MainWindow::ActionEdit1Execute, [&](PersonDialog& d) {
             f.p.platform.pictureAnswers.push_back(picture);
             d.ButtonFotoClick();
             d.ButtonOKClick();
         }));
         QCOMPARE(f.photos(), QStringList{QString::fromUtf8("Ménard.jpg:blue")});
-        QVERIFY(f.answer(&TEvent::ActionAdd1Execute, [&](TEventsAdd& d) {
+        QVERIFY(f.answer(&MainWindow::ActionAdd1Execute, [&](PersonDialog& d) {
             TypeName(d, "Bob");
             d.ButtonOKClick();
         }));

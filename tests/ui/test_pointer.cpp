@@ -2,10 +2,10 @@
 // month to the day and open a person; a click on the Day page moves the
 // highlight, drawing only the two rows again; dragging scrolls.
 
-#include "common/colors.h"
+#include "core/settings/colors.h"
 #include "dialogdriver.h"
-#include "eventmain/pages/hittest.h"
-#include "eventmain/window/pageview.h"
+#include "core/pages/hittest.h"
+#include "ui/mainwindow/pageview.h"
 #include "pagescreen.h"
 #include "program.h"
 #include "testfiles.h"
@@ -199,7 +199,7 @@ private Q_SLOTS:
         Program p;
         startWith(p, home, "03011990Ann\n03021990Bob\n", QDate(2026, 3, 3));
         p.show();
-        for (auto view : {&TEvent::ActionView1Execute, &TEvent::ActionView2Execute}) {
+        for (auto view : {&MainWindow::ActionView1Execute, &MainWindow::ActionView2Execute}) {
             (p.event->*view)();
             QTest::mouseClick(p.event->pageView(), Qt::LeftButton, {}, QPoint(5, 5));
             QCOMPARE(p.state.view.selectedPerson, 0);

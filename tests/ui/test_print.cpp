@@ -3,11 +3,11 @@
 // rendered back to pixels; Qt's own PDF output through the same printer; and
 // no print service at all.
 
-#include "common/printfit.h"
+#include "core/output/printfit.h"
 #include "core/pagefixture.h"
-#include "eventmain/output/printpage.h"
+#include "core/output/printpage.h"
 #include "pdftools.h"
-#include "platform/qtplatform.h"
+#include "ui/platform/qtplatform.h"
 #include "testfiles.h"
 #include "testmain.h"
 

@@ -5,7 +5,7 @@
 #include "program.h"
 #include "testfiles.h"
 #include "testmain.h"
-#include "widgets/radiogroup.h"
+#include "ui/widgets/radiogroup.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Ending the session: the signals that end it close the main window the normal
 // way, so the persons are written.
 
-#include "platform/sessionsignals.h"
+#include "ui/platform/sessionsignals.h"
 #include "testmain.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // and how large, the program opens without it, and the file is never written
 // over. Long texts from the settings file survive the settings dialog.
 
-#include "addholi/taddholiday.h"
+#include "ui/dialogs/holidaydialog.h"
 #include "dialogdriver.h"
 #include "program.h"
 #include "testfiles.h"

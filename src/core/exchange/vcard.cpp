@@ -1,0 +1,444 @@
+#include "vcard.h"
+
+#include "importformat.h"
+#include "importtext.h"
+#include "photoreference.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace almarin {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("VCard", text);
+}
+
+// Other properties grow no longer than this when their lines are unfolded.
+constexpr qsizetype LongestLine = 64 * 1024;
+
+std::optional<int> Digits(QStringView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    int n = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+// The bytes as UTF-8 (or as the 8-bit text they are), without a mark: the
+// bytes themselves when they are that already, else converted into `converted`.
+QByteArrayView Utf8Bytes(QByteArrayView bytes, QString* encoding, QByteArray& converted)
+{
+    const auto b = [&](qsizetype i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0x100; };
+    const bool utf16 = (b(0) == 0xFF && b(1) == 0xFE) || (b(0) == 0xFE && b(1) == 0xFF) ||
+                       (b(0) == 0 && b(1) == 'B') || (b(0) == 'B' && b(1) == 0);
+    if (utf16) {
+        QString text;
+        if (b(0) == 0 || b(1) == 0) {
+            QStringDecoder decoder(b(0) == 0 ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
+            text = decoder.decode(bytes);
+            *encoding = b(0) == 0 ? QStringLiteral("UTF-16BE") : QStringLiteral("UTF-16LE");
+        } else {
+            const ImportText decoded = DecodeImportText(bytes);
+            text = decoded.text;
+            *encoding = ImportEncodingName(decoded.encoding);
+        }
+        converted = text.toUtf8();
+        return converted;
+    }
+    if (b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) {
+        *encoding = ImportEncodingName(ImportEncoding::Utf8WithMark);
+        return bytes.sliced(3);
+    }
+    *encoding = QStringLiteral("UTF-8");
+    return bytes;
+}
+
+QByteArray QuotedPrintable(QByteArrayView text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    const auto hex = [](char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        return -1;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '=' && i + 2 < text.size() + 0 && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+            out += char(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            i += 2;
+        } else if (text[i] == '=' && i + 1 == text.size()) {
+            // a soft line break at the very end
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// A property line: "group.NAME;PARAM=x;BARE:value".
+struct Property {
+    QByteArray name;  // upper case, without its group
+    QList<QPair<QByteArray, QByteArray>> params;  // names upper case; a bare parameter has no name
+    QByteArrayView value;
+
+    QByteArray param(const char* key) const
+    {
+        for (const auto& [k, v] : params)
+            if (k == key)
+                return v;
+        return {};
+    }
+    bool bare(const char* word) const
+    {
+        for (const auto& [k, v] : params)
+            if ((k.isEmpty() && v.compare(word, Qt::CaseInsensitive) == 0) ||
+                ((k == "ENCODING" || k == "TYPE" || k == "VALUE") && v.compare(word, Qt::CaseInsensitive) == 0))
+                return true;
+        return false;
+    }
+    bool quotedPrintable() const { return bare("QUOTED-PRINTABLE"); }
+};
+
+std::optional<Property> ParseProperty(QByteArrayView line)
+{
+    Property p;
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (i < n && line[i] != ';' && line[i] != ':')
+        ++i;
+    if (i >= n)
+        return std::nullopt;
+    QByteArray name = line.first(i).toByteArray().trimmed().toUpper();
+    if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0)
+        name = name.mid(dot + 1);
+    p.name = name;
+    while (i < n && line[i] == ';') {
+        const qsizetype start = ++i;
+        bool quoted = false;
+        while (i < n && (quoted || (line[i] != ';' && line[i] != ':'))) {
+            if (line[i] == '"')
+                quoted = !quoted;
+            ++i;
+        }
+        const QByteArray param = line.sliced(start, i - start).toByteArray();
+        const qsizetype eq = param.indexOf('=');
+        QByteArray value = (eq < 0 ? param : param.mid(eq + 1)).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2);
+        // "TYPE=a,b" counts each
+        const QByteArray key = eq < 0 ? QByteArray() : param.left(eq).trimmed().toUpper();
+        for (const QByteArray& v : value.split(','))
+            p.params.append({key, v.trimmed()});
+    }
+    if (i >= n || line[i] != ':')
+        return std::nullopt;
+    p.value = line.sliced(i + 1);
+    return p;
+}
+
+QString TextOf(const Property& p)
+{
+    const QByteArray raw = p.quotedPrintable() ? QuotedPrintable(p.value) : p.value.toByteArray();
+    const QByteArray charset = p.param("CHARSET");
+    if (!charset.isEmpty() && charset.compare("UTF-8", Qt::CaseInsensitive) != 0) {
+        QStringDecoder decoder(charset.constData());
+        if (decoder.isValid())
+            return decoder.decode(raw);
+    }
+    if (QByteArrayView(raw).isValidUtf8())
+        return QString::fromUtf8(raw);
+    return QString::fromLatin1(raw);
+}
+
+// Splits at ";" not escaped, and undoes the escapes of a text value.
+QStringList Components(const QString& text)
+{
+    QStringList parts{QString()};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\' && i + 1 < text.size()) {
+            const QChar next = text[++i];
+            parts.last() += (next == u'n' || next == u'N') ? QChar(u' ') : next;
+        } else if (c == u';') {
+            parts << QString();
+        } else {
+            parts.last() += c;
+        }
+    }
+    return parts;
+}
+
+struct Card {
+    int line = 0;
+    QString fn, n;
+    bool hasFn = false, hasN = false;
+    std::optional<VCardDate> birthday;
+    bool photoSeen = false;
+    QByteArray photoData;
+    QString photoFile, photoError;
+};
+
+void ReadPhoto(const Property& p, qsizetype tooLongFrom, const QString& folder, Card& card)
+{
+    card.photoSeen = true;
+    if (tooLongFrom > 0) {
+        card.photoError = tooLongFrom >= 1024 * 1024
+            ? Tr("the photograph inside is larger than %1 MB").arg(tooLongFrom / (1024 * 1024))
+            : Tr("the photograph inside is larger than %1 bytes").arg(tooLongFrom);
+        return;
+    }
+    const auto base64 = [&](QByteArrayView text) {
+        QByteArray compact(text.size(), Qt::Uninitialized);
+        char* out = compact.data();
+        for (char c : text)
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                *out++ = c;
+        compact.truncate(out - compact.constData());
+        auto decoded = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded || decoded.decoded.isEmpty())
+            card.photoError = Tr("the photograph inside cannot be decoded");
+        else
+            card.photoData = std::move(decoded.decoded);
+    };
+    if (p.bare("BASE64") || p.bare("B")) {
+        base64(p.value);
+        return;
+    }
+    if (p.quotedPrintable()) {
+        card.photoData = QuotedPrintable(p.value);
+        return;
+    }
+    const QByteArrayView value = QByteArrayView(p.value).trimmed();
+    if (value.startsWith("data:")) {
+        const qsizetype comma = value.indexOf(',');
+        if (comma < 0 || !value.first(comma).endsWith(";base64")) {
+            card.photoError = Tr("the photograph inside cannot be decoded");
+            return;
+        }
+        base64(value.sliced(comma + 1));
+        return;
+    }
+    const PhotoReference photo = ResolvePhotoReference(folder, TextOf(p));
+    card.photoFile = photo.file;
+    card.photoError = photo.error;
+}
+
+ImportItem ItemOf(Card& card)
+{
+    ImportItem item;
+    item.line = card.line;
+    if (card.hasFn && !card.fn.trimmed().isEmpty()) {
+        item.name = card.fn.simplified();
+    } else if (card.hasN) {
+        const QStringList parts = Components(card.n);
+        // family; given; additional; prefixes; suffixes
+        QStringList name{parts.value(1), parts.value(2), parts.value(0)};
+        name.removeAll(QString());
+        item.name = name.join(QLatin1Char(' ')).simplified();
+    }
+    if (!card.birthday) {
+        item.skipped = true;
+        item.skip = ImportSkip::NoBirthDate;
+    } else if (card.birthday->kind != VCardDate::Day) {
+        item.skipped = true;
+        item.skip = card.birthday->kind == VCardDate::NoYear    ? ImportSkip::NoYear
+                  : card.birthday->kind == VCardDate::Inexact ? ImportSkip::InexactDate
+                                                              : ImportSkip::UnreadDate;
+    } else {
+        item.date = card.birthday->date;
+        item.photoData = std::move(card.photoData);
+        item.photoFile = card.photoFile;
+        item.photoError = card.photoError;
+    }
+    return item;
+}
+
+} // namespace
+
+VCardDate ReadVCardDate(QStringView text)
+{
+    VCardDate result;
+    text = text.trimmed();
+    if (const qsizetype t = text.indexOf(QLatin1Char('T')); t >= 0)
+        text = text.left(t);
+    if (text.startsWith(QLatin1String("--"))) {
+        const QString rest = text.mid(2).toString().remove(QLatin1Char('-'));
+        if (Digits(rest) && (rest.size() == 4 || rest.size() == 2 || rest.size() == 1))
+            result.kind = VCardDate::NoYear;
+        return result;
+    }
+    const QString digits = text.toString().remove(QLatin1Char('-'));
+    const std::optional<int> number = Digits(digits);
+    if (!number)
+        return result;
+    const bool dashed = text.contains(QLatin1Char('-'));
+    if (digits.size() == 4 || (digits.size() == 6 && dashed)) {
+        result.kind = VCardDate::Inexact;
+        return result;
+    }
+    if (digits.size() != 8 || (dashed && (text.size() != 10 || text[4] != u'-' || text[7] != u'-')))
+        return result;
+    const QDate date(digits.left(4).toInt(), digits.mid(4, 2).toInt(), digits.mid(6, 2).toInt());
+    if (date.isValid()) {
+        result.kind = VCardDate::Day;
+        result.date = date;
+    }
+    return result;
+}
+
+bool LooksLikeVCard(QByteArrayView start)
+{
+    QString encoding;
+    QByteArray converted;
+    const QByteArrayView bytes = Utf8Bytes(start.first(std::min<qsizetype>(start.size(), 256)), &encoding, converted);
+    return bytes.trimmed().startsWith("BEGIN:VCARD") || bytes.trimmed().toByteArray().toUpper().startsWith("BEGIN:VCARD");
+}
+
+ImportSource ReadVCardBytes(QByteArrayView input, const QString& folder, qsizetype largestPhoto)
+{
+    ImportSource source;
+    source.byRecord = true;
+    source.format = QStringLiteral("vCard");
+    QString encoding;
+    QByteArray converted;
+    const QByteArrayView bytes = Utf8Bytes(input, &encoding, converted);
+    source.encoding = encoding;
+    if (!LooksLikeVCard(bytes)) {
+        source.read = FileResult::Failure(Tr("it is not a vCard file (it does not begin with \"BEGIN:VCARD\")"));
+        return source;
+    }
+
+    std::optional<Card> card;
+    QByteArray logical;   // the property being unfolded
+    int logicalLine = 0;
+    bool tooLong = false;
+    bool softBreak = false;  // quoted-printable line ending in "="
+    bool quotedPrintable = false;
+    qsizetype cap = LongestLine;
+
+    int unreadableLines = 0;
+    const auto finishCard = [&] {
+        if (card)
+            source.items.append(ItemOf(*card));
+        card.reset();
+    };
+    const auto unreadable = [&](int line) {
+        ++unreadableLines;
+        ImportItem item;
+        item.line = line;
+        item.skipped = true;
+        item.skip = ImportSkip::Unreadable;
+        source.items.append(item);
+    };
+    const auto handle = [&] {
+        if (logical.isEmpty() && !tooLong)
+            return;
+        const std::optional<Property> p = ParseProperty(logical);
+        if (!p) {
+            unreadable(logicalLine);
+            return;
+        }
+        if (p->name == "BEGIN" && p->value.trimmed().compare("VCARD", Qt::CaseInsensitive) == 0) {
+            finishCard();  // a card without its END
+            card.emplace();
+            card->line = logicalLine;
+            return;
+        }
+        if (!card) {
+            unreadable(logicalLine);
+            return;
+        }
+        if (p->name == "END") {
+            finishCard();
+        } else if (p->name == "FN" && !card->hasFn) {
+            card->hasFn = true;
+            card->fn = Components(TextOf(*p)).join(QLatin1Char(';'));
+        } else if (p->name == "N" && !card->hasN) {
+            card->hasN = true;
+            card->n = TextOf(*p);
+        } else if (p->name == "BDAY" && !card->birthday) {
+            VCardDate date = ReadVCardDate(TextOf(*p));
+            // Some address books write a year they mean as none.
+            const QByteArray omitted = p->param("X-APPLE-OMIT-YEAR");
+            if (date.kind == VCardDate::Day && !omitted.isEmpty() && omitted.toInt() == date.date.year())
+                date = {VCardDate::NoYear, {}};
+            card->birthday = date;
+        } else if (p->name == "PHOTO" && !card->photoSeen) {
+            ReadPhoto(*p, tooLong ? cap : 0, folder, *card);
+        }
+    };
+
+    const qsizetype size = bytes.size();
+    const char* data = bytes.constData();
+    qsizetype start = 0;
+    int number = 0;
+    while (start < size) {
+        if (unreadableLines > MostUnreadableLines || source.items.size() > MostImportRecords)
+            break;
+        qsizetype end = start;
+        while (end < size && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        const QByteArrayView line(data + start, end - start);
+        ++number;
+        const bool folded = !line.isEmpty() && (line[0] == ' ' || line[0] == '\t') && logicalLine > 0;
+        if (folded || softBreak) {
+            const QByteArrayView more = folded ? line.sliced(1) : line;
+            if (softBreak)
+                logical.chop(1);
+            if (logical.size() + more.size() > cap)
+                tooLong = true;
+            else
+                logical += more;
+        } else {
+            handle();
+            logical = line.toByteArray();
+            logicalLine = number;
+            tooLong = false;
+            const qsizetype colon = logical.indexOf(':');
+            const QByteArray head = logical.left(colon < 0 ? logical.size() : colon).toUpper();
+            const QByteArray name = head.left(head.indexOf(';') < 0 ? head.size() : head.indexOf(';'));
+            cap = name == "PHOTO" || name.endsWith(".PHOTO") ? largestPhoto : LongestLine;
+            quotedPrintable = head.contains("QUOTED-PRINTABLE");
+            if (logical.size() > cap) {
+                logical.truncate(colon < 0 ? 0 : colon + 1);
+                tooLong = true;
+            }
+        }
+        softBreak = quotedPrintable && logical.endsWith('=');
+        if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    handle();
+    finishCard();
+    if (unreadableLines > MostUnreadableLines) {
+        source.items.clear();
+        source.read = FileResult::Failure(Tr("more than %1 lines cannot be read as vCard").arg(MostUnreadableLines));
+    } else if (source.items.size() > MostImportRecords) {
+        source.items.clear();
+        source.read = FileResult::Failure(Tr("the file holds more than %1 cards").arg(MostImportRecords));
+    }
+    return source;
+}
+
+ImportSource ReadVCard(const QString& path)
+{
+    return ReadImportFileWith(path, [](QByteArrayView bytes, const QString& folder) { return ReadVCardBytes(bytes, folder); });
+}
+
+} // namespace almarin

@@ -1,0 +1,52 @@
+#pragma once
+// What OK in the person dialog and the Delete command do to the person list
+// and the photo folder. The photograph is written (or renamed) first: when
+// that fails, no record changes, so the list never holds a change whose
+// photograph is missing.
+
+#include "personlist.h"
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+
+namespace almarin {
+
+struct PersonChange {
+    bool adding = true;
+    int index = -1;            // the edited person (editing only)
+    bool storeRecord = false;  // the name or the date was changed
+    QString name;              // the name field as it stands
+    QDate date;
+    QImage photo;              // the chosen picture; null when none was chosen
+};
+
+struct PersonChangeResult {
+    enum Failure { None, WriteFailed, RenameFailed };
+    Failure failure = None;
+    QString file;    // the photograph file that failed
+    QString reason;  // the system's reason
+    bool stored = false;        // a record was stored
+    bool photoWritten = false;  // a photograph file was written
+    int index = -1;             // where the stored record stands now
+    // A file the change made stale (the old name's photograph, replaced by the
+    // new picture) that could not be deleted, and why; the change itself is made.
+    QString staleFile;
+    QString staleReason;
+
+    bool ok() const { return failure == None; }
+};
+
+PersonChangeResult ApplyPersonChange(PersonList& persons, const QString& photoFolder, const PersonChange& change);
+
+struct PersonRemoval {
+    bool ok = true;
+    QString file;    // the photograph that could not be deleted
+    QString reason;
+};
+
+// Deletes the person's photograph, then the record. When the photograph cannot
+// be deleted, the record stays (a later person of that name would inherit it).
+PersonRemoval RemovePerson(PersonList& persons, const QString& photoFolder, int index);
+
+} // namespace almarin

@@ -1,0 +1,50 @@
+#pragma once
+// The language chooser: one radio button per language of the language list.
+// OK switches the program's language until it ends; Save also makes it the
+// language of the next start.
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace almarin {
+
+struct AppState;
+struct Windows;
+class Platform;
+class RadioGroup;
+
+class LanguageDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the language list and applies the remembered language.
+    LanguageDialog(AppState& state, Platform& platform, const Windows& windows, QWidget* parent = nullptr);
+
+    void BitBtnOKClick();
+    void BitBtnSaveClick();
+    void BitBtnCancelClick();
+
+    RadioGroup* radio() const { return m_radio; }
+
+    // The language name and character set of a language list entry.
+    static QString LanguageName(const QString& entry);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void readLanguageList();
+    void applySelected();
+    QString languagePath() const;
+
+    AppState& m_state;
+    Platform& m_platform;
+    const Windows& m_windows;
+    RadioGroup* m_radio;
+    QPushButton* m_ok;
+    QPushButton* m_save;
+    QPushButton* m_cancel;
+    int m_indexOnOpening = 0;
+};
+
+} // namespace almarin

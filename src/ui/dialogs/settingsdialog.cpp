@@ -1,0 +1,363 @@
+#include "settingsdialog.h"
+
+#include "holidaydialog.h"
+#include "ui/widgets/texture.h"
+#include "core/state/appstate.h"
+#include "ui/platform/platform.h"
+#include "core/settings/settingsfile.h"
+#include "core/pages/stylepreview.h"
+#include "ui/widgets/colorbutton.h"
+#include "ui/widgets/filenameedit.h"
+#include "ui/widgets/radiogroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace almarin {
+
+namespace {
+
+
+QString SlotName(int slot)
+{
+    if (slot == BackgroundYear)
+        return QStringLiteral("year");
+    if (slot == BackgroundDay)
+        return QStringLiteral("day");
+    return QStringLiteral("month %1").arg(slot);
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(AppState& state, Platform& platform, QWidget* parent)
+    : QDialog(parent), m_state(state), m_platform(platform)
+{
+    setObjectName(QStringLiteral("TuneForm"));
+    setWindowTitle(QStringLiteral("Tune"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(720, 540);
+    PaintWithBarTexture(this);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    buildCommonTab();
+    buildBackgroundTab();
+    buildFontTab();
+    buildTitleTab();
+    buildPhotoTab();
+    buildHolidayTab();
+    buildBirthdayTab();
+    buildButtonBar();
+    // The tabs keep the system's look over the textured window.
+    m_tabs->setAutoFillBackground(true);
+    m_tabs->setPalette(QPalette());
+
+    LoadSettings();
+}
+
+Settings SettingsDialog::controlValues() const
+{
+    Settings s;
+    s.pageOrientation = m_typeList->currentIndex();
+    s.landscapeStyle = m_horzLines->currentIndex();
+    s.portraitStyle = m_vertLines->currentIndex();
+    s.weekOrientation = m_typeWeek->currentIndex();
+    s.weekStart = m_localizat->currentIndex();
+    s.collage = m_collage->isChecked();
+    for (int slot = 0; slot < BackgroundCount; ++slot)
+        s.backgroundFile[size_t(slot)] = m_backgroundFields[size_t(slot)]->fileName();
+    for (int n = 1; n <= 5; ++n) {
+        s.fontName[size_t(n)] = m_fontNames[size_t(n)]->currentText();
+        int style = 0;
+        for (int i = 0; i < 3; ++i)
+            if (m_styleBoxes[size_t(n)][size_t(i)]->isChecked())
+                style |= FontStyleBits[i];
+        s.fontStyle[size_t(n)] = style;
+    }
+    for (int n = 1; n <= 6; ++n)
+        s.fontColor[size_t(n)] = m_colorButtons[size_t(n)]->value();
+    s.titleMode = m_titleInput->itemIndex();
+    s.titleText = m_titleEdit->text();
+    s.titleVertical = m_alignVert->currentIndex();
+    s.titleHorizontal = m_alignHorz->currentIndex();
+    s.titleTransparent = m_titleTrnsp->itemIndex();
+    s.photoInsert = m_insertFoto->itemIndex();
+    s.birthdays.showAge = m_checkAge->isChecked();
+    s.birthdays.leapBirthdays = m_leapDay->itemIndex();
+    s.birthdays.markFullCells = m_checkMore->isChecked();
+    return s;
+}
+
+void SettingsDialog::setControlValues(const Settings& s)
+{
+    const auto select = [](QComboBox* list, int index) {
+        list->setCurrentIndex(index >= 0 && index < list->count() ? index : 0);
+    };
+    select(m_typeList, s.pageOrientation);
+    select(m_horzLines, s.landscapeStyle);
+    select(m_vertLines, s.portraitStyle);
+    select(m_typeWeek, s.weekOrientation);
+    select(m_localizat, s.weekStart);
+    m_collage->setChecked(s.collage);
+    for (int slot = 0; slot < BackgroundCount; ++slot)
+        m_backgroundFields[size_t(slot)]->setFileName(s.backgroundFile[size_t(slot)]);
+    for (int n = 1; n <= 5; ++n) {
+        // The name stands even when no installed font has it.
+        m_fontNames[size_t(n)]->setCurrentText(s.fontName[size_t(n)]);
+        for (int i = 0; i < 3; ++i)
+            m_styleBoxes[size_t(n)][size_t(i)]->setChecked(s.fontStyle[size_t(n)] & FontStyleBits[i]);
+    }
+    for (int n = 1; n <= 6; ++n)
+        m_colorButtons[size_t(n)]->setValue(s.fontColor[size_t(n)]);
+    m_titleInput->setItemIndex(s.titleMode);
+    m_titleEdit->setText(s.titleText);
+    select(m_alignVert, s.titleVertical);
+    select(m_alignHorz, s.titleHorizontal);
+    m_titleTrnsp->setItemIndex(s.titleTransparent);
+    m_insertFoto->setItemIndex(s.photoInsert);
+    m_checkAge->setChecked(s.birthdays.showAge);
+    m_leapDay->setItemIndex(s.birthdays.leapBirthdays);
+    m_checkMore->setChecked(s.birthdays.markFullCells);
+}
+
+void SettingsDialog::LoadSettings()
+{
+    const QString path = m_state.locations.settingsFilePath();
+    IniDocument& ini = m_state.startSettings;
+    if (const FileResult read = ini.load(path); !read.ok)
+        m_state.startupProblems << tr("The settings file %1 could not be read: %2").arg(path, read.error);
+    m_state.startSettingsRead = true;
+    const SettingsRead read = ReadSettings(ini);
+    m_fileHasTitle = read.hasTitleText;
+    setControlValues(read.settings);
+    m_state.settings = controlValues();
+    showOrientation();
+
+    for (int slot = 0; slot < BackgroundCount; ++slot)
+        loadBackground(slot, m_state.settings.backgroundFile[size_t(slot)], m_state.startupProblems);
+
+    const QString holidays = m_state.locations.holidayFilePath;
+    if (const FileResult loaded = LoadHolidayFile(holidays, m_state.holidays); !loaded.ok) {
+        m_state.startupProblems << tr("The holiday file %1 could not be read: %2").arg(holidays, loaded.error);
+        m_state.holidays.notRead = loaded.error;
+    }
+    showHolidays();
+    m_snapshot = controlValues();
+}
+
+void SettingsDialog::loadBackground(int slot, const QString& file, QStringList& problems)
+{
+    const PictureLoad load = LoadPicture(file);
+    m_state.backgrounds.pictures[size_t(slot)] = load.image;
+    if (!load.error.isEmpty())
+        problems << tr("The background picture of the %1 page, %2, could not be read: %3")
+                        .arg(SlotName(slot), file, load.error);
+}
+
+bool SettingsDialog::WriteSettingsFile()
+{
+    const QString path = m_state.locations.settingsFilePath();
+    IniDocument ini;
+    FileResult result = ini.load(path);
+    if (result.ok) {
+        WriteSettings(ini, controlValues());
+        result = ini.save(path);
+    }
+    if (!result.ok) {
+        m_platform.showError(this, windowTitle(),
+                             tr("The settings could not be written to\n%1\n\nReason: %2").arg(path, result.error));
+        return false;
+    }
+    m_fileHasTitle = true;
+    return true;
+}
+
+void SettingsDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void SettingsDialog::FormActivate()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    const Texts& t = m_state.texts;
+    m_buttonOK->setText(t.buttonOK);
+    m_buttonCancel->setText(t.buttonCancel);
+    m_buttonSave->setText(t.buttonSave);
+    m_buttonAdd->setText(t.buttonAdd);
+    m_buttonEdit->setText(t.buttonEdit);
+    m_buttonDelete->setText(t.buttonDelete);
+    m_snapshot = controlValues();
+    m_tabs->setFocus();
+}
+
+void SettingsDialog::done(int result)
+{
+    m_opened = false;
+    QDialog::done(result);
+}
+
+void SettingsDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        BitBtnCancelClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void SettingsDialog::TypeList1Change()
+{
+    showOrientation();
+}
+
+void SettingsDialog::showOrientation()
+{
+    const bool landscape = m_typeList->currentIndex() == 0;
+    m_horzLines->setVisible(landscape);
+    m_labelHorz->setVisible(landscape);
+    m_panelH->setVisible(landscape);
+    m_vertLines->setVisible(!landscape);
+    m_labelVert->setVisible(!landscape);
+    m_panelV->setVisible(!landscape);
+    drawPreview();
+}
+
+void SettingsDialog::drawPreview()
+{
+    const bool landscape = m_typeList->currentIndex() == 0;
+    QLabel* image = landscape ? m_imageH : m_imageV;
+    const int style = landscape ? m_horzLines->currentIndex() : m_vertLines->currentIndex();
+    image->setPixmap(QPixmap::fromImage(DrawStyleThumbnail(landscape ? 0 : 1, style)));
+}
+
+void SettingsDialog::BitBtnOKClick()
+{
+    const Settings values = controlValues();
+    QStringList problems;
+    for (int slot = 0; slot < BackgroundCount; ++slot) {
+        const QString& file = values.backgroundFile[size_t(slot)];
+        if (file != m_snapshot.backgroundFile[size_t(slot)])
+            loadBackground(slot, file, problems);
+    }
+    m_state.settings = values;
+    m_snapshot = values;
+    if (!problems.isEmpty())
+        m_platform.showError(this, windowTitle(), problems.join(QLatin1Char('\n')));
+    accept();
+}
+
+void SettingsDialog::BitBtnSaveClick()
+{
+    if (!WriteSettingsFile())
+        return;
+    if (m_state.holidays.changed) {
+        const QString path = m_state.locations.holidayFilePath;
+        if (const FileResult written = WriteHolidayFile(path, m_state.holidays); !written.ok) {
+            m_platform.showError(this, windowTitle(),
+                                 tr("The holidays could not be written to\n%1\n\nReason: %2").arg(path, written.error));
+            return;
+        }
+    }
+    BitBtnOKClick();
+}
+
+void SettingsDialog::BitBtnCancelClick()
+{
+    setControlValues(m_snapshot);
+    showOrientation();
+    reject();
+}
+
+void SettingsDialog::applyLanguageTitle(const QString& text)
+{
+    if (!m_fileHasTitle)
+        m_titleEdit->setText(text);
+}
+
+void SettingsDialog::showHolidays()
+{
+    const int selected = selectedHolidayRow();
+    m_holidayView->clear();
+    for (const HolidayRow& row : m_state.holidays.rows) {
+        auto* item = new QTreeWidgetItem(m_holidayView, {row.name, row.monthText(), row.dayText()});
+        item->setTextAlignment(1, Qt::AlignCenter);
+        item->setTextAlignment(2, Qt::AlignCenter);
+    }
+    if (selected >= 0 && selected < m_holidayView->topLevelItemCount())
+        m_holidayView->setCurrentItem(m_holidayView->topLevelItem(selected));
+}
+
+int SettingsDialog::selectedHolidayRow() const
+{
+    const QList<QTreeWidgetItem*> selected = m_holidayView->selectedItems();
+    return selected.isEmpty() ? -1 : m_holidayView->indexOfTopLevelItem(selected.first());
+}
+
+void SettingsDialog::BitBtnAddClick()
+{
+    if (!m_holidayDialog)
+        return;
+    m_holidayDialog->prepare(QString(), 0, 0);
+    if (m_holidayDialog->exec() != QDialog::Accepted)
+        return;
+    const int selected = selectedHolidayRow();
+    const int at = selected >= 0 ? selected : int(m_state.holidays.rows.size());
+    m_state.holidays.rows.insert(at, HolidayList::Make(m_holidayDialog->name(), m_holidayDialog->monthIndex() + 1,
+                                                       m_holidayDialog->dayIndex() + 1));
+    m_state.holidays.changed = true;
+    showHolidays();
+    m_holidayView->setCurrentItem(m_holidayView->topLevelItem(at));
+}
+
+void SettingsDialog::BitBtnEditClick()
+{
+    const int selected = selectedHolidayRow();
+    if (!m_holidayDialog || selected < 0)
+        return;
+    HolidayRow& row = m_state.holidays.rows[selected];
+    // Texts that are not numbers (only a damaged file has them) start the
+    // lists at their first entry.
+    m_holidayDialog->prepare(row.name, row.dayText().toInt() - 1, row.monthText().toInt() - 1);
+    if (m_holidayDialog->exec() != QDialog::Accepted)
+        return;
+    // What the dialog leaves as it was keeps the file's bytes: a month text
+    // "01" stays "01" while January stays chosen.
+    row.setName(m_holidayDialog->name());
+    const auto setNumber = [&row](int column, int number) {
+        bool ok = false;
+        if (row.columns.value(column).toInt(&ok) != number || !ok)
+            row.setColumn(column, QString::number(number));
+    };
+    setNumber(0, m_holidayDialog->monthIndex() + 1);
+    setNumber(1, m_holidayDialog->dayIndex() + 1);
+    m_state.holidays.changed = true;
+    showHolidays();
+}
+
+void SettingsDialog::BitBtnDelClick()
+{
+    if (m_state.holidays.rows.isEmpty())
+        return;
+    if (!m_platform.confirm(this, QStringLiteral(" "), m_state.texts.messageDelete, m_state.texts.buttonOK, m_state.texts.buttonCancel))
+        return;
+    const int selected = selectedHolidayRow();
+    if (selected < 0)
+        return;
+    m_state.holidays.rows.removeAt(selected);
+    m_state.holidays.changed = true;
+    showHolidays();
+}
+
+} // namespace almarin

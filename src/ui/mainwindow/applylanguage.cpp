@@ -1,0 +1,152 @@
+#include "applylanguage.h"
+
+#include "core/state/appstate.h"
+#include "mainwindow.h"
+#include "windows.h"
+#include "core/texts/languagefile.h"
+#include "core/texts/texttable.h"
+#include "ui/dialogs/languagedialog.h"
+#include "ui/dialogs/settingsdialog.h"
+#include "ui/dialogs/holidaydialog.h"
+#include "ui/widgets/radiogroup.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace almarin {
+
+namespace {
+
+QWidget* WindowOf(TextWindow window, const Windows& w)
+{
+    switch (window) {
+    case TextWindow::Main: return w.event;
+    case TextWindow::Tune: return w.tune;
+    case TextWindow::Holiday: return w.holiday;
+    case TextWindow::Lang: return w.lang;
+    case TextWindow::None: break;
+    }
+    return nullptr;
+}
+
+// Sets the caption of whatever kind of element carries the name.
+void SetCaption(QWidget* root, const QString& name, const QString& text)
+{
+    QObject* object = root->findChild<QObject*>(name);
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        action->setText(text);
+    } else if (auto* menu = qobject_cast<QMenu*>(object)) {
+        menu->setTitle(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(object)) {
+        group->setTitle(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(object)) {
+        label->setText(text);
+    } else if (auto* page = qobject_cast<QWidget*>(object)) {
+        // A tab page: its caption is its tab's text.
+        for (QWidget* up = page->parentWidget(); up; up = up->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+                tabs->setTabText(tabs->indexOf(page), text);
+                break;
+            }
+    }
+}
+
+// Refills a drop-down list: the selected position survives unless the list
+// starts over at its first entry.
+void RefillList(QComboBox* list, const QStringList& texts, bool keepSelection)
+{
+    const int selected = list->currentIndex();
+    const QSignalBlocker quiet(list);
+    list->clear();
+    list->addItems(texts);
+    list->setCurrentIndex(keepSelection && selected >= 0 && selected < texts.size() ? selected : 0);
+}
+
+} // namespace
+
+FileResult ApplyLanguage(const QString& path, AppState& state, const Windows& windows)
+{
+    const FileResult read = LoadLanguageFile(path, state.language.file);
+    const QList<ResolvedText> resolved = ResolveTexts(state.language.file, state.texts);
+
+    // Entries of lists, radio groups and columns are gathered, then each
+    // element is refilled once, in table order.
+    struct Pending {
+        QWidget* root;
+        QString name;
+        TextTarget target;
+        QStringList texts;
+    };
+    QList<Pending> lists;
+
+    for (const ResolvedText& r : resolved) {
+        const TextRow& row = *r.row;
+        QWidget* root = WindowOf(row.window, windows);
+        if (!root)
+            continue;
+        switch (row.target) {
+        case TextTarget::WindowTitle:
+            root->setWindowTitle(r.value);
+            break;
+        case TextTarget::Caption:
+            for (const QString& name : row.objects)
+                SetCaption(root, name, r.value);
+            break;
+        case TextTarget::Hint:
+            if (auto* action = root->findChild<QAction*>(row.objects.value(0)))
+                action->setToolTip(r.value);
+            break;
+        case TextTarget::FieldText:
+            if (windows.tune && root == windows.tune)
+                windows.tune->applyLanguageTitle(r.value);
+            else if (auto* field = root->findChild<QLineEdit*>(row.objects.value(0)))
+                field->setText(r.value);
+            break;
+        case TextTarget::ListItem:
+        case TextTarget::ListItemFirst:
+        case TextTarget::RadioItem:
+        case TextTarget::Column: {
+            const QString name = row.objects.value(0);
+            if (lists.isEmpty() || lists.last().root != root || lists.last().name != name)
+                lists.append({root, name, row.target, {}});
+            QStringList& texts = lists.last().texts;
+            while (texts.size() <= row.index)
+                texts << QString();
+            texts[row.index] = r.value;
+            break;
+        }
+        case TextTarget::Variable:
+            break;
+        }
+    }
+
+    for (const Pending& p : std::as_const(lists)) {
+        if (p.target == TextTarget::RadioItem) {
+            if (auto* group = p.root->findChild<RadioGroup*>(p.name))
+                group->setItems(p.texts);
+        } else if (p.target == TextTarget::Column) {
+            if (auto* view = p.root->findChild<QTreeWidget*>(p.name))
+                for (int i = 0; i < p.texts.size(); ++i)
+                    view->headerItem()->setText(i, p.texts[i]);
+        } else if (auto* list = p.root->findChild<QComboBox*>(p.name)) {
+            RefillList(list, p.texts, p.target == TextTarget::ListItem);
+        }
+    }
+
+    if (windows.event)
+        windows.event->languageApplied();
+    return read;
+}
+
+} // namespace almarin

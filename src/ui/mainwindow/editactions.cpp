@@ -1,0 +1,81 @@
+#include "editactions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+
+namespace almarin {
+
+namespace {
+
+QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, const QString& hint,
+                    QKeySequence::StandardKey key)
+{
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(QLatin1String(name));
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    action->setShortcut(key);
+    action->setEnabled(false);
+    return action;
+}
+
+} // namespace
+
+EditActions::EditActions(QWidget* owner)
+    : QObject(owner),
+      m_undo(MakeAction(owner, "EditUndo1", QStringLiteral("Отменит&ь"), QStringLiteral("Отменить"), QKeySequence::Undo)),
+      m_cut(MakeAction(owner, "EditCut1", QStringLiteral("Выре&зать"), QStringLiteral("Вырезать"), QKeySequence::Cut)),
+      m_copy(MakeAction(owner, "EditCopy1", QStringLiteral("Копиров&ать"), QStringLiteral("Копировать"), QKeySequence::Copy)),
+      m_paste(MakeAction(owner, "EditPaste1", QStringLiteral("&Вставить"), QStringLiteral("Вставить"), QKeySequence::Paste)),
+      m_selectAll(MakeAction(owner, "EditSelectAll1", QStringLiteral("Вы&брать все..."), QStringLiteral("Выделить все"),
+                             QKeySequence::SelectAll))
+{
+    // The standard copy keys include Ctrl+Insert, which belongs to Add here.
+    m_undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    m_cut->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
+    m_copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    m_paste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+    m_selectAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+
+    connect(m_undo, &QAction::triggered, this, [this] { if (m_field) m_field->undo(); });
+    connect(m_cut, &QAction::triggered, this, [this] { if (m_field) m_field->cut(); });
+    connect(m_copy, &QAction::triggered, this, [this] { if (m_field) m_field->copy(); });
+    connect(m_paste, &QAction::triggered, this, [this] { if (m_field) m_field->paste(); });
+    connect(m_selectAll, &QAction::triggered, this, [this] { if (m_field) m_field->selectAll(); });
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
+    if (QClipboard* clipboard = QApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &EditActions::refresh);
+    follow(QApplication::focusWidget());
+}
+
+void EditActions::follow(QWidget* now)
+{
+    if (m_field)
+        disconnect(m_field, nullptr, this, nullptr);
+    m_field = qobject_cast<QLineEdit*>(now);
+    if (m_field) {
+        connect(m_field, &QLineEdit::textChanged, this, &EditActions::refresh);
+        connect(m_field, &QLineEdit::selectionChanged, this, &EditActions::refresh);
+    }
+    refresh();
+}
+
+void EditActions::refresh()
+{
+    QLineEdit* f = m_field;
+    const bool writable = f && !f->isReadOnly();
+    const bool selected = f && f->hasSelectedText();
+    const bool hidden = f && f->echoMode() != QLineEdit::Normal;
+    const QMimeData* clip = QApplication::clipboard() ? QApplication::clipboard()->mimeData() : nullptr;
+    m_undo->setEnabled(writable && f->isUndoAvailable());
+    m_cut->setEnabled(writable && selected && !hidden);
+    m_copy->setEnabled(selected && !hidden);
+    m_paste->setEnabled(writable && clip && clip->hasText());
+    m_selectAll->setEnabled(f && !f->text().isEmpty());
+}
+
+} // namespace almarin

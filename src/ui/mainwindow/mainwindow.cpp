@@ -1,0 +1,212 @@
+#include "mainwindow.h"
+
+#include "editactions.h"
+#include "pageview.h"
+#include "ui/platform/platform.h"
+#include "windows.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace almarin {
+
+MainWindow::MainWindow(AppState& state, Platform& platform, const StartEnvironment& environment)
+    : m_state(state), m_platform(platform)
+{
+    setObjectName(QStringLiteral("Event"));
+    setWindowTitle(QStringLiteral("Calendar"));
+    buildWindow();
+    buildActions();
+    buildMenus();
+    buildToolBar();
+    connectPointer();
+    buildFindDialog();
+    FormCreate(environment);
+
+    resize(800, 480 + m_toolBar->sizeHint().height() + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setWindows(const Windows& windows)
+{
+    m_windows = &windows;
+}
+
+void MainWindow::buildWindow()
+{
+    m_scrollBox = new QScrollArea(this);
+    m_scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
+    m_scrollBox->setWidgetResizable(false);
+    m_scrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_scrollBox->setFocusPolicy(Qt::NoFocus);
+    m_scrollBox->setBackgroundRole(QPalette::Base);
+    QPalette white = m_scrollBox->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Window, Qt::white);
+    m_scrollBox->setPalette(white);
+    m_scrollBox->viewport()->installEventFilter(this);
+
+    m_paintBox = new PageView;
+    m_scrollBox->setWidget(m_paintBox);
+    setCentralWidget(m_scrollBox);
+}
+
+void MainWindow::FormCreate(const StartEnvironment& environment)
+{
+    // The view state, the file locations and the person list.
+    InitViewState(m_state.view, environment.today);
+    m_state.locations = FileLocations::Resolve(environment.programFolder, environment.home);
+    for (const CreationProblem& problem : CreateDataFiles(m_state.locations))
+        m_state.startupProblems << tr("%1 could not be created: %2").arg(problem.path, problem.reason);
+
+    const FileResult loaded = LoadPersonFile(m_state.locations.personFilePath, m_state.persons);
+    if (!loaded.ok) {
+        m_state.personFileUnreadable = loaded.error;
+        m_state.startupProblems << tr("%1 could not be read: %2").arg(m_state.locations.personFilePath, loaded.error);
+    }
+
+    showWhitePage();
+    InitMonthTable(m_state.view);
+    computeVisibleRange();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The window is activated when it is first shown.
+    QTimer::singleShot(0, this, &MainWindow::FormActivate);
+}
+
+void MainWindow::FormActivate()
+{
+    if (m_state.view.windowActivated)
+        return;
+    m_state.view.windowActivated = true;
+    showDateField();
+    RedrawCurrentPage();
+
+    if (!m_state.startupProblems.isEmpty()) {
+        const QString lines = m_state.startupProblems.join(QLatin1Char('\n'));
+        m_state.startupProblems.clear();
+        m_platform.showError(this, windowTitle(),
+                             tr("Some of the program's files could not be prepared:\n\n%1\n\n"
+                                "Nothing in them was changed.")
+                                 .arg(lines));
+    }
+}
+
+void MainWindow::ActionExit1Execute()
+{
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_state.importRunning) {
+        // The import owns the person list: the window closes once it has
+        // ended, if the user wants it stopped.
+        event->ignore();
+        if (!m_closeAfterImport && m_platform.confirm(this, windowTitle(), m_state.texts.importRunning, m_state.texts.buttonOK, m_state.texts.buttonCancel)) {
+            m_stopImport = true;
+            m_closeAfterImport = true;
+        }
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void MainWindow::FormClose()
+{
+    if (m_closed)
+        return;
+    const QString& path = m_state.locations.personFilePath;
+    for (;;) {
+        // A file that could not be read stays as it is; when no person was
+        // added since, there is nothing to lose and nothing to ask.
+        if (!m_state.personFileUnreadable.isEmpty() && m_state.persons.isEmpty())
+            break;
+        FileResult saved;
+        if (!m_state.personFileUnreadable.isEmpty())
+            saved = FileResult::Failure(
+                tr("the file could not be read when the program started (%1), so it is not replaced")
+                    .arg(m_state.personFileUnreadable));
+        else
+            saved = SavePersonFile(path, m_state.persons);
+        if (saved.ok)
+            break;
+        const auto choice = m_platform.askRetryOrQuit(
+            this, windowTitle(),
+            tr("The persons could not be written to\n%1\n\nReason: %2\n\n"
+               "Try again, or quit and lose the changes made since the program started.")
+                .arg(path, saved.error));
+        if (choice == Platform::SaveFailureChoice::Quit)
+            break;
+        if (!m_state.personFileUnreadable.isEmpty()) {
+            // Try again means: read the file anew; if it can be read now, keep
+            // its persons and those added since.
+            PersonList onDisk;
+            if (LoadPersonFile(path, onDisk).ok) {
+                for (int i = 0; i < m_state.persons.count(); ++i)
+                    onDisk.insertSorted(m_state.persons.at(i));
+                m_state.persons = std::move(onDisk);
+                m_state.personFileUnreadable.clear();
+            }
+        }
+    }
+    m_closed = true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scrollBox->viewport() && event->type() == QEvent::Resize)
+        scheduleRedraw();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::scheduleRedraw()
+{
+    if (m_redrawPending)
+        return;
+    m_redrawPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_redrawPending = false;
+        RedrawCurrentPage();
+    });
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up: scrollByRows(-1); break;
+    case Qt::Key_Down: scrollByRows(1); break;
+    default: QMainWindow::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void MainWindow::scrollByRows(int direction)
+{
+    QScrollBar* bar = m_scrollBox->verticalScrollBar();
+    const int step = m_state.geometry.cellHeight;
+    if (step <= 0)
+        return;
+    bar->setValue(std::clamp(bar->value() + direction * step, 0, bar->maximum()));
+}
+
+} // namespace almarin

@@ -1,0 +1,211 @@
+#pragma once
+// The main calendar window: the tool bar with the date field, the scroll box
+// with the page image, the menus and every command.
+
+#include "core/state/appstate.h"
+#include "core/output/pagesource.h"
+#include "core/output/yearcalendar.h"
+#include "core/pages/pagedraw.h"
+#include "core/pages/photocache.h"
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+
+#include <optional>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QScrollArea;
+class QToolBar;
+
+namespace almarin {
+
+class EditActions;
+class FindDialog;
+class ImportSummaryBar;
+class PageView;
+class Platform;
+struct Windows;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(AppState& state, Platform& platform, const StartEnvironment& environment);
+    ~MainWindow() override;
+
+    void setWindows(const Windows& windows);
+
+    // The command actions by name (ActionView1 ...), the edit actions included.
+    QAction* action(const QString& name) const;
+    PageView* pageView() const { return m_paintBox; }
+    QScrollArea* scrollBox() const { return m_scrollBox; }
+    QLineEdit* dateField() const { return m_viewDate; }
+
+    // Page commands and the date picker.
+    void ActionView1Execute();
+    void ActionView2Execute();
+    void ActionView3Execute();
+    void ViewDate1Click();
+    // Shows another date, as confirming it in the date picker does.
+    void showPickedDate(QDate date);
+
+    // Draw the page of the current view, once the window has been activated.
+    void RedrawCurrentPage();
+    void DrawYearPage();
+    void DrawMonthPage();
+    void DrawDayPage();
+
+    // The first activation: fills the date field and draws the first page.
+    void FormActivate();
+
+    // A language was applied: the date field follows the new date format.
+    void languageApplied();
+
+    // Writes the person list when the window closes; when that fails the user
+    // is told which file and why, and chooses to try again or to quit.
+    void FormClose();
+
+    // Person commands (tevent_persons.cpp). Edit and Delete act on the Day
+    // page's current person (SelectedPerson) and do nothing elsewhere.
+    void ActionAdd1Execute();
+    void ActionEdit1Execute();
+    void ActionDel1Execute();
+    // Deletes the current person and its photograph without asking; false
+    // when there is none or the photograph could not be deleted (then told).
+    bool DeleteCurrentPerson();
+
+    // The pointer on the page (tevent_pointer.cpp): a drag scrolls, a click
+    // on the Day page picks the current person, a double-click opens the
+    // month, the day or the person under the pointer.
+    void PaintBox1MouseDown(Qt::MouseButton button, QPoint position);
+    void PaintBox1MouseMove(QPoint position);
+    void PaintBox1MouseUp(Qt::MouseButton button, QPoint position);
+    void PaintBox1Click();
+    void PaintBox1DblClick();
+
+    // Search (tevent_search.cpp): the find dialog of the Day page and its
+    // find button.
+    void ActionFind1Execute();
+    void FindDialog1Find();
+    FindDialog* findDialog() const { return m_findDialog; }
+
+    // Page output (tevent_output.cpp).
+    void ActionSave1Execute();
+    void ActionPreview1Execute();
+    void ActionPrintS1Execute();
+    void ActionPrint1Execute();
+    // Saves the page shown as a picture in the format the path's extension
+    // names, or as a PDF; tells the user when that fails.
+    bool SavePage(QString path);
+    // Prints the page shown on the printer the print dialog chose.
+    bool PrintPage();
+    // The page shown, to be saved or printed.
+    PageSource currentPageSource();
+
+    // The year as a wall calendar (tevent_yearcalendar.cpp): the dialog with
+    // the printer chosen (Print menu) or a PDF file (Data menu), then the
+    // print dialog or the file dialog.
+    void ActionYearCal1Execute();
+    void ActionYearPdf1Execute();
+    // Makes the calendar into a PDF file; tells the user when that fails.
+    // A cancelled calendar leaves the file as it was.
+    bool SaveYearCalendar(const YearCalendarChoice& choice, const QString& path);
+    // Prints the calendar as one job on the printer the print dialog chose.
+    bool PrintYearCalendar(const YearCalendarChoice& choice);
+
+    // Import (tevent_import.cpp): asks for the export and the confirmation,
+    // then imports it with ImportFile.
+    void ActionImport1Execute();
+    // Imports the export at `path`: the progress bar moves while the window
+    // repaints, commands that would change the person list are held off, and
+    // the summary shows at the foot of the window. An export that cannot be
+    // read is named with the reason and nothing is imported (false).
+    bool ImportFile(const QString& path);
+    // Shows the Day page of 30 December 1899, where the persons whose dates
+    // were not read stand.
+    void showUnreadDates();
+    ImportSummaryBar* importSummary() const { return m_importSummary; }
+    // Data > Export birthdays: asks for the calendar file and writes it with
+    // ExportBirthdaysFile, which names a failure with the reason (false).
+    void ActionExportIcs1Execute();
+    bool ExportBirthdaysFile(const QString& path);
+    // The end of the session: stops a running import and closes the window
+    // once it has ended, without asking.
+    void endSession();
+
+    // Help and about (tevent_help.cpp).
+    void ActionHelp1Execute();
+    void ActionHome1Execute();
+    void ActionLetter1Execute();
+    void ActionAbout1Execute();
+
+    // Other windows (tevent_dialogs.cpp).
+    void ActionLang1Execute();
+    void ActionTune1Execute();
+    void ActionExit1Execute();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate(const StartEnvironment& environment);
+    void buildWindow();
+    void buildActions();
+    void buildMenus();
+    void buildToolBar();
+    void connectPointer();
+    void buildFindDialog();
+    // Moves the Day page's highlight to the current person: only the row it
+    // leaves and the row it reaches are drawn again.
+    void moveHighlight();
+    void showDateField();
+    void showWhitePage();
+    void scheduleRedraw();
+    void scrollByRows(int direction);
+    PageInputs pageInputs();
+    // Draws the Year or Month page into a picture of the page's size and shows it.
+    void drawPicturePage(int viewMode, void (*draw)(QPainter&, QSize, PageInputs&, PageGeometry&));
+    QSize printableSize();
+    // Shows a long output's progress in the progress bar while the window
+    // keeps repainting; the bar goes away when the returned guard does.
+    class OutputFeedback;
+    void holdOffCommands(bool held);
+
+    AppState& m_state;
+    Platform& m_platform;
+    const Windows* m_windows = nullptr;
+
+    QToolBar* m_toolBar = nullptr;
+    QLineEdit* m_viewDate = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    QAction* m_progressAction = nullptr;  // shows or hides the progress bar
+    QScrollArea* m_scrollBox = nullptr;
+    PageView* m_paintBox = nullptr;
+    EditActions* m_editActions = nullptr;
+    FindDialog* m_findDialog = nullptr;
+    QHash<QString, QAction*> m_actions;
+    QList<QMenu*> m_menus;
+
+    // The year calendar dialog starts where it was left.
+    std::optional<YearCalendarChoice> m_yearChoice;
+    void askYearCalendar(bool toPdf);
+    // Recomputes the Day page's range for the shown date and the settings.
+    void computeVisibleRange();
+    ImportSummaryBar* m_importSummary = nullptr;
+    QString m_importFolder;  // where the last export was chosen
+    QHash<QAction*, bool> m_heldOff;  // the commands held off during an import, with their state before
+    bool m_stopImport = false;
+    bool m_closeAfterImport = false;
+
+    bool m_closed = false;
+    bool m_redrawPending = false;
+    PageCaches m_caches;
+};
+
+} // namespace almarin

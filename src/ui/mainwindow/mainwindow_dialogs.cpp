@@ -1,0 +1,30 @@
+// The main window's commands that open the other windows.
+
+#include "mainwindow.h"
+
+#include "ui/dialogs/languagedialog.h"
+#include "ui/dialogs/settingsdialog.h"
+#include "windows.h"
+
+namespace almarin {
+
+void MainWindow::ActionTune1Execute()
+{
+    if (m_state.importRunning || !m_windows || !m_windows->tune)
+        return;
+    const int leap = m_state.settings.birthdays.leapBirthdays;
+    if (m_windows->tune->exec() != QDialog::Accepted)
+        return;
+    // The Day page's persons follow the choice of where 29 February shows.
+    if (m_state.view.viewMode == DayView && m_state.settings.birthdays.leapBirthdays != leap)
+        computeVisibleRange();
+    RedrawCurrentPage();
+}
+
+void MainWindow::ActionLang1Execute()
+{
+    if (!m_state.importRunning && m_windows && m_windows->lang)
+        m_windows->lang->exec();
+}
+
+} // namespace almarin

@@ -1,0 +1,38 @@
+// The user guide, the home page, the feedback letter and the about window.
+
+#include "mainwindow.h"
+
+#include "windows.h"
+#include "core/program/helplinks.h"
+#include "ui/dialogs/aboutwindow.h"
+#include "ui/platform/platform.h"
+
+#include <QFileInfo>
+
+namespace almarin {
+
+// Opens help/guide.htm of the program's folder; without it nothing happens.
+void MainWindow::ActionHelp1Execute()
+{
+    const QString guide = GuideFilePath(m_state.locations.programFolder);
+    if (QFileInfo(guide).isFile())
+        m_platform.openUrl(QUrl::fromLocalFile(guide));
+}
+
+void MainWindow::ActionHome1Execute()
+{
+    m_platform.openUrl(HomePageUrl());
+}
+
+void MainWindow::ActionLetter1Execute()
+{
+    m_platform.openUrl(FeedbackLetterUrl());
+}
+
+void MainWindow::ActionAbout1Execute()
+{
+    if (m_windows && m_windows->info)
+        m_windows->info->exec();
+}
+
+} // namespace almarin

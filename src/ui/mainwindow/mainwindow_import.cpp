@@ -1,0 +1,184 @@
+// Importing persons from other programs (the Genolith export, GEDCOM and
+// vCard files) with their photographs, the progress bar, the commands held
+// off while it runs and the summary afterwards; and the birthdays exported as
+// an iCalendar file.
+
+#include "mainwindow.h"
+
+#include "core/exchange/icsexport.h"
+#include "core/exchange/importformat.h"
+#include "importsummary.h"
+#include "ui/platform/platform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QStatusBar>
+
+#include <algorithm>
+
+namespace almarin {
+
+namespace {
+
+// The commands that change the person list, or open a modal dialog whose
+// own event loop would stall the import, are held off while it runs; so are
+// saving, printing and the year calendar, which would take over the progress
+// bar, and the birthday export with its file dialog.
+const char* const HeldOffCommands[] = {"ActionImport1",  "ActionAdd1",     "ActionEdit1",     "ActionDel1",
+                                       "ActionTune1",    "ActionLang1",    "ActionSave1",     "ActionPrint1",
+                                       "ActionYearCal1", "ActionYearPdf1", "ActionExportIcs1"};
+
+} // namespace
+
+void MainWindow::ActionImport1Execute()
+{
+    if (m_state.importRunning)
+        return;
+    // The dialog opens where the last export was chosen, so that importing
+    // it again (for its photographs) does not mean finding it again.
+    const QString proposed = m_importFolder.isEmpty() ? QStringLiteral("Genolith.csv")
+                                                      : m_importFolder + QLatin1String("/Genolith.csv");
+    const QString path = m_platform.openFileName(
+        this, m_state.texts.messageImport, QStringLiteral("*.csv;;GEDCOM (*.ged);;vCard (*.vcf *.vcard)"), proposed);
+    if (path.isEmpty())
+        return;
+    m_importFolder = QFileInfo(path).absolutePath();
+    const ImportFormat format = DetectImportFormat(path);
+    const QString question = format == ImportFormat::Gedcom ? m_state.texts.messageDataGedcom
+                           : format == ImportFormat::VCard  ? m_state.texts.messageDataVCard
+                                                            : m_state.texts.messageData;
+    if (!m_platform.confirm(this, m_state.texts.messageImport, question, m_state.texts.buttonOK, m_state.texts.buttonCancel))
+        return;
+    ImportFile(path);
+}
+
+void MainWindow::holdOffCommands(bool held)
+{
+    if (held) {
+        m_heldOff.clear();
+        for (const char* name : HeldOffCommands)
+            if (QAction* a = action(QLatin1String(name))) {
+                m_heldOff.insert(a, a->isEnabled());
+                a->setEnabled(false);
+            }
+        return;
+    }
+    for (auto it = m_heldOff.cbegin(); it != m_heldOff.cend(); ++it)
+        it.key()->setEnabled(it.value());
+    m_heldOff.clear();
+}
+
+bool MainWindow::ImportFile(const QString& path)
+{
+    if (m_state.importRunning)
+        return false;
+    m_state.importRunning = true;
+    m_stopImport = false;
+    holdOffCommands(true);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    // The last import's summary would read as this one's while it runs.
+    if (m_importSummary)
+        statusBar()->hide();
+    const auto end = [this] {
+        m_progressAction->setVisible(false);
+        QApplication::restoreOverrideCursor();
+        holdOffCommands(false);
+        m_state.importRunning = false;
+    };
+
+    const ImportSource source = ReadImportFile(path, m_state.texts.dateFormat);
+    if (!source.read.ok) {
+        end();
+        m_platform.showError(this, windowTitle(),
+                             tr("The persons could not be imported from\n%1\n\nReason: %2\n\nNothing was imported.")
+                                 .arg(path, source.read.error));
+        if (m_closeAfterImport)
+            close();
+        return false;
+    }
+
+    const qsizetype total = source.items.size();
+    m_progressBar->setRange(0, int(std::max<qsizetype>(total - 1, 0)));
+    m_progressBar->setValue(0);
+    m_progressAction->setVisible(true);
+
+    ImportProgress progress;
+    progress.report = [this](qsizetype done, qsizetype) {
+        m_progressBar->setValue(int(std::min<qsizetype>(done, m_progressBar->maximum())));
+        QCoreApplication::processEvents();
+        return !m_stopImport;
+    };
+    ImportSummary summary = RunImport(m_state.persons, m_state.locations.photoFolderPath, source.items, progress);
+    summary.file = QFileInfo(path).fileName();
+    summary.encoding = source.encoding;
+    summary.format = source.format;
+    summary.byRecord = source.byRecord;
+    end();
+
+    computeVisibleRange();
+    RedrawCurrentPage();
+
+    if (!m_importSummary) {
+        m_importSummary = new ImportSummaryBar(this);
+        statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+        statusBar()->addWidget(m_importSummary, 1);
+        connect(m_importSummary, &ImportSummaryBar::showUnreadDates, this, &MainWindow::showUnreadDates);
+        connect(m_importSummary, &ImportSummaryBar::dismissed, this, [this] { statusBar()->hide(); });
+    }
+    m_importSummary->showSummary(summary, m_state.texts);
+    statusBar()->show();
+
+    if (m_closeAfterImport)
+        close();
+    return true;
+}
+
+void MainWindow::ActionExportIcs1Execute()
+{
+    if (m_state.importRunning)
+        return;
+    const QString path = m_platform.saveFileName(this, m_state.texts.exportIcs, QStringLiteral("iCalendar (*.ics)"),
+                                                 QStringLiteral("birthdays.ics"));
+    if (path.isEmpty())
+        return;
+    ExportBirthdaysFile(path);
+}
+
+bool MainWindow::ExportBirthdaysFile(const QString& path)
+{
+    const BirthdayExport written = ExportBirthdays(path, m_state.persons);
+    if (!written.written.ok) {
+        m_platform.showError(this, windowTitle(),
+                             QString(m_state.texts.exportIcsFailed)
+                                 .replace(QLatin1String("%1"), path)
+                                 .replace(QLatin1String("%2"), written.written.error));
+        return false;
+    }
+    statusBar()->show();
+    statusBar()->showMessage(QString(m_state.texts.exportIcsDone).replace(QLatin1String("%1"),
+                                                                          QString::number(written.events)),
+                             10000);
+    return true;
+}
+
+void MainWindow::showUnreadDates()
+{
+    ViewState& v = m_state.view;
+    v.viewMode = DayView;
+    v.rangeView = DayPersons;
+    showPickedDate(BaseDate);
+}
+
+void MainWindow::endSession()
+{
+    if (m_state.importRunning) {
+        m_stopImport = true;
+        m_closeAfterImport = true;
+        return;
+    }
+    close();
+}
+
+} // namespace almarin

@@ -1,0 +1,168 @@
+// Page output: save, preview, printer set-up and print.
+
+#include "mainwindow.h"
+
+#include "core/output/pagefile.h"
+#include "pageview.h"
+#include "ui/platform/platform.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressBar>
+
+namespace almarin {
+
+// The progress bar shows from the start of the output (busy until the first
+// step is known) to its end; between steps the window repaints, but takes no
+// input.
+class MainWindow::OutputFeedback {
+public:
+    explicit OutputFeedback(MainWindow& window) : m_window(window)
+    {
+        m_window.m_progressBar->setRange(0, 0);
+        m_window.m_progressAction->setVisible(true);
+        m_window.m_progressBar->setVisible(true);  // now, not at the tool bar's next layout
+        m_clock.start();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~OutputFeedback()
+    {
+        m_window.m_progressAction->setVisible(false);
+        m_window.m_progressBar->setVisible(false);
+        m_window.m_progressBar->reset();
+    }
+    OutputFeedback(const OutputFeedback&) = delete;
+    OutputFeedback& operator=(const OutputFeedback&) = delete;
+
+    OutputProgress progress()
+    {
+        return [this](qint64 done, qint64 total) {
+            // Steps are counted in thousandths: a page may have millions of bands.
+            QProgressBar* bar = m_window.m_progressBar;
+            bar->setRange(0, 1000);
+            bar->setValue(total > 0 ? int(done * 1000 / total) : 0);
+            if (m_clock.elapsed() >= 40 || done == total) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                m_clock.restart();
+            }
+        };
+    }
+
+private:
+    MainWindow& m_window;
+    QElapsedTimer m_clock;
+};
+
+PageSource MainWindow::currentPageSource()
+{
+    return PageSourceFor(m_state.view.viewMode, pageInputs(), m_state.geometry, m_paintBox->image());
+}
+
+void MainWindow::ActionSave1Execute()
+{
+    const QString proposed = ProposedPageFileName(m_state.view.viewMode);
+    if (proposed.isEmpty())
+        return;
+    const QString path = m_platform.savePictureFileName(this, PageFileFilter(), proposed);
+    if (!path.isEmpty())
+        SavePage(path);
+}
+
+bool MainWindow::SavePage(QString path)
+{
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".bmp");
+    const PageSource page = currentPageSource();
+    if (page.isNull())
+        return false;
+
+    FileResult result;
+    if (IsPdfPath(path)) {
+        OutputFeedback feedback(*this);
+        result = SavePagePdf(page, path, QFileInfo(path).completeBaseName(), feedback.progress());
+    } else {
+        const QByteArray format = PictureFormatOf(path);
+        if (format.isEmpty()) {
+            m_platform.showError(this, windowTitle(),
+                                 tr("%1\n\nThis name does not end in the extension of a picture format. "
+                                    "Choose a name ending in .bmp, .png, .jpg or .pdf.")
+                                     .arg(path));
+            return false;
+        }
+        if (PictureTooLarge(page.size)) {
+            // A PDF has no such limit: offer it.
+            if (!m_platform.confirm(this, windowTitle(),
+                                    tr("The page is %1 x %2 pixels, too large to be saved as a picture.\n\n"
+                                       "Save it as a PDF instead?")
+                                        .arg(page.size.width())
+                                        .arg(page.size.height()),
+                                    m_state.texts.buttonOK, m_state.texts.buttonCancel))
+                return false;
+            const QFileInfo chosen(path);
+            QString pdf = m_platform.savePictureFileName(
+                this, PdfFileFilter(), chosen.dir().filePath(chosen.completeBaseName() + QStringLiteral(".pdf")));
+            if (pdf.isEmpty())
+                return false;
+            if (!IsPdfPath(pdf))
+                pdf += QStringLiteral(".pdf");
+            return SavePage(pdf);
+        }
+        OutputFeedback feedback(*this);
+        result = SavePagePicture(page, path, format, feedback.progress());
+    }
+    if (!result.ok) {
+        m_platform.showError(this, windowTitle(),
+                             tr("The page could not be saved to\n%1\n\nReason: %2").arg(path, result.error));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::ActionPreview1Execute()
+{
+    m_state.view.previewMode = !m_state.view.previewMode;
+    if (QAction* preview = action(QStringLiteral("ActionPreview1"))) {
+        preview->setCheckable(true);
+        preview->setChecked(m_state.view.previewMode);
+    }
+    RedrawCurrentPage();
+}
+
+void MainWindow::ActionPrintS1Execute()
+{
+    m_platform.printerSetupDialog(this);
+    // Another paper or orientation changes the previewed page.
+    if (m_state.view.previewMode)
+        RedrawCurrentPage();
+}
+
+void MainWindow::ActionPrint1Execute()
+{
+    if (const QString problem = m_platform.printerProblem(); !problem.isEmpty())
+        m_platform.showError(this, windowTitle(), problem);
+    if (m_platform.printDialog(this))
+        PrintPage();
+}
+
+bool MainWindow::PrintPage()
+{
+    const PageSource page = currentPageSource();
+    if (page.isNull())
+        return false;
+    const QString name = QStringLiteral("Almarin ") + QFileInfo(ProposedPageFileName(m_state.view.viewMode)).completeBaseName();
+    QString error;
+    {
+        OutputFeedback feedback(*this);
+        error = m_platform.printPage(page, name, feedback.progress());
+    }
+    if (!error.isEmpty()) {
+        m_platform.showError(this, windowTitle(), tr("The page could not be printed.\n\n%1").arg(error));
+        return false;
+    }
+    return true;
+}
+
+} // namespace almarin

@@ -1,0 +1,158 @@
+// The main window's page commands: Year, Month and Day, the date picker, and
+// drawing the page of the current view.
+
+#include "mainwindow.h"
+
+#include "importsummary.h"
+#include "pageview.h"
+#include "ui/platform/platform.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+
+namespace almarin {
+
+void MainWindow::ActionView1Execute()
+{
+    ViewState& v = m_state.view;
+    if (v.viewMode == YearView)
+        return;
+    v.viewMode = YearView;
+    v.rangeView = AllPersons;
+    DecodePickerDate(v);
+    DrawYearPage();
+}
+
+void MainWindow::ActionView2Execute()
+{
+    ViewState& v = m_state.view;
+    if (v.viewMode == MonthView)
+        return;
+    v.viewMode = MonthView;
+    v.rangeView = MonthPersons;
+    DecodePickerDate(v);
+    DrawMonthPage();
+}
+
+void MainWindow::ActionView3Execute()
+{
+    ViewState& v = m_state.view;
+    if (v.viewMode == DayView)
+        return;
+    v.rangeView = v.viewMode;
+    v.viewMode = DayView;
+    DecodePickerDate(v);
+    computeVisibleRange();
+    DrawDayPage();
+}
+
+void MainWindow::ViewDate1Click()
+{
+    const std::optional<QDate> picked =
+        m_platform.pickDate(this, m_state.view.pickerDate, QStringLiteral("&ОК"), QStringLiteral("Отмена"));
+    if (picked)
+        showPickedDate(*picked);
+}
+
+void MainWindow::showPickedDate(QDate date)
+{
+    ViewState& v = m_state.view;
+    v.pickerDate = date;
+    DecodePickerDate(v);
+    showDateField();
+    ComputeFirstWeekdayColumn(v, v.shownYear, v.shownMonth, m_state.settings.weekStart);
+    computeVisibleRange();
+    switch (v.viewMode) {
+    case YearView: DrawYearPage(); break;
+    case MonthView: DrawMonthPage(); break;
+    case DayView: DrawDayPage(); break;
+    default: break;
+    }
+}
+
+void MainWindow::computeVisibleRange()
+{
+    ComputeVisibleRange(m_state.view, m_state.persons, m_state.settings.birthdays.leapBirthdays);
+}
+
+void MainWindow::languageApplied()
+{
+    if (m_state.view.windowActivated)
+        showDateField();
+    if (m_importSummary)
+        m_importSummary->retranslate(m_state.texts);
+}
+
+void MainWindow::showDateField()
+{
+    m_viewDate->setText(FormatShortDate(m_state.view.pickerDate, m_state.texts.dateFormat));
+}
+
+void MainWindow::RedrawCurrentPage()
+{
+    if (!m_state.view.windowActivated)
+        return;
+    switch (m_state.view.viewMode) {
+    case YearView: DrawYearPage(); break;
+    case MonthView: DrawMonthPage(); break;
+    case DayView: DrawDayPage(); break;
+    default: break;
+    }
+}
+
+void MainWindow::showWhitePage()
+{
+    QImage page(m_scrollBox->viewport()->size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    m_paintBox->showImage(page);
+    m_state.geometry.pageRect = page.rect();
+}
+
+PageInputs MainWindow::pageInputs()
+{
+    return PageInputsOf(m_state, &m_caches);
+}
+
+QSize MainWindow::printableSize()
+{
+    return m_state.view.previewMode ? m_platform.printableSize() : QSize();
+}
+
+void MainWindow::drawPicturePage(int viewMode,
+                             void (*draw)(QPainter&, QSize, PageInputs&, PageGeometry&))
+{
+    const PagePlacement placement = PagePlacementFor(viewMode, m_state.settings, m_state.view.previewMode,
+                                                     m_scrollBox->viewport()->size(), printableSize());
+    // A window shrunk to nothing still gets a (one-pixel) page.
+    QImage page(CapPageSize(placement.size).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QPainter painter(&page);
+    PageInputs in = pageInputs();
+    draw(painter, page.size(), in, m_state.geometry);
+    painter.end();
+    m_paintBox->showImage(std::move(page));
+}
+
+void MainWindow::DrawYearPage()
+{
+    drawPicturePage(YearView, &almarin::DrawYearPage);
+}
+
+void MainWindow::DrawMonthPage()
+{
+    drawPicturePage(MonthView, &almarin::DrawMonthPage);
+}
+
+void MainWindow::DrawDayPage()
+{
+    const QSize scrollBox = m_scrollBox->viewport()->size();
+    const PagePlacement placement =
+        PagePlacementFor(DayView, m_state.settings, m_state.view.previewMode, scrollBox, printableSize());
+    LayoutDayPage(placement.size, scrollBox.height(), m_state.view, m_state.geometry);
+    m_paintBox->showPainted(m_state.geometry.pageRect.size(), [this](QPainter& painter, const QRect& area) {
+        PageInputs in = pageInputs();
+        DrawDayPageArea(painter, area, in, m_state.geometry);
+    });
+}
+
+} // namespace almarin

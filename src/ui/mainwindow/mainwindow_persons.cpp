@@ -1,0 +1,74 @@
+// Person commands: add, edit and delete. Each opens the person dialog or asks
+// through the platform, then shows the changed persons.
+
+#include "mainwindow.h"
+
+#include "ui/dialogs/persondialog.h"
+#include "core/persons/personedit.h"
+#include "core/persons/personrecord.h"
+#include "windows.h"
+#include "ui/platform/platform.h"
+
+namespace almarin {
+
+void MainWindow::ActionAdd1Execute()
+{
+    if (m_state.importRunning || !m_windows || !m_windows->add)
+        return;
+    PersonDialog& dialog = *m_windows->add;
+    dialog.prepareForAdd(m_state.view.pickerDate);
+    m_state.personDialog.addMode = true;
+    dialog.exec();
+    if (m_state.personDialog.personStored) {
+        computeVisibleRange();
+        RedrawCurrentPage();
+    } else if (dialog.photoWritten()) {
+        RedrawCurrentPage();  // a photograph alone changed
+    }
+}
+
+void MainWindow::ActionEdit1Execute()
+{
+    if (m_state.importRunning || !m_state.view.hasCurrentPerson() || !m_windows || !m_windows->add)
+        return;
+    PersonDialog& dialog = *m_windows->add;
+    dialog.prepareForEdit(m_state.persons.at(m_state.view.selectedPerson));
+    m_state.personDialog.photoChosen = false;
+    m_state.personDialog.addMode = false;
+    dialog.exec();
+    if (m_state.personDialog.personStored) {
+        computeVisibleRange();
+        DrawDayPage();
+    } else if (dialog.photoWritten()) {
+        DrawDayPage();  // a photograph alone changed
+    }
+}
+
+void MainWindow::ActionDel1Execute()
+{
+    if (m_state.importRunning || !m_state.view.hasCurrentPerson())
+        return;
+    const QString name = PersonName(m_state.persons.at(m_state.view.selectedPerson));
+    if (!m_platform.confirm(this, m_state.texts.messageDelete, name, m_state.texts.buttonOK, m_state.texts.buttonCancel))
+        return;
+    DeleteCurrentPerson();
+}
+
+bool MainWindow::DeleteCurrentPerson()
+{
+    if (m_state.importRunning || !m_state.view.hasCurrentPerson())
+        return false;
+    const PersonRemoval removal =
+        RemovePerson(m_state.persons, m_state.locations.photoFolderPath, m_state.view.selectedPerson);
+    if (!removal.ok) {
+        m_platform.showError(this, windowTitle(),
+                             tr("The photograph\n%1\ncould not be deleted: %2\n\nThe person was not deleted.")
+                                 .arg(removal.file, removal.reason));
+        return false;
+    }
+    computeVisibleRange();
+    DrawDayPage();
+    return true;
+}
+
+} // namespace almarin

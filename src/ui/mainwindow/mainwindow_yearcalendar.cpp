@@ -1,0 +1,107 @@
+// The year as a wall calendar: the cover and the Month pages of a year in one
+// PDF or one print job, with a progress window that can stop it.
+
+#include "mainwindow.h"
+
+#include "core/output/pagefile.h"
+#include "ui/platform/platform.h"
+
+#include <QFileInfo>
+
+namespace almarin {
+
+namespace {
+
+// "page %1 of %2" with the numbers, whatever of them the language's text holds.
+QString MakingText(const QString& pattern, int page, int pages)
+{
+    return QString(pattern).replace(QLatin1String("%1"), QString::number(page))
+        .replace(QLatin1String("%2"), QString::number(pages));
+}
+
+} // namespace
+
+void MainWindow::ActionYearCal1Execute()
+{
+    askYearCalendar(false);
+}
+
+void MainWindow::ActionYearPdf1Execute()
+{
+    askYearCalendar(true);
+}
+
+void MainWindow::askYearCalendar(bool toPdf)
+{
+    // The calendar's progress would take over the import's.
+    if (m_state.importRunning)
+        return;
+    YearCalendarChoice initial = m_yearChoice.value_or(
+        YearCalendarChoice::Whole(m_state.view.shownYear, m_state.settings.pageOrientation));
+    initial.year = m_state.view.shownYear;
+    initial.toPdf = toPdf;
+    const std::optional<YearCalendarChoice> choice = m_platform.chooseYearCalendar(this, initial, m_state.texts);
+    if (!choice || YearCalendarPages(*choice).isEmpty())
+        return;
+    m_yearChoice = choice;
+
+    if (choice->toPdf) {
+        QString path = m_platform.savePictureFileName(this, PdfFileFilter(), ProposedCalendarFileName(choice->year));
+        if (path.isEmpty())
+            return;
+        if (!IsPdfPath(path))
+            path += QStringLiteral(".pdf");
+        SaveYearCalendar(*choice, path);
+        return;
+    }
+    if (const QString problem = m_platform.printerProblem(); !problem.isEmpty())
+        m_platform.showError(this, windowTitle(), problem);
+    if (m_platform.printDialog(this))
+        PrintYearCalendar(*choice);
+}
+
+bool MainWindow::SaveYearCalendar(const YearCalendarChoice& choice, const QString& path)
+{
+    const Texts::YearCalendar& t = m_state.texts.yearCalendar;
+    const SheetDocument document = YearCalendarDocument(pageInputs(), choice);
+    SheetResult result;
+    {
+        const std::unique_ptr<ShownProgress> progress =
+            m_platform.showProgress(this, t.caption, m_state.texts.buttonCancel);
+        progress->step(0, document.sheets, MakingText(t.making, 1, document.sheets));
+        result = SaveSheetsPdf(document, YearCalendarPaper(choice.paper), path, ProposedCalendarFileName(choice.year).chopped(4),
+                               [&](int done, int total) {
+                                   return progress->step(done, total, MakingText(t.making, std::min(done + 1, total), total));
+                               });
+    }
+    if (result.outcome == SheetOutcome::Failed) {
+        m_platform.showError(this, windowTitle(),
+                             tr("The calendar could not be saved to\n%1\n\nReason: %2").arg(path, result.error));
+        return false;
+    }
+    return result.outcome == SheetOutcome::Done;
+}
+
+bool MainWindow::PrintYearCalendar(const YearCalendarChoice& choice)
+{
+    const Texts::YearCalendar& t = m_state.texts.yearCalendar;
+    const SheetDocument document = YearCalendarDocument(pageInputs(), choice);
+    SheetResult result;
+    {
+        const std::unique_ptr<ShownProgress> progress =
+            m_platform.showProgress(this, t.caption, m_state.texts.buttonCancel);
+        progress->step(0, document.sheets, MakingText(t.making, 1, document.sheets));
+        result = m_platform.printSheets(document, QStringLiteral("Almarin ") + ProposedCalendarFileName(choice.year).chopped(4),
+                                        [&](int done, int total) {
+                                            return progress->step(done, total,
+                                                                  MakingText(t.making, std::min(done + 1, total), total));
+                                        });
+    }
+    if (result.outcome == SheetOutcome::Failed) {
+        m_platform.showError(this, windowTitle(), tr("The calendar could not be printed.\n\n%1").arg(result.error));
+        return false;
+    }
+    return result.outcome == SheetOutcome::Done;
+}
+
+} // namespace almarin

@@ -1,0 +1,576 @@
+// The main window: start-up and shutdown, the menus, tool bar and shortcuts,
+// the page commands and the date picker.
+
+#include "ui/mainwindow/pageview.h"
+#include "ui/platform/calendardialog.h"
+#include "ui/platform/qtplatform.h"
+#include "dialogdriver.h"
+#include "program.h"
+#include "testfiles.h"
+#include "testmain.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QToolBar>
+
+using namespace almarin;
+using namespace almarin::test;
+
+namespace {
+
+QStringList MenuEntries(QMenu* menu)
+{
+    QStringList names;
+    for (QAction* a : menu->actions())
+        names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    return names;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_programFolder;
+    QString programFolder() const { return m_programFolder.path() + "/"; }
+
+private Q_SLOTS:
+    void firstStartCreatesTheDataFiles()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        const QString data = home.path() + "/Almarin/";
+        QCOMPARE(p.state.locations.dataFolder, data);
+        QVERIFY(QFileInfo(data + "foto").isDir());
+        QCOMPARE(QFileInfo(data + "almarin.csv").size(), 0);
+        QVERIFY(p.state.persons.isEmpty());
+        QCOMPARE(p.state.view.viewMode, int(YearView));
+        QCOMPARE(p.state.view.pickerDate, QDate(2026, 12, 15));
+
+        p.show();
+        QVERIFY(p.platform.errors.isEmpty());
+        QCOMPARE(p.event->dateField()->text(), QString("12/15/2026"));
+        QVERIFY(!p.event->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+        QCOMPARE(p.event->pageView()->size(), p.event->scrollBox()->viewport()->size());
+        QCOMPARE(p.event->pageView()->image().pixel(5, 5), qRgb(255, 255, 255));
+    }
+
+    void withoutHomeTheProgramFolderHoldsTheData()
+    {
+        QTemporaryDir folder;
+        Program p;
+        p.start("   ", folder.path() + "/");
+        QCOMPARE(p.state.locations.dataFolder, folder.path() + "/");
+        QVERIFY(QFileInfo::exists(folder.path() + "/almarin.csv"));
+        QVERIFY(QFileInfo(folder.path() + "/foto").isDir());
+    }
+
+    void closingWritesThePersonsAndTheNextStartReadsThem()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.path() + "/Almarin"));
+        const QString file = home.path() + "/Almarin/almarin.csv";
+        WriteFile(file, "05201987Bob\r\nxx011990Damaged\r\n01011990Ann\r\n01011990ANN\r\n");
+        {
+            Program p;
+            p.start(home.path(), programFolder());
+            QCOMPARE(p.state.persons.count(), 3);
+            p.show();
+            p.event->ActionView3Execute();  // the damaged record belongs to no day
+            p.event->ActionView2Execute();
+            p.event->close();
+        }
+        QCOMPARE(ReadAll(file), QByteArray("01011990Ann\n05201987Bob\nxx011990Damaged\n"));
+        Program again;
+        again.start(home.path(), programFolder());
+        QCOMPARE(again.state.persons.lines(), (QStringList{"01011990Ann", "05201987Bob", "xx011990Damaged"}));
+    }
+
+    void failedShutdownWriteAsksAndCanTryAgain()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        p.state.persons.insertSorted("01011990Ann");
+        const QString file = p.state.locations.personFilePath;
+        // A folder where the file belongs makes every write fail.
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+        int asked = 0;
+        p.platform.onRetryOrQuit = [&](const QString& text) {
+            ++asked;
+            if (asked == 1) {
+                [&] { QVERIFY(text.contains(file)); }();
+                QDir().rmdir(file);  // the user makes room and tries again
+            }
+            return Platform::SaveFailureChoice::Retry;
+        };
+        p.event->close();
+        QCOMPARE(asked, 1);
+        QCOMPARE(ReadAll(file), QByteArray("01011990Ann\n"));
+    }
+
+    void quittingAfterAFailedWriteLeavesTheFileAlone()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        const QString file = p.state.locations.personFilePath;
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+        p.event->close();
+        QCOMPARE(p.platform.retryQuestions.size(), 1);
+        QVERIFY(QFileInfo(file).isDir());
+    }
+
+    void problemsAtStartAreShownAndNothingIsOverwritten()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.path() + "/Almarin/almarin.csv"));  // unreadable as a file
+        Program p;
+        p.start(home.path(), programFolder());
+        p.show();
+        QCOMPARE(p.platform.errors.size(), 1);
+        QVERIFY(p.platform.errors[0].contains(home.path() + "/Almarin/almarin.csv"));
+        // Nothing added: nothing to lose, closed without a question.
+        p.event->close();
+        QCOMPARE(p.platform.retryQuestions.size(), 0);
+        QVERIFY(QFileInfo(home.path() + "/Almarin/almarin.csv").isDir());
+
+        // A person added: the question says the file is not replaced.
+        Program again;
+        again.start(home.path(), programFolder());
+        again.state.persons.insertSorted("01011990Ann");
+        again.event->close();
+        QCOMPARE(again.platform.retryQuestions.size(), 1);
+        QVERIFY(again.platform.retryQuestions[0].contains("not replaced"));
+        QVERIFY(QFileInfo(home.path() + "/Almarin/almarin.csv").isDir());
+    }
+
+    void menusCarryEveryAction()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        QStringList titles;
+        for (QAction* a : p.event->menuBar()->actions())
+            titles << a->menu()->objectName() + "=" + a->text();
+        QCOMPARE(titles, (QStringList{"MenuItem1=View", "MenuItem2=Data", "MenuItem3=Edit", "MenuItem4=Search",
+                                      "MenuItem5=Print", "MenuItem6=Service", "MenuItem7=Help", "MenuItem8=Logout"}));
+        auto menu = [&](const char* name) { return p.event->findChild<QMenu*>(name); };
+        QCOMPARE(MenuEntries(menu("MenuItem1")), (QStringList{"ActionView1", "ActionView2", "ActionView3"}));
+        QCOMPARE(MenuEntries(menu("MenuItem2")), (QStringList{"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionYearPdf1",
+                                                               "ActionDel1", "-", "ActionExportIcs1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem3")), (QStringList{"EditUndo1", "-", "EditCut1", "EditCopy1", "EditPaste1",
+                                                              "-", "EditSelectAll1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem4")), (QStringList{"ActionFind1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem5")), (QStringList{"ActionPreview1", "ActionPrintS1", "ActionPrint1", "-", "ActionYearCal1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem6")), (QStringList{"ActionImport1", "ActionLang1", "-", "ActionTune1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem7")), (QStringList{"ActionHelp1", "ActionHome1", "ActionLetter1", "-",
+                                                              "ActionAbout1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem8")), (QStringList{"ActionExit1"}));
+
+        QStringList tools;
+        for (QAction* a : p.event->findChild<QToolBar*>("ToolBar1")->actions())
+            tools << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        tools.removeAll(QString());  // the date field, the spacer and the progress bar
+        QCOMPARE(tools, (QStringList{"ActionView1", "ActionView2", "ActionView3", "-", "ActionAdd1", "ActionEdit1",
+                                     "ActionDel1", "ActionFind1", "-", "ActionSave1", "ActionPrint1", "ActionPreview1",
+                                     "-", "ActionTune1", "ActionHelp1", "-", "ActionExit1"}));
+        QVERIFY(p.event->findChild<QLineEdit*>("ViewDate1"));
+        QVERIFY(p.event->findChild<QScrollArea*>("ScrollBox1"));
+        QVERIFY(p.event->findChild<PageView*>("PaintBox1"));
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        const auto row = [](const char* a, const char* c, const char* k) {
+            QTest::newRow(a) << QString(a) << QString::fromUtf8(c) << QKeySequence(QString(k));
+        };
+        row("ActionView1", "Year", "F2");
+        row("ActionView2", "Month", "F3");
+        row("ActionView3", "Day", "F4");
+        row("ActionAdd1", "Add", "Ctrl+Ins");
+        row("ActionEdit1", "Edit", "Ctrl+F2");
+        row("ActionSave1", "Save", "Ctrl+F3");
+        row("ActionDel1", "Delete", "Ctrl+Del");
+        row("ActionFind1", "Find", "F7");
+        row("ActionPreview1", "Preview", "Ctrl+F6");
+        row("ActionPrintS1", "Setup", "Ctrl+F7");
+        row("ActionPrint1", "Type", "Ctrl+F8");
+        row("ActionImport1", "Import Data", "");
+        row("ActionLang1", "Language", "");
+        row("ActionTune1", "Preferences", "F9");
+        row("ActionHelp1", "Content", "F1");
+        row("ActionHome1", "Home", "");
+        row("ActionLetter1", "Letter", "");
+        row("ActionAbout1", "About", "");
+        row("ActionExit1", "Exit", "");
+        row("EditUndo1", "Отменит&ь", "Ctrl+Z");
+        row("EditCut1", "Выре&зать", "Ctrl+X");
+        row("EditCopy1", "Копиров&ать", "Ctrl+C");
+        row("EditPaste1", "&Вставить", "Ctrl+V");
+        row("EditSelectAll1", "Вы&брать все...", "Ctrl+A");
+    }
+    void shortcuts()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        // The main window alone, before any language is applied.
+        QTemporaryDir home;
+        AppState state;
+        ScriptedPlatform platform;
+        MainWindow event(state, platform, {programFolder(), home.path(), QDate(2026, 12, 15)});
+        QAction* a = event.action(action);
+        QVERIFY(a);
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->shortcut(), shortcut);
+    }
+
+    void functionKeysSwitchPagesAndPersonKeysWaitForTheDayPage()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        p.show();
+        QVERIFY(QTest::qWaitForWindowActive(p.event));
+        QTest::keyClick(p.event, Qt::Key_F3);
+        QCOMPARE(p.state.view.viewMode, int(MonthView));
+        QTest::keyClick(p.event, Qt::Key_F4);
+        QCOMPARE(p.state.view.viewMode, int(DayView));
+        QCOMPARE(p.state.view.rangeView, int(MonthPersons));
+        QTest::keyClick(p.event, Qt::Key_F2);
+        QCOMPARE(p.state.view.viewMode, int(YearView));
+        QCOMPARE(p.state.view.rangeView, int(AllPersons));
+
+        const int persons = p.state.persons.count();
+        QTest::keyClick(p.event, Qt::Key_F2, Qt::ControlModifier);
+        QTest::keyClick(p.event, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(p.state.view.viewMode, int(YearView));
+        QCOMPARE(p.state.persons.count(), persons);
+        QVERIFY(p.platform.questions.isEmpty());
+    }
+
+    void pageCommandsFollowThePickerDate()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.path() + "/Almarin"));
+        WriteFile(home.path() + "/Almarin/almarin.csv", "03031990A\n03031991B\n03071990C\n04011990D\n");
+        Program p;
+        p.start(home.path(), programFolder(), QDate(2026, 3, 3));
+        p.show();
+        ViewState& v = p.state.view;
+
+        // Year -> Month: the month's persons; Month again changes nothing.
+        p.event->ActionView2Execute();
+        QCOMPARE(v.viewMode, int(MonthView));
+        QCOMPARE(v.rangeView, int(MonthPersons));
+        v.shownMonth = 7;  // a stale value proves the second Month does not decode again
+        p.event->ActionView2Execute();
+        QCOMPARE(v.shownMonth, 7);
+
+        // Day from the Month page keeps the month's persons.
+        p.event->ActionView3Execute();
+        QCOMPARE(v.shownMonth, 3);
+        QCOMPARE(v.visibleFirst, 0);
+        QCOMPARE(v.visibleCount, 3);
+        p.event->ActionView3Execute();
+        QCOMPARE(v.visibleCount, 3);
+
+        // Day from the Year page lists everybody.
+        p.event->ActionView1Execute();
+        p.event->ActionView3Execute();
+        QCOMPARE(v.rangeView, int(AllPersons));
+        QCOMPARE(v.visibleCount, 4);
+        QVERIFY(v.hasCurrentPerson());
+    }
+
+    void datePickerShowsThePickedDate()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.path() + "/Almarin"));
+        WriteFile(home.path() + "/Almarin/almarin.csv", "03031990A\n04011990D\n04021990E\n");
+        Program p;
+        p.start(home.path(), programFolder(), QDate(2026, 3, 3));
+        p.show();
+        p.event->ActionView2Execute();
+        p.event->ActionView3Execute();
+        QCOMPARE(p.state.view.visibleCount, 1);
+
+        // Cancelled: nothing changes.
+        p.event->ViewDate1Click();
+        QCOMPARE(p.platform.datePickerStarts, QList<QDate>{QDate(2026, 3, 3)});
+        QCOMPARE(p.state.view.pickerDate, QDate(2026, 3, 3));
+
+        // Confirmed: the date, the field, the grid column and the range follow.
+        p.platform.dateAnswers.push_back(QDate(2026, 4, 2));
+        p.event->ViewDate1Click();
+        QCOMPARE(p.state.view.pickerDate, QDate(2026, 4, 2));
+        QCOMPARE(p.state.view.shownMonth, 4);
+        QCOMPARE(p.state.view.shownDay, 2);
+        QCOMPARE(p.event->dateField()->text(), QString("04/02/2026"));
+        QCOMPARE(p.state.view.firstWeekdayColumn, 2);  // 1 April 2026 is a Wednesday
+        QCOMPARE(p.state.view.visibleFirst, 1);
+        QCOMPARE(p.state.view.visibleCount, 2);
+        QCOMPARE(p.state.view.viewMode, int(DayView));
+
+        // A click into the date field opens the picker.
+        p.platform.dateAnswers.push_back(QDate(2027, 1, 1));
+        QTest::mouseClick(p.event->dateField(), Qt::LeftButton);
+        QCOMPARE(p.state.view.pickerDate, QDate(2027, 1, 1));
+    }
+
+    void datePickerDialogHasACalendarAndItsButtons()
+    {
+        CalendarDialog dialog(nullptr, QDate(2026, 5, 17), QStringLiteral("&ОК"), QStringLiteral("Отмена"));
+        QCOMPARE(dialog.findChild<QPushButton*>("ButtonOK")->text(), QStringLiteral("&ОК"));
+        QCOMPARE(dialog.findChild<QPushButton*>("ButtonCancel")->text(), QStringLiteral("Отмена"));
+        auto* calendar = dialog.findChild<QCalendarWidget*>();
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 5, 17));
+        calendar->setSelectedDate(QDate(2026, 5, 20));
+        QTimer::singleShot(0, dialog.findChild<QPushButton*>("ButtonOK"), &QPushButton::click);
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedDate(), QDate(2026, 5, 20));
+    }
+
+    // Typing a year into the calendar and pressing Return moves the calendar to
+    // that year; it does not close the picker with the date it showed before.
+    void typingAYearWithReturnKeepsThePickerOpen()
+    {
+        CalendarDialog dialog(nullptr, QDate(2026, 5, 17), QStringLiteral("&ОК"), QStringLiteral("Отмена"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* yearButton = dialog.findChild<QToolButton*>("qt_calendar_yearbutton");
+        auto* yearEdit = dialog.findChild<QSpinBox*>("qt_calendar_yearedit");
+        QVERIFY(yearButton && yearEdit);
+        QTest::mouseClick(yearButton, Qt::LeftButton);
+        QTRY_VERIFY(yearEdit->isVisible() && yearEdit->hasFocus());
+        yearEdit->selectAll();
+        QTest::keyClicks(yearEdit, "1987");
+        QTest::keyClick(yearEdit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.selectedDate(), QDate(1987, 5, 17));
+        dialog.findChild<QPushButton*>("ButtonOK")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedDate(), QDate(1987, 5, 17));
+    }
+
+    // A date typed in the day grid goes into the dialog's date field and
+    // Return picks it; the calendar's own typing picked no date at all for a
+    // month typed with a leading zero.
+    void typingADatePicksIt_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QDate>("picked");
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        const QLocale american(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("leading zeros") << russian << "01.05.1999" << QDate(1999, 5, 1);
+        QTest::newRow("no separators") << russian << "01051999" << QDate(1999, 5, 1);
+        QTest::newRow("short parts") << russian << "7.3.1950" << QDate(1950, 3, 7);
+        QTest::newRow("month first") << american << "5/1/1999" << QDate(1999, 5, 1);
+        QTest::newRow("month first, eight digits") << american << "05011999" << QDate(1999, 5, 1);
+        QTest::newRow("not a date: the picker stays open") << russian << "31.02.1999" << QDate();
+    }
+    void typingADatePicksIt()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, keys);
+        QFETCH(QDate, picked);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        CalendarDialog dialog(nullptr, QDate(2026, 12, 15), QStringLiteral("&ОК"), QStringLiteral("Отмена"));
+        QLocale::setDefault(before);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* grid = dialog.findChild<QWidget*>("qt_calendar_calendarview");
+        QVERIFY(grid);
+        grid->setFocus();
+        QTest::keyClicks(grid, keys.first(1));
+        QTest::keyClicks(QApplication::focusWidget(), keys.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (!picked.isValid()) {
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.selectedDate(), QDate(2026, 12, 15));
+            return;
+        }
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedDate(), picked);
+    }
+
+    // The date field shows the picked date in four-digit years, and reads a
+    // typed one by the format's order of day, month and year.
+    void typedDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QDate>("date");
+        const QString dmy = QStringLiteral("dd.MM.yyyy");
+        QTest::newRow("day first") << "1.5.1999" << dmy << QDate(1999, 5, 1);
+        QTest::newRow("month first") << "5/1/1999" << "M/d/yyyy" << QDate(1999, 5, 1);
+        QTest::newRow("year first") << "1999-05-01" << "yyyy-MM-dd" << QDate(1999, 5, 1);
+        QTest::newRow("eight digits, year first") << "19990501" << "yyyy-MM-dd" << QDate(1999, 5, 1);
+        QTest::newRow("spaces around") << " 01 . 05 . 1999 " << dmy << QDate(1999, 5, 1);
+        QTest::newRow("a year of three digits") << "1.5.999" << dmy << QDate(999, 5, 1);
+        QTest::newRow("a year of two digits: which century is not guessed") << "1.5.99" << dmy << QDate();
+        QTest::newRow("29 February of a leap year") << "29.02.2024" << dmy << QDate(2024, 2, 29);
+        QTest::newRow("29 February of another year") << "29.02.2023" << dmy << QDate();
+        QTest::newRow("month 13") << "01.13.1999" << dmy << QDate();
+        QTest::newRow("two parts") << "01.05" << dmy << QDate();
+        QTest::newRow("letters") << "1 May 1999" << dmy << QDate();
+        QTest::newRow("a part too long") << "001.05.1999" << dmy << QDate();
+        QTest::newRow("empty") << "" << dmy << QDate();
+    }
+    void typedDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, format);
+        QFETCH(QDate, date);
+        QCOMPARE(ParseTypedDate(text, format), date);
+    }
+
+    // Questions carry the window language's captions on their buttons.
+    void questionsAreCaptionedInTheWindowLanguage()
+    {
+        QtPlatform platform;
+        QStringList captions;
+        QTimer::singleShot(0, [&captions] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            captions << box->button(QMessageBox::Ok)->text() << box->button(QMessageBox::Cancel)->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        QVERIFY(!platform.confirm(nullptr, QStringLiteral("Удалить?"), QStringLiteral("Иванов Иван"),
+                                  QStringLiteral("ОК"), QStringLiteral("Отмена")));
+        QCOMPARE(captions, (QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}));
+    }
+
+    // Paging to another month keeps the picked day, or the month's last day.
+    void pagingTakesThePickedDayAlong()
+    {
+        CalendarDialog dialog(nullptr, QDate(2024, 1, 31), QStringLiteral("&ОК"), QStringLiteral("Отмена"));
+        auto* calendar = dialog.findChild<QCalendarWidget*>();
+        calendar->showNextMonth();
+        QCOMPARE(dialog.selectedDate(), QDate(2024, 2, 29));
+        calendar->setCurrentPage(2023, 2);
+        QCOMPARE(dialog.selectedDate(), QDate(2023, 2, 28));
+        calendar->showNextMonth();
+        QCOMPARE(dialog.selectedDate(), QDate(2023, 3, 28));
+    }
+
+    void upAndDownScrollByARow()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        p.show(QSize(600, 400));
+        p.event->pageView()->showImage(QImage(600, 3000, QImage::Format_RGB32));
+        p.state.geometry.cellHeight = 40;
+        QCoreApplication::processEvents();
+        QScrollBar* bar = p.event->scrollBox()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QTest::keyClick(p.event, Qt::Key_Down);
+        QTest::keyClick(p.event, Qt::Key_Down);
+        QCOMPARE(bar->value(), 80);
+        QTest::keyClick(p.event, Qt::Key_Up);
+        QCOMPARE(bar->value(), 40);
+    }
+
+    // The page is drawn again whenever what it shows changes: the view, the
+    // date, the window's size, the settings.
+    void pageFollowsEveryChange()
+    {
+        QTemporaryDir home;
+        QStringList family;
+        for (int i = 0; i < 200; ++i)
+            family << QString::asprintf("%02d%02d1990Person %d", i % 12 + 1, i % 28 + 1, i);
+        WriteFile(home.path() + "/Almarin/almarin.csv", family.join('\n').toUtf8());
+        Program p;
+        p.start(home.path(), programFolder(), QDate(2026, 3, 3));
+        p.show(QSize(900, 600));
+        PageView* page = p.event->pageView();
+        const QSize box = p.event->scrollBox()->viewport()->size();
+        QCOMPARE(page->size(), box);
+        const QImage year = page->image();
+        QCOMPARE(year.size(), box);
+        QVERIFY(year != [&] { QImage white(box, QImage::Format_RGB32); white.fill(Qt::white); return white; }());
+        QCOMPARE(p.state.geometry.gridRows, 3);
+
+        p.event->ActionView2Execute();
+        QVERIFY(page->image() != year);
+        QCOMPARE(p.state.geometry.cellHeight, box.height() / 6 - 5);
+
+        // The Day page of everybody is taller than the screen and painted as shown.
+        p.event->ActionView1Execute();
+        p.event->ActionView3Execute();
+        QVERIFY(page->image().isNull());
+        QCOMPARE(page->height(), p.state.geometry.cellHeight * 200);
+        QTRY_VERIFY(p.event->scrollBox()->verticalScrollBar()->maximum() > 0);
+
+        // A larger window, a larger page.
+        p.event->ActionView1Execute();
+        p.event->resize(1100, 800);
+        QTRY_COMPARE(page->size(), p.event->scrollBox()->viewport()->size());
+
+        // Settings applied with OK: a portrait year page, twice as high as wide.
+        WhenShown(p.tune, [&](QDialog*) {
+            p.tune->findChild<QComboBox*>("TypeList1")->setCurrentIndex(1);
+            p.tune->BitBtnOKClick();
+        });
+        p.event->ActionTune1Execute();
+        QTRY_COMPARE(page->size(), QSize(2 * p.event->scrollBox()->viewport()->height(),
+                                         2 * p.event->scrollBox()->viewport()->width()));
+    }
+
+    void editActionsWaitForATextField()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        p.show();
+        for (const char* name : {"EditUndo1", "EditCut1", "EditCopy1", "EditPaste1", "EditSelectAll1"})
+            QVERIFY2(!p.event->action(name)->isEnabled(), name);
+
+        // A text field with a selection enables cut, copy and select all.
+        QLineEdit field(p.event);
+        field.setText("Ann");
+        field.show();
+        field.setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &field);
+        field.selectAll();
+        QVERIFY(p.event->action("EditCut1")->isEnabled());
+        QVERIFY(p.event->action("EditCopy1")->isEnabled());
+        QVERIFY(p.event->action("EditSelectAll1")->isEnabled());
+        QVERIFY(!p.event->action("EditUndo1")->isEnabled());
+        p.event->action("EditCut1")->trigger();
+        QCOMPARE(field.text(), QString());
+        QVERIFY(p.event->action("EditUndo1")->isEnabled());
+        QVERIFY(p.event->action("EditPaste1")->isEnabled());
+        p.event->action("EditPaste1")->trigger();
+        QCOMPARE(field.text(), QString("Ann"));
+    }
+};
+
+ALMARIN_TEST_MAIN(TestMainWindow, QApplication)
+#include "test_mainwindow.moc"

@@ -1,0 +1,278 @@
+// The year as a calendar from the main window: the dialog's answers, the PDF
+// through the file dialog, the printer through the print dialog as one job,
+// the progress and its cancel button, answered by the scripted platform; the
+// dialog itself; the birthday options' tab; and Qt's printer into a PDF file.
+
+#include "pdftools.h"
+#include "ui/platform/qtplatform.h"
+#include "ui/platform/yearcalendardialog.h"
+#include "program.h"
+#include "testfiles.h"
+#include "testmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace almarin;
+using namespace almarin::test;
+
+namespace {
+
+QImage Plain(QColor color, QSize size = QSize(64, 48))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+const QColor March(30, 160, 60);
+
+// A HOME with persons and a background for March, chosen in the settings.
+void PrepareHome(const QString& home)
+{
+    WriteFile(home + "/Almarin/almarin.csv", "01201990Ann Smith\n03141879Albert Stein\n12311987Zoe Winter\n");
+    Plain(March).save(home + "/march.png");
+    WriteFile(home + "/Almarin/almarin.ini",
+              QString("[BACKGROUND]\nMONTH3=%1/march.png\n").arg(home).toUtf8());
+}
+
+} // namespace
+
+class TestMainWindowYearCalendar : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_programFolder;
+    QString programFolder() const { return m_programFolder.path() + "/"; }
+
+private Q_SLOTS:
+    // Data > "Year as calendar (PDF)": the dialog starts at the shown year
+    // with every page; the file dialog proposes the calendar's name; a PDF
+    // of 13 pages arrives, the progress told page by page and closed.
+    void pdfThroughTheDialogs()
+    {
+        QTemporaryDir home;
+        PrepareHome(home.path());
+        Program p;
+        p.start(home.path(), programFolder(), QDate(2026, 12, 15));
+        p.show();
+        YearCalendarChoice answer = YearCalendarChoice::Whole(2027, 0);
+        answer.toPdf = true;
+        p.platform.yearCalendarAnswers.push_back(answer);
+        const QString file = home.filePath("Wall");
+        p.platform.saveFileAnswers = {file};
+        p.event->ActionYearPdf1Execute();
+
+        QCOMPARE(p.platform.yearCalendarStarts.size(), 1);
+        const YearCalendarChoice& start = p.platform.yearCalendarStarts.first();
+        QCOMPARE(start.year, 2026);
+        QVERIFY(start.toPdf);
+        QCOMPARE(YearCalendarPages(start).size(), 13);
+        QCOMPARE(p.platform.questions, QStringList{"Calendar 2027.pdf"});
+        QVERIFY2(p.platform.errors.isEmpty(), qPrintable(p.platform.errors.join('\n')));
+        QCOMPARE(PdfPageCount(file + ".pdf"), 13);
+        QVERIFY(PdfText(file + ".pdf", 4, 4).contains("Albert Stein"));
+        QVERIFY(PdfText(file + ".pdf", 4, 4).contains("March"));
+        // March's background from the settings covers its page's corner.
+        const QImage march = RenderPdfPage(file + ".pdf", 20, 4);
+        QVERIFY(ShareOfColor(march, QRect(0, march.height() - 4, 6, 4), March, 12) > 0.9);
+        QCOMPARE(p.platform.progressWindows, 1);
+        QCOMPARE(p.platform.progressWindowsOpen, 0);
+        QCOMPARE(p.platform.progressSteps.first(), QString("0/13 Making the calendar: page 1 of 13"));
+        QCOMPARE(p.platform.progressSteps.last(), QString("13/13 Making the calendar: page 13 of 13"));
+        QCOMPARE(p.platform.progressSteps.size(), 14);
+
+        // The dialog starts again where it was left, at the shown year.
+        answer.cover = false;
+        answer.months.fill(false);
+        answer.months[3] = true;
+        p.platform.yearCalendarAnswers.push_back(answer);
+        p.platform.saveFileAnswers = {home.filePath("march.pdf")};
+        p.event->ActionYearPdf1Execute();
+        QCOMPARE(YearCalendarPages(p.platform.yearCalendarStarts.last()).size(), 13);
+        QCOMPARE(PdfPageCount(home.filePath("march.pdf")), 1);
+
+        // Cancelled, in the calendar dialog or the file dialog: nothing.
+        p.event->ActionYearPdf1Execute();
+        p.platform.yearCalendarAnswers.push_back(answer);
+        p.event->ActionYearPdf1Execute();
+        QCOMPARE(p.platform.progressWindows, 2);
+    }
+
+    // Cancelled half way, the file is not written, an older one stays.
+    void cancelledPdfLeavesNoHalfFile()
+    {
+        QTemporaryDir home;
+        PrepareHome(home.path());
+        Program p;
+        p.start(home.path(), programFolder());
+        p.show();
+        YearCalendarChoice answer = YearCalendarChoice::Whole(2027, 0);
+        answer.toPdf = true;
+        const QString file = home.filePath("Calendar 2027.pdf");
+        WriteFile(file, "older");
+        p.platform.cancelProgressAt = 6;
+        p.platform.yearCalendarAnswers.push_back(answer);
+        p.platform.saveFileAnswers = {file};
+        p.event->ActionYearPdf1Execute();
+        QCOMPARE(p.platform.progressSteps.last(), QString("6/13 Making the calendar: page 7 of 13"));
+        QCOMPARE(ReadAll(file), QByteArray("older"));
+        QCOMPARE(QDir(home.path()).entryList({"*.pdf"}, QDir::Files), QStringList{"Calendar 2027.pdf"});
+        QVERIFY(p.platform.errors.isEmpty());
+        QCOMPARE(p.platform.progressWindowsOpen, 0);
+    }
+
+    // Print > "Year as calendar": the print dialog, then one document of 13
+    // sheets, turned as chosen; cancelled, the job is withdrawn.
+    void printedAsOneJob()
+    {
+        QTemporaryDir home;
+        PrepareHome(home.path());
+        Program p;
+        p.start(home.path(), programFolder());
+        p.show();
+        YearCalendarChoice answer = YearCalendarChoice::Whole(2027, 1);
+        p.platform.yearCalendarAnswers.push_back(answer);
+        p.platform.printDialogAnswer = true;
+        p.event->ActionYearCal1Execute();
+        QVERIFY(!p.platform.yearCalendarStarts.first().toPdf);
+        QCOMPARE(p.platform.printDialogs, 1);
+        QCOMPARE(p.platform.printedDocuments.size(), 1);
+        const auto& printed = p.platform.printedDocuments.first();
+        QCOMPARE(printed.sheets.size(), 13);
+        QCOMPARE(printed.orientation, QPageLayout::Portrait);
+        QCOMPARE(int(printed.outcome), int(SheetOutcome::Done));
+        QCOMPARE(printed.documentName, QString("Almarin Calendar 2027"));
+        // March, the fourth sheet, over its background; February is not.
+        const QImage& sheet = printed.sheets[3];
+        QVERIFY(ShareOfColor(sheet, QRect(0, sheet.height() - 4, 6, 4), March, 12) > 0.9);
+        QVERIFY(ShareOfColor(printed.sheets[2], QRect(0, sheet.height() - 4, 6, 4), March, 12) < 0.1);
+        QVERIFY(p.platform.errors.isEmpty());
+
+        // The print dialog cancelled: nothing printed.
+        p.platform.yearCalendarAnswers.push_back(answer);
+        p.platform.printDialogAnswer = false;
+        p.event->ActionYearCal1Execute();
+        QCOMPARE(p.platform.printedDocuments.size(), 1);
+
+        p.platform.yearCalendarAnswers.push_back(answer);
+        p.platform.printDialogAnswer = true;
+        p.platform.cancelProgressAt = 4;
+        p.event->ActionYearCal1Execute();
+        QCOMPARE(p.platform.printedDocuments.size(), 2);
+        QCOMPARE(p.platform.printedDocuments.last().sheets.size(), 4);
+        QCOMPARE(int(p.platform.printedDocuments.last().outcome), int(SheetOutcome::Cancelled));
+        QVERIFY(p.platform.errors.isEmpty());
+        QCOMPARE(p.platform.progressWindowsOpen, 0);
+
+        // A printer that fails says why.
+        p.platform.yearCalendarAnswers.push_back(answer);
+        p.platform.cancelProgressAt = -1;
+        p.platform.printError = "the printer is out of paper";
+        p.event->ActionYearCal1Execute();
+        QCOMPARE(p.platform.errors.size(), 1);
+        QVERIFY(p.platform.errors.first().contains("out of paper"));
+    }
+
+    // The dialog: what it shows is what it gives back; OK needs a page.
+    void theDialog()
+    {
+        Texts texts;
+        YearCalendarChoice choice = YearCalendarChoice::Whole(2031, 1);
+        choice.months[5] = false;
+        choice.toPdf = true;
+        choice.paper = 2;
+        YearCalendarDialog dialog(nullptr, choice, texts);
+        QVERIFY(dialog.choice() == choice);
+        QCOMPARE(dialog.findChild<QSpinBox*>("YearEdit1")->value(), 2031);
+        QVERIFY(dialog.findChild<QComboBox*>("PaperSize1")->isEnabled());
+        dialog.findChild<QRadioButton*>("RadioPrinter1")->setChecked(true);
+        QVERIFY(!dialog.findChild<QComboBox*>("PaperSize1")->isEnabled());
+        QVERIFY(!dialog.choice().toPdf);
+
+        auto* ok = dialog.findChild<QPushButton*>("ButtonOK");
+        QVERIFY(ok->isEnabled());
+        dialog.findChild<QCheckBox*>("CheckCover1")->setChecked(false);
+        for (int m = 1; m <= 12; ++m)
+            dialog.findChild<QCheckBox*>(QString("CheckMonth%1").arg(m))->setChecked(false);
+        QVERIFY(!ok->isEnabled());
+        dialog.findChild<QCheckBox*>("CheckMonth12")->setChecked(true);
+        QVERIFY(ok->isEnabled());
+        QCOMPARE(YearCalendarPages(dialog.choice()), QList<int>{12});
+    }
+
+    // The birthday options on their own tab: set there, kept in the
+    // settings, saved in a section of their own after the others; a Save
+    // with them untouched writes no such section, and a restart reads them.
+    void birthdayOptionsTab()
+    {
+        QTemporaryDir home;
+        const QString ini = home.path() + "/Almarin/almarin.ini";
+        QByteArray untouched;
+        {
+            Program p;
+            p.start(home.path(), programFolder());
+            auto* tabs = p.tune->findChild<QTabWidget*>();
+            QWidget* tab = p.tune->findChild<QWidget*>("TabSheet7");
+            QVERIFY(tabs && tab);
+            QCOMPARE(tabs->tabText(tabs->indexOf(tab)), QString("Birthdays"));
+            p.tune->BitBtnSaveClick();
+            untouched = ReadAll(ini);
+            QVERIFY(!untouched.contains("BIRTHDAYS"));
+
+            p.tune->findChild<QCheckBox*>("CheckAge1")->setChecked(true);
+            p.tune->findChild<QCheckBox*>("CheckMore1")->setChecked(true);
+            p.tune->findChild<QWidget*>("LeapDay1")->findChildren<QRadioButton*>().at(2)->setChecked(true);
+            p.tune->BitBtnSaveClick();
+            QVERIFY(p.state.settings.birthdays.showAge);
+            QVERIFY(p.state.settings.birthdays.markFullCells);
+            QCOMPARE(p.state.settings.birthdays.leapBirthdays, int(LeapOnMar1));
+            const QByteArray saved = ReadAll(ini);
+            QVERIFY(saved.startsWith(untouched.trimmed()));
+            QVERIFY2(saved.contains("[BIRTHDAYS]\nAGE=1\nLEAPDAY=2\nMORE=1"), saved.constData());
+        }
+        Program again;
+        again.start(home.path(), programFolder());
+        QVERIFY(again.state.settings.birthdays.showAge);
+        QCOMPARE(again.state.settings.birthdays.leapBirthdays, int(LeapOnMar1));
+        QVERIFY(again.tune->findChild<QCheckBox*>("CheckMore1")->isChecked());
+    }
+
+    // Qt's printer into a PDF file (the print dialog's "print to file"):
+    // one document of 13 pages; stopped half way, no file.
+    void qtPrinterIntoAPdfFile()
+    {
+        QTemporaryDir home;
+        PrepareHome(home.path());
+        Program p;
+        p.start(home.path(), programFolder());
+        const SheetDocument document = YearCalendarDocument(PageInputsOf(p.state, nullptr),
+                                                            YearCalendarChoice::Whole(2027, 0));
+        QtPlatform platform;
+        const QString file = home.filePath("printed.pdf");
+        platform.printer().setOutputFormat(QPrinter::PdfFormat);
+        platform.printer().setOutputFileName(file);
+        platform.printer().setPageSize(QPageSize(QPageSize::A4));
+        SheetResult result = platform.printSheets(document, "Calendar", {});
+        QCOMPARE(int(result.outcome), int(SheetOutcome::Done));
+        QCOMPARE(PdfPageCount(file), 13);
+        QCOMPARE(PdfPageSize(file).toSize(), QSize(842, 595));
+        QVERIFY(PdfText(file, 13, 13).contains("Zoe Winter"));
+        QVERIFY(PdfText(file, 13, 13).contains("December"));
+
+        QFile::remove(file);
+        result = platform.printSheets(document, "Calendar", [](int done, int) { return done < 5; });
+        QCOMPARE(int(result.outcome), int(SheetOutcome::Cancelled));
+        QCOMPARE(result.sheets, 5);
+        QVERIFY(!QFile::exists(file));
+    }
+};
+
+ALMARIN_TEST_MAIN(TestMainWindowYearCalendar, QApplication)
+#include "test_mainwindow_yearcalendar.moc"
