@@ -4,7 +4,10 @@
 
 #include "core/pages/pagepainter.h"
 #include "core/pages/photocache.h"
+#include "core/pages/photofolder.h"
 #include "core/pages/visibletext.h"
+#include "core/persons/personlist.h"
+#include "core/persons/personrecord.h"
 #include "pagefixture.h"
 #include "testmain.h"
 
@@ -224,8 +227,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::addColumn<bool>("start");
-        const QString latin = Repeated(QStringLiteral("Bartholomew Ignatius "), 3 * MaxDrawnText);
-        const QString hebrew = Repeated(U("שלום עולם "), 3 * MaxDrawnText);
+        // Lengths at which the start and the end differ.
+        const QString latin = Repeated(QStringLiteral("Bartholomew Ignatius "), 3 * MaxDrawnText + 7);
+        const QString hebrew = Repeated(U("שלום עולם "), 3 * MaxDrawnText + 7);
         QTest::newRow("left to right") << latin << LTR << true;
         QTest::newRow("left to right, Hebrew") << hebrew << LTR << true;
         QTest::newRow("right to left") << latin << RTL << false;
@@ -244,6 +248,91 @@ private Q_SLOTS:
         const QImage expected = DrawnWhole(kept, kept, direction, false, page, 20);
         QVERIFY(expected != DrawnWhole(other, other, direction, false, page, 20));
         QCOMPARE(DrawnByPainter(name, direction, true, page, 20), expected);
+    }
+
+    // A person's record is read for a page only as far as its name is drawn,
+    // whatever the form its line is kept in: the date and the name cut as
+    // the whole record's name would be.
+    void recordsAreReadAsFarAsDrawn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("form");  // how the list keeps the line
+        const QString forms[] = {"UTF-8", "UTF-16", "kept bytes"};
+        const struct {
+            const char* what;
+            QString name;
+        } names[] = {
+            {"short", QStringLiteral("Anna Smith")},
+            {"at the bound", Repeated(QStringLiteral("Anna "), MaxDrawnText)},
+            {"one over", Repeated(QStringLiteral("Anna "), MaxDrawnText + 1)},
+            {"Latin", Repeated(QStringLiteral("Bartholomew "), 5 * MaxDrawnText + 3)},
+            {"Cyrillic", Repeated(U("Жёлудь "), 5 * MaxDrawnText + 3)},
+            {"Hebrew", Repeated(U("שלום עולם "), 5 * MaxDrawnText + 3)},
+            {"Chinese", Repeated(U("张伟 "), 5 * MaxDrawnText + 3)},
+            {"pairs", U("a") + Repeated(U("𝐀"), 5 * MaxDrawnText + 2)},
+            {"pairs, even", Repeated(U("𝐀"), 5 * MaxDrawnText + 2)},
+            {"marks that read as byte-order marks", Repeated(QString(QChar(0xFEFF)), 5 * MaxDrawnText)},
+        };
+        for (const QString& form : forms)
+            for (const auto& n : names) {
+                // Kept bytes are read as Latin-1: the name must be Latin-1.
+                if (form == "kept bytes" && QString::fromLatin1(n.name.toLatin1()) != n.name)
+                    continue;
+                QTest::newRow(qPrintable(form + ", " + n.what)) << n.name << form;
+            }
+    }
+    void recordsAreReadAsFarAsDrawn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, form);
+        const QString record = QStringLiteral("05011990") + name;
+        PersonList persons;
+        if (form == "UTF-8") {
+            persons.assignFromLines({record});
+        } else if (form == "UTF-16") {
+            const QString text = record + QLatin1Char('\n');
+            QByteArray bytes("\xFF\xFE");
+            bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+            QVERIFY(persons.assignFromFile(bytes));
+        } else {
+            // A byte that is no UTF-8 keeps the line's bytes, read as Latin-1.
+            QVERIFY(persons.assignFromFile(record.toLatin1() + "\xE9\n"));
+        }
+        const QString whole = persons.at(0);
+        QVERIFY(whole.startsWith(record));
+        for (const auto direction : {LTR, RTL, AUTO}) {
+            bool cut = false;
+            const QString read = DrawableRecord(persons, 0, direction, &cut);
+            QCOMPARE(read, whole.first(8).append(DrawableText(PersonNameView(whole), direction)));
+            QCOMPARE(cut, PersonNameView(whole).size() > MaxDrawnText);
+        }
+    }
+
+    // A long name read in part finds the photo the whole name finds: one
+    // with a few thousand blanks around it, none with more.
+    void longNamesFindTheSamePhoto_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("found");
+        const QString blanks(3000, QLatin1Char(' '));
+        QTest::newRow("short") << QStringLiteral("Anna") << true;
+        QTest::newRow("blanks before") << blanks + QStringLiteral("Anna") << true;
+        QTest::newRow("blanks around") << blanks + QStringLiteral("Anna") + blanks << false;
+        QTest::newRow("blanks after") << QStringLiteral("Anna") + blanks + blanks << false;
+        QTest::newRow("letters") << Repeated(QStringLiteral("Anna "), 50000) << false;
+    }
+    void longNamesFindTheSamePhoto()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, found);
+        PageWorld w(QDate(2026, 1, 1));
+        w.savePhoto(QStringLiteral("Anna"), Qt::red);
+        w.setPersons({QStringLiteral("05011990") + name});
+        PhotoFolder folder;
+        folder.update(w.photoFolder());
+        const QString whole = folder.photoFile(PersonNameView(w.persons.at(0)));
+        QCOMPARE(!whole.isEmpty(), found);
+        QCOMPARE(folder.photoFile(w.persons, 0), whole);
     }
 
     // A title longer than the page's side gets no size, however long.

@@ -82,6 +82,7 @@ public:
     void title(const QString& text, int slot);
 
     QPainter& painter() { return m_painter; }
+    Qt::LayoutDirection direction() const { return m_painter.layoutDirection(); }
     const QRect& page() const { return m_page; }
     const QRect& area() const { return m_area; }
 
