@@ -3,10 +3,9 @@
 // contacts each with an inline photograph (goal: under 10 s), and the
 // calendar of 100,000 persons.
 
-#include "core/exchange/gedcom.h"
 #include "core/exchange/icsexport.h"
+#include "core/exchange/importformat.h"
 #include "core/exchange/personimport.h"
-#include "core/exchange/vcard.h"
 #include "fixtures.h"
 
 #include <QBuffer>
@@ -72,7 +71,7 @@ void BM_ImportGedcom(benchmark::State& state)
     QDir().mkpath(dir.filePath("photos"));
     for (auto _ : state) {
         PersonList list;
-        const ImportSource source = ReadGedcom(path);
+        const ImportSource source = ReadImportFile(path, DateFormat{});
         const ImportSummary summary = RunImport(list, dir.filePath("photos"), source.items);
         benchmark::DoNotOptimize(summary.added);
     }
@@ -126,7 +125,7 @@ void BM_ImportVCardWithPhotos(benchmark::State& state)
         QDir().mkpath(dir.filePath("photos"));
         state.ResumeTiming();
         PersonList list;
-        const ImportSource source = ReadVCard(path);
+        const ImportSource source = ReadImportFile(path, DateFormat{});
         const ImportSummary summary = RunImport(list, dir.filePath("photos"), source.items);
         benchmark::DoNotOptimize(summary.photosCopied);
         if (summary.photosCopied != contacts)

@@ -2,7 +2,7 @@
 // under 2 s), into an empty list and into one that holds 100,000 persons;
 // and copying one 12-megapixel photograph.
 
-#include "core/exchange/genolithexport.h"
+#include "core/exchange/importformat.h"
 #include "core/exchange/personimport.h"
 #include "fixtures.h"
 
@@ -49,7 +49,7 @@ void RunExport(benchmark::State& state, const QByteArray& bytes, int alreadyTher
         state.PauseTiming();
         PersonList list = start;
         state.ResumeTiming();
-        const ImportSource source = ReadGenolithExport(path, format);
+        const ImportSource source = ReadImportFile(path, format);
         const ImportSummary summary = RunImport(list, dir.filePath("photos"), source.items, progress);
         benchmark::DoNotOptimize(summary.added);
     }

@@ -198,9 +198,9 @@ BENCHMARK(BM_MonthPageColdAllPhotos)->Unit(benchmark::kMillisecond)->Iterations(
 
 // One record whose name is state.range(0) characters long among a few
 // ordinary ones, born on the shown day, on each page (0 year, 1 month, 2
-// day), in Latin letters or (state.range(2) 1) in Hebrew ones, whose end is
-// what a page shows; the ordinary name of the same length as the others for
-// comparison.
+// day), in Latin letters or (state.range(2) 1) in Hebrew ones, which Qt
+// orders right to left; the ordinary name of the same length as the others
+// for comparison.
 void BM_LongName(benchmark::State& state)
 {
     const qsizetype length = state.range(0);

@@ -1,7 +1,7 @@
 // Draws the pictures the program's windows carry (action icons, the tool bar
-// texture, the no-photo placeholder and the clock face) into data/pictures,
-// and the application icon (SVG and the PNG sizes of the icon theme) into
-// data/icons/hicolor (beside the pictures' folder).
+// texture and the clock face) into data/pictures, and the application icon
+// (SVG and the PNG sizes of the icon theme) into data/icons/hicolor (beside
+// the pictures' folder).
 // Run by hand when a picture changes: build/make_pictures data/pictures
 
 #include <QDir>
@@ -444,20 +444,6 @@ int main(int argc, char** argv)
                 bar.setPixel(x, y, qRgb(v - 6, v - 1, v + 6 > 255 ? 255 : v + 6));
             }
         ok &= Save(bar, dir, "bar");
-    }
-
-    // Placeholder for persons without a photograph.
-    {
-        QImage empty(128, 128, QImage::Format_RGB32);
-        empty.fill(QColor(232, 236, 242));
-        QPainter p(&empty);
-        p.setRenderHint(QPainter::Antialiasing);
-        Person(p, QPointF(64, 72), 5.2, QColor(170, 180, 196));
-        p.setPen(QPen(QColor(200, 206, 216), 4));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(2, 2, 124, 124));
-        p.end();
-        ok &= Save(empty, dir, "nophoto");
     }
 
     // Clock face of the about window: a light dial on a dark ground, so that

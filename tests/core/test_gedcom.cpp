@@ -441,6 +441,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         WriteFile(dir.filePath(file), bytes);
         QCOMPARE(int(DetectImportFormat(dir.filePath(file))), format);
+        // Import Data reads the file with that reader.
+        const QString read = ReadImportFile(dir.filePath(file), DateFormat{}).format;
+        const QString reader = format == int(ImportFormat::Gedcom) ? "GEDCOM"
+                             : format == int(ImportFormat::VCard)  ? "vCard"
+                                                                   : "";
+        QVERIFY2(reader.isEmpty() ? read.isEmpty() : read.startsWith(reader), qPrintable(read));
     }
 };
 

@@ -1,5 +1,6 @@
-// The import of the Genolith export: the column and date rules, the encodings,
-// the photographs copied from foto/ beside the export, and the summary.
+// The import of the Genolith export, read as Import Data reads it: the column
+// and date rules, the encodings, the photographs copied from foto/ beside the
+// export, files that cannot be read, and the summary.
 
 #include "core/exchange/genolithexport.h"
 #include "core/exchange/importformat.h"
@@ -44,7 +45,7 @@ struct Folders {
 
     ImportSummary import(PersonList& list, const DateFormat& format = DayFirst, ImportProgress progress = {}) const
     {
-        const ImportSource source = ReadGenolithExport(exportFile(), format, Today);
+        const ImportSource source = ReadImportFile(exportFile(), format, Today);
         return RunImport(list, photos(), source.items, progress);
     }
 };
@@ -173,7 +174,7 @@ private Q_SLOTS:
         QFETCH(QString, encoding);
         Folders f;
         f.writeExport(file);
-        const ImportSource source = ReadGenolithExport(f.exportFile(), DayFirst, Today);
+        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, Today);
         QVERIFY(source.read.ok);
         QCOMPARE(source.encoding, encoding);
         PersonList list;
@@ -366,7 +367,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         Folders f;
         f.writeExport(file);
-        const ImportSource source = ReadGenolithExport(f.exportFile(), DayFirst, Today);
+        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, Today);
         QVERIFY(source.read.ok);
         QVERIFY(source.items.isEmpty());
         PersonList list;
@@ -387,14 +388,16 @@ private Q_SLOTS:
     void unreadableExport_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << "missing";
-        QTest::newRow("a folder") << "folder";
-        QTest::newRow("no permission") << "permission";
-        QTest::newRow("larger than an import is read") << "huge";
+        QTest::addColumn<QString>("reason");  // empty: the system's
+        QTest::newRow("missing") << "missing" << "the file does not exist";
+        QTest::newRow("a folder") << "folder" << "it is a folder";
+        QTest::newRow("no permission") << "permission" << "";
+        QTest::newRow("larger than an import is read") << "huge" << "the file is larger than 512 MB";
     }
     void unreadableExport()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
         Folders f;
         if (kind == "folder") {
             QDir().mkpath(f.exportFile());
@@ -409,9 +412,9 @@ private Q_SLOTS:
             QFile file(f.exportFile());
             QVERIFY(file.resize(LargestImportFile + 1));
         }
-        const ImportSource source = ReadGenolithExport(f.exportFile(), DayFirst, Today);
-        if (kind == "huge")
-            QCOMPARE(source.read.error, QString("the file is larger than 512 MB"));
+        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, Today);
+        if (!reason.isEmpty())
+            QCOMPARE(source.read.error, reason);
         QVERIFY(!source.read.ok);
         QVERIFY(!source.read.error.isEmpty());
         QVERIFY(source.items.isEmpty());

@@ -1,13 +1,11 @@
 #include "gedcom.h"
 
 #include "ansel.h"
-#include "importformat.h"
 #include "importtext.h"
 #include "photoreference.h"
 
 #include <QCalendar>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -25,7 +23,7 @@ QString Tr(const char* text)
 }
 
 // Values kept (names, dates, file names) grow no longer than this, however
-// many CONC lines follow.
+// many GEDCOM 5.5.1 CONC/CONT lines follow.
 constexpr qsizetype LongestValue = 4096;
 // Levels deeper than this are read as lines but not followed.
 constexpr int DeepestLevel = 64;
@@ -565,11 +563,6 @@ ImportSource ReadGedcomBytes(QByteArrayView bytes, const QString& folder)
     while (nextUnreadable < unreadable.size())
         source.items.append(unreadable[nextUnreadable++]);
     return source;
-}
-
-ImportSource ReadGedcom(const QString& path)
-{
-    return ReadImportFileWith(path, [](QByteArrayView bytes, const QString& folder) { return ReadGedcomBytes(bytes, folder); });
 }
 
 } // namespace almarin

@@ -44,6 +44,5 @@ bool LooksLikeGedcom(QByteArrayView start);
 
 // Reads the GEDCOM `bytes`; pictures are looked for in `folder`.
 ImportSource ReadGedcomBytes(QByteArrayView bytes, const QString& folder);
-ImportSource ReadGedcom(const QString& path);
 
 } // namespace almarin

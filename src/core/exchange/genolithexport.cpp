@@ -1,6 +1,5 @@
 #include "genolithexport.h"
 
-#include "importformat.h"
 #include "importtext.h"
 
 #include <QDir>
@@ -69,13 +68,9 @@ GenolithLine ReadGenolithLine(QStringView line)
     return result;
 }
 
-ImportSource ReadGenolithExport(const QString& path, const DateFormat& format, QDate today)
+ImportSource ReadGenolithBytes(QByteArray bytes, const QString& folder, const DateFormat& format, QDate today)
 {
     ImportSource source;
-    QByteArray bytes;
-    source.read = ReadImportBytes(path, bytes);
-    if (!source.read.ok)
-        return source;
     ImportText text = DecodeImportText(bytes);
     bytes.clear();
     if (!text.error.isEmpty()) {
@@ -84,7 +79,7 @@ ImportSource ReadGenolithExport(const QString& path, const DateFormat& format, Q
     }
     source.encoding = ImportEncodingName(text.encoding);
 
-    const PhotoSource photos(QFileInfo(path).absolutePath() + QLatin1String("/foto/"));
+    const PhotoSource photos(folder + QLatin1String("/foto/"));
     int number = 0;
     ForEachTextLine(text.text, [&](QStringView line) {
         ImportItem item;

@@ -8,6 +8,7 @@
 #include "core/calendar/datetext.h"
 #include "personimport.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -21,10 +22,11 @@ struct GenolithLine {
 
 GenolithLine ReadGenolithLine(QStringView line);
 
-// Reads the export at `path` into import items; dates are read in `format`.
-// A file that cannot be read (or whose encoding cannot be decoded) fails with
-// the reason and gives no items.
-ImportSource ReadGenolithExport(const QString& path, const DateFormat& format,
-                                QDate today = QDate::currentDate());
+// Reads the export's `bytes` into import items; dates are read in `format`,
+// photographs looked for in the folder "foto" in `folder`. Bytes whose
+// encoding cannot be decoded fail with the reason and give no items. The
+// bytes are let go once decoded: an export can be hundreds of megabytes.
+ImportSource ReadGenolithBytes(QByteArray bytes, const QString& folder, const DateFormat& format,
+                               QDate today = QDate::currentDate());
 
 } // namespace almarin

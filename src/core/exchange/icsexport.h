@@ -1,10 +1,7 @@
 #pragma once
-// The persons' birthdays as an iCalendar file a calendar application imports:
-// one all-day event a year per person, built and written with libical. Each
-// event's UID is derived from the person's record (date and name), so a
-// second export of the same list gives the same UIDs and a calendar that
-// imports both keeps one event per person. A person born on 29 February
-// recurs on the last day of February (the 28th in common years).
+// The persons' birthdays as an iCalendar (RFC 5545) file, written with
+// libical: a yearly all-day event per person whose UID comes from the record,
+// so a second export updates the first; 29 February recurs on February's last day.
 
 #include "core/files/fileresult.h"
 #include "core/persons/personlist.h"

@@ -1,5 +1,6 @@
 #include "importformat.h"
 
+#include "core/files/fileresult.h"
 #include "gedcom.h"
 #include "genolithexport.h"
 #include "vcard.h"
@@ -8,19 +9,42 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 
 namespace almarin {
 
-ImportFormat DetectImportFormat(const QString& path)
+namespace {
+
+// How much of a file's start tells its format.
+constexpr qsizetype FormatBytes = 4096;
+
+QString Tr(const char* text)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray start = file.read(4096);
-        if (LooksLikeGedcom(start))
-            return ImportFormat::Gedcom;
-        if (LooksLikeVCard(start))
-            return ImportFormat::VCard;
-    }
+    return QCoreApplication::translate("ImportFormat", text);
+}
+
+FileResult ReadImportBytes(const QString& path, QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return FileResult::Failure(Tr("the file does not exist"));
+    if (info.isDir())
+        return FileResult::Failure(Tr("it is a folder"));
+    FileResult read = ReadWholeFile(path, bytes, nullptr, LargestImportFile);
+    if (read.tooLarge)
+        read.error = Tr("the file is larger than %1 MB").arg(LargestImportFile / (1024 * 1024));
+    return read;
+}
+
+} // namespace
+
+ImportFormat DetectImportFormat(QByteArrayView start, const QString& path)
+{
+    start = start.first(std::min(start.size(), FormatBytes));
+    if (LooksLikeGedcom(start))
+        return ImportFormat::Gedcom;
+    if (LooksLikeVCard(start))
+        return ImportFormat::VCard;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("ged") || suffix == QLatin1String("gedcom"))
         return ImportFormat::Gedcom;
@@ -29,28 +53,27 @@ ImportFormat DetectImportFormat(const QString& path)
     return ImportFormat::Genolith;
 }
 
-ImportSource ReadImportFile(const QString& path, const DateFormat& format, QDate today)
+ImportFormat DetectImportFormat(const QString& path)
 {
-    switch (DetectImportFormat(path)) {
-    case ImportFormat::Gedcom: return ReadGedcom(path);
-    case ImportFormat::VCard: return ReadVCard(path);
-    case ImportFormat::Genolith: break;
-    }
-    return ReadGenolithExport(path, format, today);
+    QFile file(path);
+    const QByteArray start = file.open(QIODevice::ReadOnly) ? file.read(FormatBytes) : QByteArray();
+    return DetectImportFormat(start, path);
 }
 
-FileResult ReadImportBytes(const QString& path, QByteArray& bytes, qint64 largest)
+ImportSource ReadImportFile(const QString& path, const DateFormat& format, QDate today)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("ImportFormat", text); };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return FileResult::Failure(tr("the file does not exist"));
-    if (info.isDir())
-        return FileResult::Failure(tr("it is a folder"));
-    FileResult read = ReadWholeFile(path, bytes, nullptr, largest);
-    if (read.tooLarge)
-        read.error = tr("the file is larger than %1 MB").arg(largest / (1024 * 1024));
-    return read;
+    QByteArray bytes;
+    ImportSource failed;
+    failed.read = ReadImportBytes(path, bytes);
+    if (!failed.read.ok)
+        return failed;
+    const QString folder = QFileInfo(path).absolutePath();
+    switch (DetectImportFormat(bytes, path)) {
+    case ImportFormat::Gedcom: return ReadGedcomBytes(bytes, folder);
+    case ImportFormat::VCard: return ReadVCardBytes(bytes, folder);
+    case ImportFormat::Genolith: break;
+    }
+    return ReadGenolithBytes(std::move(bytes), folder, format, today);
 }
 
 } // namespace almarin

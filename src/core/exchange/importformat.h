@@ -1,47 +1,31 @@
 #pragma once
-// Which reader reads a file chosen for Import Data: GEDCOM and vCard are
-// known by their first lines, else by their names' extensions; anything
-// else is read as the Genolith export.
+// Import Data: the chosen file is read once, its format is chosen from its
+// first bytes and its name, and its bytes go to the reader of that format.
 
 #include "core/calendar/datetext.h"
-#include "core/files/fileresult.h"
 #include "personimport.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
-#include <QFileInfo>
 #include <QString>
 
 namespace almarin {
 
 enum class ImportFormat { Genolith, Gedcom, VCard };
 
+// GEDCOM and vCard are known by their first lines (`start`), else by the
+// extension of `path`; anything else is read as the Genolith export.
+ImportFormat DetectImportFormat(QByteArrayView start, const QString& path);
+// The same for a file not read yet, from its first bytes: the window asks
+// by the format before it imports.
 ImportFormat DetectImportFormat(const QString& path);
 
-// Reads the file with the reader of its format.
-ImportSource ReadImportFile(const QString& path, const DateFormat& format, QDate today = QDate::currentDate());
-
-// The whole file for a reader: a folder, a missing file or one larger than
-// `largest` bytes is a failure with the reason.
+// A larger file is not imported.
 inline constexpr qint64 LargestImportFile = 512ll * 1024 * 1024;
-// A file of records with more unreadable lines than this is taken for a file
-// of another kind; one with more records than this is refused, so that a
-// hostile file cannot make the import's lists outgrow memory.
-inline constexpr int MostUnreadableLines = 1000;
-inline constexpr int MostImportRecords = 1000000;
-FileResult ReadImportBytes(const QString& path, QByteArray& bytes, qint64 largest = LargestImportFile);
 
-// Reads the whole file (ReadImportBytes) and hands its bytes and folder to a
-// reader of the file's format; a file that cannot be read gives its reason.
-template <typename Reader>
-ImportSource ReadImportFileWith(const QString& path, Reader&& read)
-{
-    QByteArray bytes;
-    ImportSource source;
-    source.read = ReadImportBytes(path, bytes);
-    if (!source.read.ok)
-        return source;
-    return read(bytes, QFileInfo(path).absolutePath());
-}
+// Reads the file and hands its bytes and folder to the reader of its format.
+// A missing file, a folder, a file larger than LargestImportFile or one that
+// cannot be read fails with the reason and gives no items.
+ImportSource ReadImportFile(const QString& path, const DateFormat& format, QDate today = QDate::currentDate());
 
 } // namespace almarin

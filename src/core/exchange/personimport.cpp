@@ -17,8 +17,8 @@ namespace almarin {
 
 namespace {
 
-// A picture file is read whole only up to this size; a larger one is read
-// by the decoder, as before.
+// A picture file is read whole only up to this size; a larger one is left to
+// the decoder.
 constexpr qint64 LargestReadPicture = qint64(64) * 1024 * 1024;
 
 // The bytes of a regular picture file, or none.
@@ -43,10 +43,8 @@ public:
     {
     }
 
-    // Writes the picture once, at its own size, as the name's JPEG
-    // photograph: a JPEG that can be kept as it is is written as its bytes;
-    // any other picture is decoded (a file read again by the decoder) and
-    // encoded as JPEG.
+    // Writes the picture at its own size as the name's JPEG photograph: a
+    // JPEG that can be kept is written as its bytes, any other re-encoded.
     void copy(const ImportItem& item)
     {
         if (!item.photoError.isEmpty())

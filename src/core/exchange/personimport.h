@@ -41,6 +41,12 @@ struct ImportItem {
     QString photoError;    // why the photograph the file names cannot be taken; empty: none
 };
 
+// A file of records with more unreadable lines than this is taken for a file
+// of another kind; one with more records than this is refused, so that a
+// hostile file cannot make the import's lists outgrow memory.
+inline constexpr int MostUnreadableLines = 1000;
+inline constexpr int MostImportRecords = 1000000;
+
 // What a reader made of a file.
 struct ImportSource {
     FileResult read;       // failed: nothing may be imported

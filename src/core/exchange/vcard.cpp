@@ -1,11 +1,9 @@
 #include "vcard.h"
 
-#include "importformat.h"
 #include "importtext.h"
 #include "photoreference.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <optional>
@@ -19,7 +17,7 @@ QString Tr(const char* text)
     return QCoreApplication::translate("VCard", text);
 }
 
-// Other properties grow no longer than this when their lines are unfolded.
+// Other properties grow no longer than this when unfolded (RFC 6350 line folding).
 constexpr qsizetype LongestLine = 64 * 1024;
 
 std::optional<int> Digits(QStringView text)
@@ -434,11 +432,6 @@ ImportSource ReadVCardBytes(QByteArrayView input, const QString& folder, qsizety
         source.read = FileResult::Failure(Tr("the file holds more than %1 cards").arg(MostImportRecords));
     }
     return source;
-}
-
-ImportSource ReadVCard(const QString& path)
-{
-    return ReadImportFileWith(path, [](QByteArrayView bytes, const QString& folder) { return ReadVCardBytes(bytes, folder); });
 }
 
 } // namespace almarin

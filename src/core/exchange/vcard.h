@@ -33,6 +33,5 @@ inline constexpr qsizetype LargestInlinePhoto = 32 * 1024 * 1024;
 // Reads the vCard `bytes`; photograph files are looked for in `folder`.
 ImportSource ReadVCardBytes(QByteArrayView bytes, const QString& folder,
                             qsizetype largestPhoto = LargestInlinePhoto);
-ImportSource ReadVCard(const QString& path);
 
 } // namespace almarin

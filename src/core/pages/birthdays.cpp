@@ -103,10 +103,7 @@ void DrawPersonLine(PagePainter& pp, int x, int y, const QString& lead, QStringV
                     const QColor& highlight)
 {
     pp.text(x, y, lead, name);
-    // A name of thousands of characters runs past the edge of any page, and
-    // its age with it: it is not measured.
-    constexpr qsizetype LongestMeasuredName = 1024;
-    if (age < 1 || name.size() > LongestMeasuredName)
+    if (age < 1)
         return;
     const QColor normal = pp.color();
     if (IsRoundAge(age))

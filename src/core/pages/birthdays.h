@@ -49,7 +49,8 @@ bool IsRoundAge(int age);
 
 // A person's line at (x, y) in the painter's font and colour (a lead such as
 // the date, then the name), followed by the age when `age` is one
-// (AgeReached): a round age in `highlight`.
+// (AgeReached): a round age in `highlight`. A name cut for drawing
+// (DrawableRecord) runs past any page, and its age with it: it gets none.
 void DrawPersonLine(PagePainter& pp, int x, int y, const QString& lead, QStringView name, int age,
                     const QColor& highlight);
 

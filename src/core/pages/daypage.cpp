@@ -12,6 +12,7 @@
 #include "photocache.h"
 #include "core/settings/backgrounds.h"
 #include "viewstate.h"
+#include "visibletext.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ void LayoutDayPage(QSize size, int minimumHeight, const ViewState& view, PageGeo
 
 QString DayRowLead(const PageInputs& in, int person)
 {
-    return PersonDateText(in.persons.at(person), in.texts.dateFormat) + QStringLiteral("   ");
+    return PersonDateText(in.persons.partAt(person, 8), in.texts.dateFormat) + QStringLiteral("   ");
 }
 
 QString DayRowText(const PageInputs& in, int person)
@@ -69,7 +70,7 @@ void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const
         folder.update(in.photoFolder);
         QStringList files;  // empty where the folder holds no photo of the person
         for (const int i : rows)
-            files << (i >= 0 ? folder.photoFile(PersonNameView(in.persons.at(i))) : QString());
+            files << (i >= 0 ? folder.photoFile(in.persons, i) : QString());
         photos = in.caches->photos.icons(files, pp.photoSide(h));
     }
     const QColor highlight = ColorFromValue(s.fontColor[6]);
@@ -79,8 +80,10 @@ void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const
             continue;
         pp.setColor(i == v.selectedPerson ? highlight : ColorFromValue(s.fontColor[5]));
         pp.photo(photos.value(j - firstRow), QPoint(1, j * h), h);
-        const int age = s.birthdays.showAge ? AgeReached(in.persons.at(i), v.shownYear) : -1;
-        DrawPersonLine(pp, g.cellWidth, j * h, DayRowLead(in, i), PersonNameView(in.persons.at(i)), age, highlight);
+        bool cut = false;
+        const QString line = DrawableRecord(in.persons, i, pp.direction(), &cut);
+        const int age = s.birthdays.showAge && !cut ? AgeReached(line, v.shownYear) : -1;
+        DrawPersonLine(pp, g.cellWidth, j * h, DayRowLead(in, i), PersonNameView(line), age, highlight);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "photocache.h"
 #include "core/settings/backgrounds.h"
 #include "viewstate.h"
+#include "visibletext.h"
 
 #include <array>
 
@@ -59,7 +60,7 @@ std::array<QImage, 32> VisiblePhotos(PageInputs& in, const DayList& persons, con
         QList<int> fileDays;
         for (int day = 1; day <= days; ++day) {
             for (int& k = next[size_t(day)]; k >= 0; --k) {
-                QString file = caches.photoFolder.photoFile(PersonNameView(in.persons.at(persons[size_t(day)].at(k))));
+                QString file = caches.photoFolder.photoFile(in.persons, persons[size_t(day)].at(k));
                 if (!file.isEmpty()) {
                     files << file;
                     fileDays << day;
@@ -185,8 +186,9 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
                 const int y = ay + nameSize * k + 5;
                 if (y > pp.area().bottom())
                     break;
-                const QString& line = in.persons.at(persons.at(k));
-                const int age = options.showAge ? AgeReached(line, v.shownYear) : -1;
+                bool cut = false;
+                const QString line = DrawableRecord(in.persons, persons.at(k), pp.direction(), &cut);
+                const int age = options.showAge && !cut ? AgeReached(line, v.shownYear) : -1;
                 DrawPersonLine(pp, ax, y, QString(), PersonNameView(line), age, highlight);
             }
             if (fill.more > 0)

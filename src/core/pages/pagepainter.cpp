@@ -193,49 +193,32 @@ bool PagePainter::reaches(int x, int y) const
     return m_size > 0 && y <= m_area.bottom() && x <= m_area.right() && y + 3 * m_size >= m_area.top();
 }
 
-std::optional<QString> PagePainter::visibleText(int x, QStringView text)
-{
-    if (text.size() <= ShortText)
-        return std::nullopt;
-    useFont();
-    qreal width = qreal(m_area.right()) + 1 - x;
-    // A text is cut only where the whole would have been too large to keep
-    // as a stamp: it is then drawn directly, as the whole would have been.
-    if (m_stamps)
-        width = std::max(width, TextStamps::WidestKept(m_metrics->height()));
-    return VisibleText(text, m_font, m_painter.device(), width, m_painter.layoutDirection());
-}
-
 void PagePainter::text(int x, int y, const QString& text)
 {
-    if (text.isEmpty() || !reaches(x, y))
+    if (text.size() > MaxDrawnText) {
+        this->text(x, y, QStringView(text));
         return;
-    if (const auto cut = visibleText(x, text))
-        draw(x, y, *cut, false);
-    else
+    }
+    if (!text.isEmpty() && reaches(x, y))
         draw(x, y, text, true);
 }
 
+// A cut text is wider than any stamp: it is drawn directly.
 void PagePainter::text(int x, int y, QStringView text)
 {
     if (text.isEmpty() || !reaches(x, y))
         return;
-    if (const auto cut = visibleText(x, text))
-        draw(x, y, *cut, false);
-    else
-        draw(x, y, text.toString(), true);
+    const QStringView drawn = DrawableText(text, m_painter.layoutDirection());
+    draw(x, y, drawn.toString(), drawn.size() == text.size());
 }
 
 void PagePainter::text(int x, int y, const QString& lead, QStringView rest)
 {
     if ((lead.isEmpty() && rest.isEmpty()) || !reaches(x, y))
         return;
-    // The rest is cut as if it started where the line starts: wherever the
-    // paragraph's direction puts it, it cannot show more than that.
-    if (const auto cut = visibleText(x, rest))
-        draw(x, y, lead + *cut, false);
-    else
-        draw(x, y, QString(lead).append(rest), true);
+    // The rest (a name) is cut as if it stood alone.
+    const QStringView drawn = DrawableText(rest, m_painter.layoutDirection());
+    draw(x, y, QString(lead).append(drawn), drawn.size() == rest.size());
 }
 
 void PagePainter::draw(int x, int y, const QString& text, bool stamped)

@@ -55,8 +55,8 @@ public:
     void setSize(int pixels);
     int size() const { return m_size; }
 
-    // The text with its top-left corner at (x, y), clipped to the page. Only
-    // the part that can reach the visible area goes to the text engine.
+    // The text with its top-left corner at (x, y), clipped to the page. A
+    // text far longer than a page is wide is cut first (DrawableText).
     void text(int x, int y, const QString& text);
     void text(int x, int y, QStringView text);
     // A lead (a date) and the rest of a line (a name) drawn as one text.
@@ -82,6 +82,7 @@ public:
     void title(const QString& text, int slot);
 
     QPainter& painter() { return m_painter; }
+    Qt::LayoutDirection direction() const { return m_painter.layoutDirection(); }
     const QRect& page() const { return m_page; }
     const QRect& area() const { return m_area; }
 
@@ -92,8 +93,6 @@ private:
     void mergeTitleAsPicture(const QString& text, QPoint at, int tw, int th);
     // Whether a text at (x, y) can show at all.
     bool reaches(int x, int y) const;
-    // What of a text at x needs drawing in its place; nothing when the whole.
-    std::optional<QString> visibleText(int x, QStringView text);
     // Draws the text, from a stamp when `stamped` and stamps are kept.
     void draw(int x, int y, const QString& text, bool stamped);
 

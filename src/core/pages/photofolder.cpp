@@ -1,5 +1,7 @@
 #include "photofolder.h"
 
+#include "core/persons/personrecord.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -81,6 +83,14 @@ QString PhotoFolder::photoFile(QStringView personName) const
     if (!m_names.contains(key))
         return {};
     return m_path + QLatin1Char('/') + key + PhotoSuffix;
+}
+
+QString PhotoFolder::photoFile(const PersonList& persons, int index) const
+{
+    if (m_names.isEmpty())
+        return {};
+    // The eight date characters and one unit past what photoFile looks at.
+    return photoFile(PersonNameView(persons.partAt(index, 8 + m_longest + MaxTrimmed + 1)));
 }
 
 } // namespace almarin

@@ -4,6 +4,8 @@
 // few photos costs a name lookup per person, not a file system call. The list
 // is read again when the folder changes.
 
+#include "core/persons/personlist.h"
+
 #include <QDateTime>
 #include <QSet>
 #include <QString>
@@ -20,6 +22,9 @@ public:
     // The path of the person's photo file (the name without its surrounding
     // blanks, plus ".jpg") when the folder holds it; empty otherwise.
     QString photoFile(QStringView personName) const;
+    // The same for the person at `index`, reading no more of a long name than
+    // can name a photo.
+    QString photoFile(const PersonList& persons, int index) const;
 
     bool isEmpty() const { return m_names.isEmpty(); }
     // How many times the list was read.

@@ -11,6 +11,7 @@
 #include "core/persons/personrecord.h"
 #include "core/settings/backgrounds.h"
 #include "viewstate.h"
+#include "visibletext.h"
 
 #include <climits>
 
@@ -77,7 +78,7 @@ void DrawMonthBlock(PagePainter& pp, PageInputs& in, const PageGeometry& g, cons
                     done = true;
                     return;
                 }
-                pp.text(b.left + b.colWidth, y, PersonNameView(in.persons.at(i)));
+                pp.text(b.left + b.colWidth, y, PersonNameView(DrawableRecord(in.persons, i, pp.direction())));
             }
     });
     if (fill.more > 0)

@@ -67,6 +67,27 @@ QString PersonList::at(int index) const
     return textOf(m_entries[size_t(index)]);
 }
 
+QString PersonList::partAt(int index, qsizetype units, bool fromEnd) const
+{
+    const Entry& e = m_entries[size_t(index)];
+    const QByteArrayView bytes = bytesOf(e);
+    const auto part = [&](qsizetype size) { return fromEnd ? bytes.last(size) : bytes.first(size); };
+    if (wide())
+        return UnitsOf(part(std::min(bytes.size(), 2 * units))).toString();
+    if (e.flags & (Ascii | Kept))
+        return QString::fromLatin1(part(std::min(bytes.size(), units)));
+    // A UTF-16 unit takes at most three bytes of UTF-8; the part ends and
+    // begins between characters.
+    const qsizetype most = 3 * units + 3;
+    if (bytes.size() <= most)
+        return DecodeUtf8Line(bytes);
+    const auto isContinuation = [&](qsizetype at) { return (uchar(bytes[at]) & 0xC0) == 0x80; };
+    qsizetype at = fromEnd ? bytes.size() - most : most;
+    while (at > 0 && at < bytes.size() && isContinuation(at))
+        at += fromEnd ? 1 : -1;
+    return DecodeUtf8Line(fromEnd ? bytes.sliced(at) : bytes.first(at));
+}
+
 QStringList PersonList::lines() const
 {
     QStringList all;

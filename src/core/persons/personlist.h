@@ -55,6 +55,10 @@ public:
     bool isEmpty() const { return m_entries.empty(); }
     // The text of the line at `index`.
     QString at(int index) const;
+    // The start of that text (its end when `fromEnd`) at least `units` UTF-16
+    // units long, or all of it when shorter: only that much of a long line is
+    // decoded.
+    QString partAt(int index, qsizetype units, bool fromEnd = false) const;
     // Every line's text, in order: a copy, for small lists.
     QStringList lines() const;
     // The bytes the line at `index` was read from when they are not its text

@@ -27,12 +27,6 @@ QImage BarTexture()
     return image;
 }
 
-QImage NoPhotoPicture()
-{
-    static const QImage image = Load("nophoto");
-    return image;
-}
-
 QImage ClockFacePicture()
 {
     static const QImage image = Load("clock");

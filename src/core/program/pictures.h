@@ -1,6 +1,6 @@
 #pragma once
-// The pictures the program carries: the tool bar texture, the placeholder for
-// persons without a photograph, the clock face and the action pictures.
+// The pictures the program carries: the tool bar texture, the clock face and
+// the action pictures.
 
 #include <QIcon>
 #include <QImage>
@@ -9,7 +9,6 @@
 namespace almarin {
 
 QImage BarTexture();
-QImage NoPhotoPicture();
 QImage ClockFacePicture();
 // The picture of an action by its short name ("view1", "add", "exit" ...).
 QIcon ActionIcon(const QString& name);
