@@ -17,11 +17,6 @@
 
 namespace almarin {
 
-QString LanguageDialog::LanguageName(const QString& entry)
-{
-    return LanguageNameOf(entry);
-}
-
 LanguageDialog::LanguageDialog(AppState& state, Platform& platform, const Windows& windows, QWidget* parent)
     : QDialog(parent),
       m_state(state),
@@ -42,9 +37,9 @@ LanguageDialog::LanguageDialog(AppState& state, Platform& platform, const Window
     m_ok->setObjectName(QStringLiteral("BitBtnOK"));
     m_save->setObjectName(QStringLiteral("BitBtnSave"));
     m_cancel->setObjectName(QStringLiteral("BitBtnCancel"));
-    connect(m_ok, &QPushButton::clicked, this, &LanguageDialog::BitBtnOKClick);
-    connect(m_save, &QPushButton::clicked, this, &LanguageDialog::BitBtnSaveClick);
-    connect(m_cancel, &QPushButton::clicked, this, &LanguageDialog::BitBtnCancelClick);
+    connect(m_ok, &QPushButton::clicked, this, &LanguageDialog::confirm);
+    connect(m_save, &QPushButton::clicked, this, &LanguageDialog::save);
+    connect(m_cancel, &QPushButton::clicked, this, &LanguageDialog::cancel);
 
     auto* bar = new QWidget(this);
     bar->setFixedHeight(57);
@@ -58,7 +53,7 @@ LanguageDialog::LanguageDialog(AppState& state, Platform& platform, const Window
     layout->addWidget(bar);
 
     readLanguageList();
-    m_state.language.current = LanguageName(m_state.language.list.value(m_radio->itemIndex()));
+    m_state.language.current = LanguageNameOf(m_state.language.list.value(m_radio->itemIndex()));
     const FileResult applied = ApplyLanguage(languagePath(), m_state, m_windows);
     if (applied.tooLarge)
         m_state.startupProblems << tr("The language file %1 was not read: %2").arg(languagePath(), applied.error);
@@ -105,22 +100,22 @@ void LanguageDialog::showEvent(QShowEvent* event)
 
 void LanguageDialog::applySelected()
 {
-    m_state.language.current = LanguageName(m_state.language.list.value(m_radio->itemIndex()));
+    m_state.language.current = LanguageNameOf(m_state.language.list.value(m_radio->itemIndex()));
     const FileResult applied = ApplyLanguage(languagePath(), m_state, m_windows);
     if (applied.tooLarge)
         m_platform.showError(this, windowTitle(),
                              tr("The language file %1 was not read: %2").arg(languagePath(), applied.error));
 }
 
-void LanguageDialog::BitBtnOKClick()
+void LanguageDialog::confirm()
 {
     applySelected();
     accept();
-    if (m_windows.event)
-        m_windows.event->RedrawCurrentPage();
+    if (m_windows.mainWindow)
+        m_windows.mainWindow->redrawPage();
 }
 
-void LanguageDialog::BitBtnSaveClick()
+void LanguageDialog::save()
 {
     applySelected();
     const QString path = m_state.locations.settingsFilePath();
@@ -138,10 +133,10 @@ void LanguageDialog::BitBtnSaveClick()
     accept();
 }
 
-void LanguageDialog::BitBtnCancelClick()
+void LanguageDialog::cancel()
 {
     m_radio->setItemIndex(m_indexOnOpening);
-    m_state.language.current = LanguageName(m_state.language.list.value(m_indexOnOpening));
+    m_state.language.current = LanguageNameOf(m_state.language.list.value(m_indexOnOpening));
     reject();
 }
 

@@ -20,14 +20,14 @@ public:
     // Reads the language list and applies the remembered language.
     LanguageDialog(AppState& state, Platform& platform, const Windows& windows, QWidget* parent = nullptr);
 
-    void BitBtnOKClick();
-    void BitBtnSaveClick();
-    void BitBtnCancelClick();
+    // OK applies the chosen language and draws the page in it; Save applies
+    // it and remembers it in the settings file; Cancel selects again the
+    // language the dialog was opened with.
+    void confirm();
+    void save();
+    void cancel();
 
     RadioGroup* radio() const { return m_radio; }
-
-    // The language name and character set of a language list entry.
-    static QString LanguageName(const QString& entry);
 
 protected:
     void showEvent(QShowEvent* event) override;

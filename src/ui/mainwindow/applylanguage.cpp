@@ -29,10 +29,10 @@ namespace {
 QWidget* WindowOf(TextWindow window, const Windows& w)
 {
     switch (window) {
-    case TextWindow::Main: return w.event;
-    case TextWindow::Tune: return w.tune;
-    case TextWindow::Holiday: return w.holiday;
-    case TextWindow::Lang: return w.lang;
+    case TextWindow::Main: return w.mainWindow;
+    case TextWindow::Tune: return w.settingsDialog;
+    case TextWindow::Holiday: return w.holidayDialog;
+    case TextWindow::Lang: return w.languageDialog;
     case TextWindow::None: break;
     }
     return nullptr;
@@ -108,8 +108,8 @@ FileResult ApplyLanguage(const QString& path, AppState& state, const Windows& wi
                 action->setToolTip(r.value);
             break;
         case TextTarget::FieldText:
-            if (windows.tune && root == windows.tune)
-                windows.tune->applyLanguageTitle(r.value);
+            if (windows.settingsDialog && root == windows.settingsDialog)
+                windows.settingsDialog->applyLanguageTitle(r.value);
             else if (auto* field = root->findChild<QLineEdit*>(row.objects.value(0)))
                 field->setText(r.value);
             break;
@@ -144,8 +144,8 @@ FileResult ApplyLanguage(const QString& path, AppState& state, const Windows& wi
         }
     }
 
-    if (windows.event)
-        windows.event->languageApplied();
+    if (windows.mainWindow)
+        windows.mainWindow->languageApplied();
     return read;
 }
 

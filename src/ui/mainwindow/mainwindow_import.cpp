@@ -32,7 +32,7 @@ const char* const HeldOffCommands[] = {"ActionImport1",  "ActionAdd1",     "Acti
 
 } // namespace
 
-void MainWindow::ActionImport1Execute()
+void MainWindow::importPersons()
 {
     if (m_state.importRunning)
         return;
@@ -51,7 +51,7 @@ void MainWindow::ActionImport1Execute()
                                                             : m_state.texts.messageData;
     if (!m_platform.confirm(this, m_state.texts.messageImport, question, m_state.texts.buttonOK, m_state.texts.buttonCancel))
         return;
-    ImportFile(path);
+    importFile(path);
 }
 
 void MainWindow::holdOffCommands(bool held)
@@ -70,7 +70,7 @@ void MainWindow::holdOffCommands(bool held)
     m_heldOff.clear();
 }
 
-bool MainWindow::ImportFile(const QString& path)
+bool MainWindow::importFile(const QString& path)
 {
     if (m_state.importRunning)
         return false;
@@ -118,7 +118,7 @@ bool MainWindow::ImportFile(const QString& path)
     end();
 
     computeVisibleRange();
-    RedrawCurrentPage();
+    redrawPage();
 
     if (!m_importSummary) {
         m_importSummary = new ImportSummaryBar(this);
@@ -135,7 +135,7 @@ bool MainWindow::ImportFile(const QString& path)
     return true;
 }
 
-void MainWindow::ActionExportIcs1Execute()
+void MainWindow::exportBirthdays()
 {
     if (m_state.importRunning)
         return;
@@ -143,10 +143,10 @@ void MainWindow::ActionExportIcs1Execute()
                                                  QStringLiteral("birthdays.ics"));
     if (path.isEmpty())
         return;
-    ExportBirthdaysFile(path);
+    exportBirthdaysFile(path);
 }
 
-bool MainWindow::ExportBirthdaysFile(const QString& path)
+bool MainWindow::exportBirthdaysFile(const QString& path)
 {
     const BirthdayExport written = ExportBirthdays(path, m_state.persons);
     if (!written.written.ok) {
