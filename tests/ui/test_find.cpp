@@ -4,7 +4,7 @@
 
 #include "core/settings/colors.h"
 #include "ui/mainwindow/finddialog.h"
-#include "ui/mainwindow/applylanguage.h"
+#include "ui/texts/applylanguage.h"
 #include "pagescreen.h"
 #include "program.h"
 #include "testfiles.h"
@@ -225,7 +225,7 @@ private Q_SLOTS:
         QTemporaryDir home;
         Program p;
         p.start(home.path(), shipped, QDate(2026, 3, 5));
-        ApplyLanguage(shipped + file, p.state, p.windows->windows());
+        ApplyLanguage(shipped + file, p.state, p.mainWindow);
         QCOMPARE(p.mainWindow->findDialog()->findButton()->text(), caption);
         p.show();
         p.mainWindow->showDay();

@@ -6,6 +6,7 @@
 #include "testmain.h"
 #include "core/settings/inifile.h"
 #include "core/settings/settingsfile.h"
+#include "ui/mainwindow/pageview.h"
 #include "ui/widgets/radiogroup.h"
 
 #include <QAction>
@@ -43,6 +44,7 @@ private Q_SLOTS:
         QCOMPARE(p.mainWindow->action("ActionView2")->text(), QString("Месяц"));
         QCOMPARE(p.mainWindow->action("ActionView2")->toolTip(), QString("Календарь на месяц"));
         QCOMPARE(p.settingsDialog->windowTitle(), QString("Настройки"));
+        QCOMPARE(p.languageDialog->windowTitle(), QString("Язык"));
         QCOMPARE(p.settingsDialog->tabs()->tabText(5), QString("Праздники"));
         QCOMPARE(p.holidayDialog->findChild<QLabel*>("Label1")->text(), QString("Праздник"));
         QCOMPARE(p.state.texts.monthNames[3], QString("Март"));
@@ -63,6 +65,7 @@ private Q_SLOTS:
             horz->setCurrentIndex(4);
             auto* months = p.holidayDialog->findChild<QComboBox*>("ComboBox2");
             months->setCurrentIndex(5);
+            const QImage russianPage = p.mainWindow->pageView()->image();
             WhenShown(p.languageDialog, [&](QDialog*) {
                 p.languageDialog->radio()->setItemIndex(1);
                 p.languageDialog->confirm();
@@ -81,6 +84,11 @@ private Q_SLOTS:
             QCOMPARE(months->currentIndex(), 0);
             QCOMPARE(months->currentText(), QString("January"));
             QCOMPARE(p.mainWindow->dateField()->text(), QString("12/15/2026"));
+            // The page shown is already drawn in the new language.
+            const QImage shown = p.mainWindow->pageView()->image();
+            QVERIFY(shown != russianPage);
+            p.mainWindow->redrawPage();
+            QCOMPARE(p.mainWindow->pageView()->image(), shown);
             QVERIFY(!QFile::exists(p.state.locations.settingsFilePath()));
         }
         Program again;
@@ -171,6 +179,12 @@ private Q_SLOTS:
         QCOMPARE(q.settingsDialog->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Календарь"));
         q.languageDialog->radio()->setItemIndex(1);
         q.languageDialog->confirm();
+        QCOMPARE(q.settingsDialog->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Calendar"));
+        // Once saved, the title is the user's.
+        q.settingsDialog->save();
+        q.languageDialog->radio()->setItemIndex(2);
+        q.languageDialog->confirm();
+        QCOMPARE(q.state.language.current, QString("German"));
         QCOMPARE(q.settingsDialog->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Calendar"));
     }
 };

@@ -1,15 +1,13 @@
 #include "languagedialog.h"
 
-#include "ui/mainwindow/applylanguage.h"
 #include "core/files/fileresult.h"
-#include "ui/widgets/texture.h"
+#include "core/settings/settingsfile.h"
 #include "core/state/appstate.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/mainwindow/windows.h"
 #include "core/texts/languagelist.h"
 #include "ui/platform/platform.h"
-#include "core/settings/settingsfile.h"
+#include "ui/texts/applylanguage.h"
 #include "ui/widgets/radiogroup.h"
+#include "ui/widgets/texture.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -17,11 +15,10 @@
 
 namespace almarin {
 
-LanguageDialog::LanguageDialog(AppState& state, Platform& platform, const Windows& windows, QWidget* parent)
+LanguageDialog::LanguageDialog(AppState& state, Platform& platform, QWidget* parent)
     : QDialog(parent),
       m_state(state),
       m_platform(platform),
-      m_windows(windows),
       m_radio(new RadioGroup(QString(), {QStringLiteral("Русский")}, 3, this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this)),
       m_save(new QPushButton(QStringLiteral("Save"), this)),
@@ -54,7 +51,7 @@ LanguageDialog::LanguageDialog(AppState& state, Platform& platform, const Window
 
     readLanguageList();
     m_state.language.current = LanguageNameOf(m_state.language.list.value(m_radio->itemIndex()));
-    const FileResult applied = ApplyLanguage(languagePath(), m_state, m_windows);
+    const FileResult applied = ApplyLanguage(languagePath(), m_state, parentWidget());
     if (applied.tooLarge)
         m_state.startupProblems << tr("The language file %1 was not read: %2").arg(languagePath(), applied.error);
 }
@@ -101,7 +98,8 @@ void LanguageDialog::showEvent(QShowEvent* event)
 void LanguageDialog::applySelected()
 {
     m_state.language.current = LanguageNameOf(m_state.language.list.value(m_radio->itemIndex()));
-    const FileResult applied = ApplyLanguage(languagePath(), m_state, m_windows);
+    const FileResult applied = ApplyLanguage(languagePath(), m_state, parentWidget());
+    Q_EMIT languageApplied();
     if (applied.tooLarge)
         m_platform.showError(this, windowTitle(),
                              tr("The language file %1 was not read: %2").arg(languagePath(), applied.error));
@@ -111,8 +109,7 @@ void LanguageDialog::confirm()
 {
     applySelected();
     accept();
-    if (m_windows.mainWindow)
-        m_windows.mainWindow->redrawPage();
+    Q_EMIT confirmed();
 }
 
 void LanguageDialog::save()

@@ -4,6 +4,7 @@
 #include "ui/widgets/texture.h"
 #include "core/state/appstate.h"
 #include "ui/platform/platform.h"
+#include "ui/texts/applylanguage.h"
 #include "core/settings/settingsfile.h"
 #include "core/pages/stylepreview.h"
 #include "ui/widgets/colorbutton.h"
@@ -136,7 +137,7 @@ void SettingsDialog::loadSettings()
         m_state.startupProblems << tr("The settings file %1 could not be read: %2").arg(path, read.error);
     m_state.startSettingsRead = true;
     const SettingsRead read = ReadSettings(ini);
-    m_fileHasTitle = read.hasTitleText;
+    keepTitle(read.hasTitleText);
     setControlValues(read.settings);
     m_state.settings = controlValues();
     showOrientation();
@@ -176,7 +177,7 @@ bool SettingsDialog::writeSettingsFile()
                              tr("The settings could not be written to\n%1\n\nReason: %2").arg(path, result.error));
         return false;
     }
-    m_fileHasTitle = true;
+    keepTitle(true);
     return true;
 }
 
@@ -275,10 +276,9 @@ void SettingsDialog::cancel()
     reject();
 }
 
-void SettingsDialog::applyLanguageTitle(const QString& text)
+void SettingsDialog::keepTitle(bool kept)
 {
-    if (!m_fileHasTitle)
-        m_titleEdit->setText(text);
+    m_titleEdit->setProperty(KeepsUserText, kept);
 }
 
 void SettingsDialog::showHolidays()

@@ -57,10 +57,6 @@ public:
     void editHoliday();
     void deleteHoliday();
 
-    // A language's title text for the title field: it replaces the field's
-    // text only when the settings file holds no title of the user's.
-    void applyLanguageTitle(const QString& text);
-
     // Re-reads the holiday rows into the list view.
     void showHolidays();
 
@@ -90,6 +86,9 @@ private:
     void drawPreview();
     void loadBackground(int slot, const QString& file, QStringList& problems);
     int selectedHolidayRow() const;
+    // A language's title text goes into the title field only while the
+    // settings file holds no title of the user's.
+    void keepTitle(bool kept);
 
     AppState& m_state;
     Platform& m_platform;
@@ -136,7 +135,6 @@ private:
 
     Settings m_snapshot;
     bool m_opened = false;
-    bool m_fileHasTitle = false;
 };
 
 } // namespace almarin

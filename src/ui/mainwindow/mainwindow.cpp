@@ -3,7 +3,6 @@
 #include "editactions.h"
 #include "pageview.h"
 #include "ui/platform/platform.h"
-#include "windows.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #include "programwindows.h"
 
-#include "ui/dialogs/holidaydialog.h"
-#include "ui/dialogs/persondialog.h"
-#include "ui/dialogs/languagedialog.h"
-#include "ui/dialogs/aboutwindow.h"
 #include "mainwindow.h"
+#include "ui/dialogs/aboutwindow.h"
+#include "ui/dialogs/holidaydialog.h"
+#include "ui/dialogs/languagedialog.h"
+#include "ui/dialogs/persondialog.h"
 #include "ui/dialogs/settingsdialog.h"
 
 namespace almarin {
@@ -12,19 +12,24 @@ namespace almarin {
 ProgramWindows::ProgramWindows(AppState& state, Platform& platform, const StartEnvironment& environment)
 {
     m_mainWindow = std::make_unique<MainWindow>(state, platform, environment);
-    m_windows.mainWindow = m_mainWindow.get();
-    m_settingsDialog = std::make_unique<SettingsDialog>(state, platform, m_mainWindow.get());
+    MainWindow* main = m_mainWindow.get();
+    m_windows.mainWindow = main;
+    m_settingsDialog = std::make_unique<SettingsDialog>(state, platform, main);
     m_windows.settingsDialog = m_settingsDialog.get();
-    m_personDialog = std::make_unique<PersonDialog>(state, platform, m_mainWindow.get());
+    m_personDialog = std::make_unique<PersonDialog>(state, platform, main);
     m_windows.personDialog = m_personDialog.get();
-    m_holidayDialog = std::make_unique<HolidayDialog>(state.texts, m_mainWindow.get());
+    m_holidayDialog = std::make_unique<HolidayDialog>(state.texts, main);
     m_windows.holidayDialog = m_holidayDialog.get();
     m_settingsDialog->setHolidayDialog(m_holidayDialog.get());
-    m_languageDialog = std::make_unique<LanguageDialog>(state, platform, m_windows, m_mainWindow.get());
+    m_languageDialog = std::make_unique<LanguageDialog>(state, platform, main);
     m_windows.languageDialog = m_languageDialog.get();
-    m_aboutWindow = std::make_unique<AboutWindow>(platform, m_mainWindow.get());
+    // The main window follows each language chosen later; the one applied at
+    // start comes before it has a date shown.
+    QObject::connect(m_languageDialog.get(), &LanguageDialog::languageApplied, main, &MainWindow::languageApplied);
+    QObject::connect(m_languageDialog.get(), &LanguageDialog::confirmed, main, &MainWindow::redrawPage);
+    m_aboutWindow = std::make_unique<AboutWindow>(platform, main);
     m_windows.aboutWindow = m_aboutWindow.get();
-    m_mainWindow->setWindows(m_windows);
+    main->setWindows(m_windows);
 }
 
 ProgramWindows::~ProgramWindows()

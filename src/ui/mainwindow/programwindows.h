@@ -19,7 +19,6 @@ public:
     ProgramWindows(AppState& state, Platform& platform, const StartEnvironment& environment);
     ~ProgramWindows();
 
-    const Windows& windows() const { return m_windows; }
     MainWindow& mainWindow() const { return *m_mainWindow; }
     SettingsDialog& settingsDialog() const { return *m_settingsDialog; }
     PersonDialog& personDialog() const { return *m_personDialog; }
