@@ -83,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(summary->details().contains("without a birth date: 1\n    Dee Gone (#19)"));
         QVERIFY(summary->details().contains("skipped: 1\n    Cid Old (#15)"));
         QVERIFY(!summary->showButton()->isVisible());
-        QVERIFY(!s.p.state.importRunning);
+        QVERIFY(!s.p.mainWindow->windowState().importRunning);
     }
 
     void importVCard()
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(s.p.platform.errors.size(), 1);
         QVERIFY(s.p.platform.errors[0].contains("KLINGON"));
         QCOMPARE(s.p.state.persons.lines(), QStringList{"06021991Bob"});
-        QVERIFY(!s.p.state.importRunning);
+        QVERIFY(!s.p.mainWindow->windowState().importRunning);
     }
 
     // Data > Export birthdays writes the calendar the user names, and says

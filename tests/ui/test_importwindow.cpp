@@ -110,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(QImageReader(s.photoFolder() + "/Ann Smith.jpg").format(), QByteArray("jpeg"));
         QTRY_VERIFY(!s.progressBar()->isVisible());  // the tool bar lays itself out later
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(!s.p.state.importRunning);
+        QVERIFY(!s.p.mainWindow->windowState().importRunning);
         for (const char* name : HeldOff)
             QVERIFY2(s.p.mainWindow->action(name)->isEnabled(), name);
 
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(s.p.platform.errors[0].contains("does not exist"));
         QCOMPARE(s.p.state.persons.lines(), QStringList{"06021991Bob"});
         QVERIFY(!s.p.mainWindow->importSummary());
-        QVERIFY(!s.p.state.importRunning);
+        QVERIFY(!s.p.mainWindow->windowState().importRunning);
         QVERIFY(!QApplication::overrideCursor());
         QTRY_VERIFY(!s.progressBar()->isVisible());
         for (const char* name : HeldOff)
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QVERIFY(s.importWhile([&] {
             // The tool bar shows the bar once it has laid itself out.
             QVERIFY(QTest::qWaitFor([&] { return s.progressBar()->isVisible(); }));
-            seen << QString("running %1").arg(s.p.state.importRunning)
+            seen << QString("running %1").arg(s.p.mainWindow->windowState().importRunning)
                  << QString("progress %1 of %2").arg(s.progressBar()->isVisible()).arg(s.progressBar()->maximum())
                  << QString("busy %1").arg(QApplication::overrideCursor() != nullptr);
             for (const char* name : HeldOff)
@@ -291,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(s.p.platform.questions.size(), how == "session" ? 0 : 1);
         if (how != "session")
             QCOMPARE(s.p.platform.questions[0], s.p.mainWindow->windowTitle() + "|" + s.p.state.texts.importRunning);
-        QVERIFY(!s.p.state.importRunning);
+        QVERIFY(!s.p.mainWindow->windowState().importRunning);
         if (how == "keep") {
             QVERIFY(s.p.mainWindow->isVisible());
             QCOMPARE(s.p.state.persons.count(), 301);

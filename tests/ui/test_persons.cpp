@@ -180,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(f.p.platform.datePickerStarts, QList<QDate>{QDate(2026, 12, 15)});  // the shown date
         QVERIFY(f.p.platform.errors.isEmpty());
         QVERIFY(!f.p.personDialog->isVisible());
-        QVERIFY(f.p.state.personDialog.personStored);
+        QVERIFY(f.p.mainWindow->windowState().personDialog.personStored);
         QCOMPARE(f.p.state.persons.lines(), QStringList{"12031987Ann Smith"});
         QCOMPARE(f.photos(), QStringList{"Ann Smith.jpg:magenta"});
         QCOMPARE(QImageReader(f.photoFolder() + "/Ann Smith.jpg").format(), QByteArray("jpeg"));
@@ -263,8 +263,8 @@ private Q_SLOTS:
         QCOMPARE(f.p.state.persons.lines(), lines);
         QCOMPARE(f.photos(), photos);
         const bool stored = lines.size() == 2;
-        QCOMPARE(f.p.state.personDialog.personStored, stored);
-        QVERIFY(f.p.state.personDialog.addMode);
+        QCOMPARE(f.p.mainWindow->windowState().personDialog.personStored, stored);
+        QVERIFY(f.p.mainWindow->windowState().personDialog.addMode);
         QCOMPARE(f.p.mainWindow->pageView()->image().cacheKey() != before, stored || !photos.isEmpty());
         QVERIFY(f.p.platform.errors.isEmpty());
         if (date.isValid())
@@ -318,7 +318,10 @@ private Q_SLOTS:
         const QString picture = png(Qt::blue, "chosen.png");
 
         QStringList filled;
-        f.p.state.personDialog.photoChosen = true;  // left over: the opener clears it
+        // Left over from the dialog's last use: the opener clears them.
+        PersonDialogFlags& flags = f.p.mainWindow->windowState().personDialog;
+        flags.photoChosen = true;
+        flags.addMode = true;
         QVERIFY(f.answer(&MainWindow::editPerson, [&](PersonDialog& d) {
             filled << Child<QLineEdit>(d, "Edit1")->text() << Child<QLineEdit>(d, "ViewDate1")->text()
                    << Colour(d.picture()) << d.calendarDate().toString(Qt::ISODate);
@@ -340,11 +343,10 @@ private Q_SLOTS:
         QCOMPARE(filled, (QStringList{"Ann Smith", "03/03/1990", "red", "1990-03-03"}));
         if (date.isValid())
             QCOMPARE(f.p.platform.datePickerStarts, QList<QDate>{QDate(1990, 3, 3)});
-        QVERIFY(!f.p.state.personDialog.addMode);
+        QVERIFY(!flags.addMode);
         QCOMPARE(f.p.state.persons.lines(), lines);
         QCOMPARE(f.photos(), photos);
-        QCOMPARE(f.p.state.personDialog.personStored, lines != QStringList({"03031990Ann Smith", "03031990Bob",
-                                                                             "03071990Cid"}));
+        QCOMPARE(flags.personStored, lines != QStringList({"03031990Ann Smith", "03031990Bob", "03071990Cid"}));
         QVERIFY(f.p.platform.errors.isEmpty());
 
         // The Day page shows the result: the first row's photograph, if any.
@@ -526,7 +528,7 @@ private Q_SLOTS:
         QVERIFY(f.answer(&MainWindow::editPerson, [&](PersonDialog& d) {
             f.p.platform.pictureAnswers.push_back(broken);
             d.choosePhoto();
-            seen << Colour(d.picture()) << QString::number(f.p.state.personDialog.photoChosen)
+            seen << Colour(d.picture()) << QString::number(f.p.mainWindow->windowState().personDialog.photoChosen)
                  << QString::number(Child<QLabel>(d, "ImageFoto1")->isVisible());
             d.accept();
         }));
@@ -534,7 +536,7 @@ private Q_SLOTS:
         QCOMPARE(f.p.platform.errors.size(), 1);
         QVERIFY(f.p.platform.errors[0].contains(broken));
         QCOMPARE(f.photos(), QStringList{"Ann.jpg:red"});
-        QVERIFY(!f.p.state.personDialog.personStored);
+        QVERIFY(!f.p.mainWindow->windowState().personDialog.personStored);
     }
 
     // A person file edited in a Latin-1 editor: its name reads sensibly, and

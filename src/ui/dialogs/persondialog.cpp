@@ -5,6 +5,7 @@
 #include "core/persons/personrecord.h"
 #include "core/persons/photofiles.h"
 #include "ui/platform/platform.h"
+#include "ui/state/windowstate.h"
 #include "ui/widgets/clickfilter.h"
 #include "ui/widgets/texture.h"
 
@@ -36,8 +37,8 @@ QLabel* BoldLabel(const char* name, const QString& text, QWidget* parent)
 
 } // namespace
 
-PersonDialog::PersonDialog(AppState& state, Platform& platform, QWidget* parent)
-    : QDialog(parent), m_state(state), m_platform(platform)
+PersonDialog::PersonDialog(AppState& state, PersonDialogFlags& flags, Platform& platform, QWidget* parent)
+    : QDialog(parent), m_state(state), m_flags(flags), m_platform(platform)
 {
     setObjectName(QStringLiteral("EventsAdd"));
     setWindowTitle(QStringLiteral("Add"));
@@ -128,10 +129,9 @@ void PersonDialog::startEditing()
     m_buttonOK->setText(m_state.texts.buttonOK);
     m_buttonCancel->setText(m_state.texts.buttonCancel);
     m_photoButton->setText(m_state.texts.buttonFoto);
-    PersonDialogFlags& flags = m_state.personDialog;
-    flags.photoChosen = false;
-    flags.personStored = false;
-    flags.dateChosen = false;
+    m_flags.photoChosen = false;
+    m_flags.personStored = false;
+    m_flags.dateChosen = false;
     m_photoWritten = false;
     m_nameField->setFocus();
 }
@@ -150,7 +150,7 @@ void PersonDialog::pickDate()
         return;
     m_calendarDate = *picked;
     m_dateField->setText(FormatShortDate(m_calendarDate, m_state.texts.dateFormat));
-    m_state.personDialog.dateChosen = true;
+    m_flags.dateChosen = true;
 }
 
 void PersonDialog::choosePhoto()
@@ -167,19 +167,18 @@ void PersonDialog::choosePhoto()
     }
     m_picture = read.image;
     showPicture();
-    m_state.personDialog.photoChosen = true;
+    m_flags.photoChosen = true;
 }
 
 void PersonDialog::accept()
 {
-    PersonDialogFlags& flags = m_state.personDialog;
     PersonChange change;
-    change.adding = flags.addMode;
+    change.adding = m_flags.addMode;
     change.index = m_state.view.selectedPerson;
-    change.storeRecord = flags.dateChosen || m_nameField->isModified();
+    change.storeRecord = m_flags.dateChosen || m_nameField->isModified();
     change.name = m_nameField->text();
     change.date = m_calendarDate;
-    if (flags.photoChosen)
+    if (m_flags.photoChosen)
         change.photo = m_picture;
 
     const PersonChangeResult result = ApplyPersonChange(m_state.persons, m_state.locations.photoFolderPath, change);
@@ -198,7 +197,7 @@ void PersonDialog::accept()
         return;
     }
     if (result.stored)
-        flags.personStored = true;
+        m_flags.personStored = true;
     m_photoWritten = result.photoWritten;
     if (!result.staleFile.isEmpty())
         m_platform.showError(this, windowTitle(),
@@ -209,7 +208,7 @@ void PersonDialog::accept()
 
 void PersonDialog::reject()
 {
-    m_state.personDialog.personStored = false;
+    m_flags.personStored = false;
     QDialog::reject();
 }
 

@@ -14,12 +14,13 @@ class QPushButton;
 namespace almarin {
 
 struct AppState;
+struct PersonDialogFlags;
 class Platform;
 
 class PersonDialog : public QDialog {
     Q_OBJECT
 public:
-    PersonDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    PersonDialog(AppState& state, PersonDialogFlags& flags, Platform& platform, QWidget* parent = nullptr);
 
     // Filled by the Add command: the calendar on `calendarDate`, the fields and
     // the picture empty.
@@ -53,6 +54,7 @@ private:
     void showPicture();
 
     AppState& m_state;
+    PersonDialogFlags& m_flags;
     Platform& m_platform;
 
     QLabel* m_nameLabel;

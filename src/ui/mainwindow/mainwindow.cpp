@@ -116,7 +116,7 @@ void MainWindow::quit()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_state.importRunning) {
+    if (m_windowState.importRunning) {
         // The import owns the person list: the window closes once it has
         // ended, if the user wants it stopped.
         event->ignore();

@@ -7,6 +7,7 @@
 #include "core/output/yearcalendar.h"
 #include "core/pages/pagedraw.h"
 #include "core/pages/photocache.h"
+#include "ui/state/windowstate.h"
 
 #include <QHash>
 #include <QList>
@@ -37,6 +38,8 @@ public:
     ~MainWindow() override;
 
     void setWindows(const Windows& windows);
+    // The person dialog's flags and whether an import runs.
+    WindowState& windowState() { return m_windowState; }
 
     // The command actions by name (ActionView1 ...), the edit actions included.
     QAction* action(const QString& name) const;
@@ -182,6 +185,7 @@ private:
     void holdOffCommands(bool held);
 
     AppState& m_state;
+    WindowState m_windowState;
     Platform& m_platform;
     const Windows* m_windows = nullptr;
 

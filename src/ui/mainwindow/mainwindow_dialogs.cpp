@@ -10,7 +10,7 @@ namespace almarin {
 
 void MainWindow::editSettings()
 {
-    if (m_state.importRunning || !m_windows || !m_windows->settingsDialog)
+    if (m_windowState.importRunning || !m_windows || !m_windows->settingsDialog)
         return;
     const int leap = m_state.settings.birthdays.leapBirthdays;
     if (m_windows->settingsDialog->exec() != QDialog::Accepted)
@@ -23,7 +23,7 @@ void MainWindow::editSettings()
 
 void MainWindow::chooseLanguage()
 {
-    if (!m_state.importRunning && m_windows && m_windows->languageDialog)
+    if (!m_windowState.importRunning && m_windows && m_windows->languageDialog)
         m_windows->languageDialog->exec();
 }
 

@@ -34,7 +34,7 @@ const char* const HeldOffCommands[] = {"ActionImport1",  "ActionAdd1",     "Acti
 
 void MainWindow::importPersons()
 {
-    if (m_state.importRunning)
+    if (m_windowState.importRunning)
         return;
     // The dialog opens where the last export was chosen, so that importing
     // it again (for its photographs) does not mean finding it again.
@@ -72,9 +72,9 @@ void MainWindow::holdOffCommands(bool held)
 
 bool MainWindow::importFile(const QString& path)
 {
-    if (m_state.importRunning)
+    if (m_windowState.importRunning)
         return false;
-    m_state.importRunning = true;
+    m_windowState.importRunning = true;
     m_stopImport = false;
     holdOffCommands(true);
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -85,7 +85,7 @@ bool MainWindow::importFile(const QString& path)
         m_progressAction->setVisible(false);
         QApplication::restoreOverrideCursor();
         holdOffCommands(false);
-        m_state.importRunning = false;
+        m_windowState.importRunning = false;
     };
 
     const ImportSource source = ReadImportFile(path, m_state.texts.dateFormat);
@@ -137,7 +137,7 @@ bool MainWindow::importFile(const QString& path)
 
 void MainWindow::exportBirthdays()
 {
-    if (m_state.importRunning)
+    if (m_windowState.importRunning)
         return;
     const QString path = m_platform.saveFileName(this, m_state.texts.exportIcs, QStringLiteral("iCalendar (*.ics)"),
                                                  QStringLiteral("birthdays.ics"));
@@ -173,7 +173,7 @@ void MainWindow::showUnreadDates()
 
 void MainWindow::endSession()
 {
-    if (m_state.importRunning) {
+    if (m_windowState.importRunning) {
         m_stopImport = true;
         m_closeAfterImport = true;
         return;

@@ -13,13 +13,13 @@ namespace almarin {
 
 void MainWindow::addPerson()
 {
-    if (m_state.importRunning || !m_windows || !m_windows->personDialog)
+    if (m_windowState.importRunning || !m_windows || !m_windows->personDialog)
         return;
     PersonDialog& dialog = *m_windows->personDialog;
     dialog.prepareForAdd(m_state.view.pickerDate);
-    m_state.personDialog.addMode = true;
+    m_windowState.personDialog.addMode = true;
     dialog.exec();
-    if (m_state.personDialog.personStored) {
+    if (m_windowState.personDialog.personStored) {
         computeVisibleRange();
         redrawPage();
     } else if (dialog.photoWritten()) {
@@ -29,14 +29,14 @@ void MainWindow::addPerson()
 
 void MainWindow::editPerson()
 {
-    if (m_state.importRunning || !m_state.view.hasCurrentPerson() || !m_windows || !m_windows->personDialog)
+    if (m_windowState.importRunning || !m_state.view.hasCurrentPerson() || !m_windows || !m_windows->personDialog)
         return;
     PersonDialog& dialog = *m_windows->personDialog;
     dialog.prepareForEdit(m_state.persons.at(m_state.view.selectedPerson));
-    m_state.personDialog.photoChosen = false;
-    m_state.personDialog.addMode = false;
+    m_windowState.personDialog.photoChosen = false;
+    m_windowState.personDialog.addMode = false;
     dialog.exec();
-    if (m_state.personDialog.personStored) {
+    if (m_windowState.personDialog.personStored) {
         computeVisibleRange();
         drawDayPage();
     } else if (dialog.photoWritten()) {
@@ -46,7 +46,7 @@ void MainWindow::editPerson()
 
 void MainWindow::deletePerson()
 {
-    if (m_state.importRunning || !m_state.view.hasCurrentPerson())
+    if (m_windowState.importRunning || !m_state.view.hasCurrentPerson())
         return;
     const QString name = PersonName(m_state.persons.at(m_state.view.selectedPerson));
     if (!m_platform.confirm(this, m_state.texts.messageDelete, name, m_state.texts.buttonOK, m_state.texts.buttonCancel))
@@ -56,7 +56,7 @@ void MainWindow::deletePerson()
 
 bool MainWindow::deleteCurrentPerson()
 {
-    if (m_state.importRunning || !m_state.view.hasCurrentPerson())
+    if (m_windowState.importRunning || !m_state.view.hasCurrentPerson())
         return false;
     const PersonRemoval removal =
         RemovePerson(m_state.persons, m_state.locations.photoFolderPath, m_state.view.selectedPerson);

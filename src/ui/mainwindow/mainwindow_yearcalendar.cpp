@@ -34,7 +34,7 @@ void MainWindow::saveYearPdf()
 void MainWindow::askYearCalendar(bool toPdf)
 {
     // The calendar's progress would take over the import's.
-    if (m_state.importRunning)
+    if (m_windowState.importRunning)
         return;
     YearCalendarChoice initial = m_yearChoice.value_or(
         YearCalendarChoice::Whole(m_state.view.shownYear, m_state.settings.pageOrientation));
