@@ -46,12 +46,12 @@ void BM_ImportThroughTheWindow(benchmark::State& state)
         QTemporaryDir home;
         AppState app;
         QtPlatform platform;
-        auto event = std::make_unique<MainWindow>(
+        auto mainWindow = std::make_unique<MainWindow>(
             app, platform, StartEnvironment{QCoreApplication::applicationDirPath() + "/", home.path(), QDate(2026, 6, 1)});
         // The persons' dates are day first, as in the Russian texts.
         app.texts.dateFormat = DateFormat::fromText(QStringLiteral("dd.MM.yyyy"));
-        event->resize(1600, 1000);
-        event->show();
+        mainWindow->resize(1600, 1000);
+        mainWindow->show();
         while (!app.view.windowActivated)
             QCoreApplication::processEvents();
 
@@ -69,15 +69,15 @@ void BM_ImportThroughTheWindow(benchmark::State& state)
         state.ResumeTiming();
 
         clock.start();
-        event->ImportFile(path);
+        mainWindow->importFile(path);
         const qint64 end = clock.nsecsElapsed();
 
         state.PauseTiming();
         longestGap = std::max(longestGap, double(end - last) / 1e6);
         QObject::disconnect(connection);
         added = app.persons.count();
-        event->close();
-        event.reset();
+        mainWindow->close();
+        mainWindow.reset();
         state.ResumeTiming();
     }
     state.counters["persons"] = added;

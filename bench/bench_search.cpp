@@ -73,19 +73,19 @@ struct Window {
     QTemporaryDir home;
     AppState state;
     QtPlatform platform;
-    std::unique_ptr<MainWindow> event;
+    std::unique_ptr<MainWindow> mainWindow;
 
     Window()
     {
-        event = std::make_unique<MainWindow>(state, platform,
-                                         StartEnvironment{QCoreApplication::applicationDirPath() + "/", home.path(),
-                                                          QDate(2026, 6, 1)});
+        mainWindow = std::make_unique<MainWindow>(state, platform,
+                                                  StartEnvironment{QCoreApplication::applicationDirPath() + "/",
+                                                                   home.path(), QDate(2026, 6, 1)});
         state.persons.assignFromLines(Family());
-        event->resize(1600, 1000);
-        event->show();
+        mainWindow->resize(1600, 1000);
+        mainWindow->show();
         while (!state.view.windowActivated)
             QCoreApplication::processEvents();
-        event->ActionView3Execute();  // from the Year page: everybody
+        mainWindow->showDay();  // from the Year page: everybody
         QCoreApplication::processEvents();
     }
 };
@@ -100,10 +100,10 @@ void BM_FindOnDayPage(benchmark::State& state)
     const bool scrolled = state.range(0) != 0;
     Window w;
     ViewState& v = w.state.view;
-    QScrollBar* bar = w.event->scrollBox()->verticalScrollBar();
+    QScrollBar* bar = w.mainWindow->scrollBox()->verticalScrollBar();
     PaintCounter counter;
-    w.event->pageView()->installEventFilter(&counter);
-    w.event->findDialog()->field()->setText(QStringLiteral("Zoe"));
+    w.mainWindow->pageView()->installEventFilter(&counter);
+    w.mainWindow->findDialog()->field()->setText(QStringLiteral("Zoe"));
     double slowest = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -114,7 +114,7 @@ void BM_FindOnDayPage(benchmark::State& state)
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
-        w.event->FindDialog1Find();
+        w.mainWindow->findNext();
         QCoreApplication::processEvents();
         slowest = std::max(slowest,
                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -125,7 +125,7 @@ void BM_FindOnDayPage(benchmark::State& state)
         pixels += qint64(r.width()) * r.height();
     state.counters["found_index"] = v.selectedPerson;
     state.counters["painted_px"] = double(pixels);
-    state.counters["painted_rows"] = double(pixels) / (double(w.event->pageView()->width()) * rowHeight);
+    state.counters["painted_rows"] = double(pixels) / (double(w.mainWindow->pageView()->width()) * rowHeight);
     state.counters["row_height_px"] = rowHeight;
     state.counters["slowest_ms"] = slowest;
 }

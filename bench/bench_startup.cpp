@@ -301,8 +301,8 @@ int main(int argc, char** argv)
         {
             almarin::test::Program program;
             program.start(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-            program.event->resize(1000, 700);
-            program.event->show();
+            program.mainWindow->resize(1000, 700);
+            program.mainWindow->show();
             // Until the first page is drawn.
             while (!program.state.view.windowActivated)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

@@ -171,11 +171,11 @@ int main(int argc, char** argv)
     AppState state;
     QtPlatform platform;
     ProgramWindows program(state, platform, {options.programFolder, home.path(), QDate(2026, 6, 12)});
-    MainWindow& event = program.event();
-    SettingsDialog& tune = program.tune();
-    LanguageDialog& lang = program.lang();
-    HolidayDialog& holiday = program.holiday();
-    AboutWindow& info = program.info();
+    MainWindow& mainWindow = program.mainWindow();
+    SettingsDialog& settingsDialog = program.settingsDialog();
+    LanguageDialog& languageDialog = program.languageDialog();
+    HolidayDialog& holidayDialog = program.holidayDialog();
+    AboutWindow& aboutWindow = program.aboutWindow();
 
     // Shows a dialog without its own event loop, grabs it and hides it again.
     const auto dialogShot = [](QWidget& dialog, const std::function<void()>& prepare = {}) {
@@ -189,7 +189,7 @@ int main(int argc, char** argv)
         };
     };
     const auto tabShot = [&](int index) {
-        return dialogShot(tune, [&tune, index] { tune.tabs()->setCurrentIndex(index); });
+        return dialogShot(settingsDialog, [&settingsDialog, index] { settingsDialog.tabs()->setCurrentIndex(index); });
     };
 
     // The pages alone, drawn straight into pictures of a given size.
@@ -217,19 +217,19 @@ int main(int argc, char** argv)
     };
 
     const QList<Shot> shots = {
-        {QStringLiteral("main-year.png"), true, [&] { event.ActionView1Execute(); return Grab(&event); }},
-        {QStringLiteral("main-month.png"), true, [&] { event.ActionView2Execute(); return Grab(&event); }},
+        {QStringLiteral("main-year.png"), true, [&] { mainWindow.showYear(); return Grab(&mainWindow); }},
+        {QStringLiteral("main-month.png"), true, [&] { mainWindow.showMonth(); return Grab(&mainWindow); }},
         // Reached from the Month page, the Day page lists the month's persons.
-        {QStringLiteral("main-day.png"), true, [&] { event.ActionView3Execute(); return Grab(&event); }},
+        {QStringLiteral("main-day.png"), true, [&] { mainWindow.showDay(); return Grab(&mainWindow); }},
         {QStringLiteral("preferences-1.png"), true, tabShot(0)},
         {QStringLiteral("preferences-2.png"), true, tabShot(1)},
         {QStringLiteral("preferences-3.png"), true, tabShot(2)},
         {QStringLiteral("preferences-4.png"), true, tabShot(3)},
         {QStringLiteral("preferences-5.png"), false, tabShot(4)},
         {QStringLiteral("preferences-6.png"), true, tabShot(5)},
-        {QStringLiteral("holiday.png"), false, dialogShot(holiday)},
-        {QStringLiteral("language.png"), true, dialogShot(lang)},
-        {QStringLiteral("about.png"), true, dialogShot(info, [&info] { info.DrawClock(QTime(10, 9, 36)); })},
+        {QStringLiteral("holiday.png"), false, dialogShot(holidayDialog)},
+        {QStringLiteral("language.png"), true, dialogShot(languageDialog)},
+        {QStringLiteral("about.png"), true, dialogShot(aboutWindow, [&aboutWindow] { aboutWindow.drawClock(QTime(10, 9, 36)); })},
         {QStringLiteral("page-year-landscape.png"), false,
          pageShot(yearPage, screen, [&] { state.settings.pageOrientation = 0; })},
         {QStringLiteral("page-year-portrait.png"), false,
@@ -250,8 +250,8 @@ int main(int argc, char** argv)
          })},
     };
 
-    event.resize(options.guide ? QSize(960, 600) : QSize(1200, 800));
-    event.show();
+    mainWindow.resize(options.guide ? QSize(960, 600) : QSize(1200, 800));
+    mainWindow.show();
     int result = 0;
     QTimer::singleShot(300, [&] {
         for (const Shot& shot : shots) {
@@ -269,6 +269,6 @@ int main(int argc, char** argv)
         QCoreApplication::quit();
     });
     app.exec();
-    event.close();
+    mainWindow.close();
     return result;
 }

@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     AppState state;
     QtPlatform platform;
     ProgramWindows program(state, platform, StartEnvironment::FromProcess());
-    mainWindow = &program.event();
+    mainWindow = &program.mainWindow();
 
     mainWindow->showMaximized();
     const int result = app.exec();

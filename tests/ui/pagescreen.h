@@ -44,9 +44,9 @@ protected:
 inline void ShowWithViewport(Program& p, QSize viewport)
 {
     p.show(QSize(1000, 700));
-    QWidget* box = p.event->scrollBox()->viewport();
+    QWidget* box = p.mainWindow->scrollBox()->viewport();
     const QSize grow = viewport - box->size();
-    p.event->resize(p.event->size() + grow);
+    p.mainWindow->resize(p.mainWindow->size() + grow);
     QTRY_COMPARE(box->size(), viewport);
     QCoreApplication::processEvents();
 }
@@ -55,10 +55,10 @@ inline void ShowWithViewport(Program& p, QSize viewport)
 // backing store: what the user sees, not a fresh drawing.
 inline QImage OnScreen(Program& p, const QRect& area)
 {
-    PageView* page = p.event->pageView();
-    const QPoint at = page->mapTo(p.event, area.topLeft());
+    PageView* page = p.mainWindow->pageView();
+    const QPoint at = page->mapTo(p.mainWindow, area.topLeft());
     return QGuiApplication::primaryScreen()
-        ->grabWindow(p.event->winId(), at.x(), at.y(), area.width(), area.height())
+        ->grabWindow(p.mainWindow->winId(), at.x(), at.y(), area.width(), area.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -69,7 +69,7 @@ inline QImage Redrawn(Program& p, const QRect& area)
     QImage image(area.size(), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.translate(-area.topLeft());
-    p.event->pageView()->paintArea(painter, area);
+    p.mainWindow->pageView()->paintArea(painter, area);
     return image;
 }
 

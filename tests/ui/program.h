@@ -23,39 +23,39 @@ struct Program {
     AppState state;
     ScriptedPlatform platform;
     std::unique_ptr<ProgramWindows> windows;
-    MainWindow* event = nullptr;
-    SettingsDialog* tune = nullptr;
-    PersonDialog* add = nullptr;
-    HolidayDialog* holiday = nullptr;
-    LanguageDialog* lang = nullptr;
-    AboutWindow* info = nullptr;
+    MainWindow* mainWindow = nullptr;
+    SettingsDialog* settingsDialog = nullptr;
+    PersonDialog* personDialog = nullptr;
+    HolidayDialog* holidayDialog = nullptr;
+    LanguageDialog* languageDialog = nullptr;
+    AboutWindow* aboutWindow = nullptr;
 
     // Starts the windows with the given HOME and program folder ("/"-ended).
     void start(const QString& home, const QString& programFolder, QDate today = QDate(2026, 12, 15))
     {
         windows = std::make_unique<ProgramWindows>(state, platform, StartEnvironment{programFolder, home, today});
-        event = &windows->event();
-        tune = &windows->tune();
-        add = &windows->add();
-        holiday = &windows->holiday();
-        lang = &windows->lang();
-        info = &windows->info();
+        mainWindow = &windows->mainWindow();
+        settingsDialog = &windows->settingsDialog();
+        personDialog = &windows->personDialog();
+        holidayDialog = &windows->holidayDialog();
+        languageDialog = &windows->languageDialog();
+        aboutWindow = &windows->aboutWindow();
     }
 
     // Shows the main window at a fixed size and waits for its first page.
     void show(QSize size = QSize(1000, 700))
     {
-        event->resize(size);
-        event->show();
-        QVERIFY(QTest::qWaitForWindowExposed(event));
+        mainWindow->resize(size);
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
         QTRY_VERIFY(state.view.windowActivated);
         QCoreApplication::processEvents();
     }
 
     ~Program()
     {
-        if (event)
-            event->close();
+        if (mainWindow)
+            mainWindow->close();
     }
 };
 

@@ -41,7 +41,7 @@ struct Setup {
     {
         p.platform.openFileAnswers.push_back(path);
         p.platform.confirmAnswers.push_back(true);
-        p.event->action("ActionImport1")->trigger();
+        p.mainWindow->action("ActionImport1")->trigger();
     }
 };
 
@@ -73,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(s.p.platform.errors.isEmpty());
         QCOMPARE(s.p.state.persons.lines(), (QStringList{"05011990Ann Smith", "06021991Bob"}));
         QCOMPARE(QImageReader(s.photoFolder() + "/Ann Smith.jpg").format(), QByteArray("jpeg"));
-        ImportSummaryBar* summary = s.p.event->importSummary();
+        ImportSummaryBar* summary = s.p.mainWindow->importSummary();
         QVERIFY(summary && summary->isVisible());
         QCOMPARE(summary->text(),
                  QString("family.ged: Added: 1 · already present: 1 · without a birth date: 1 · "
@@ -83,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(summary->details().contains("without a birth date: 1\n    Dee Gone (#19)"));
         QVERIFY(summary->details().contains("skipped: 1\n    Cid Old (#15)"));
         QVERIFY(!summary->showButton()->isVisible());
-        QVERIFY(!s.p.state.importRunning);
+        QVERIFY(!s.p.mainWindow->windowState().importRunning);
     }
 
     void importVCard()
@@ -95,7 +95,7 @@ private Q_SLOTS:
         s.import(path);
         QCOMPARE(s.p.platform.questions.value(1), QString("Import?|Read the persons of this vCard file?"));
         QCOMPARE(s.p.state.persons.lines(), QStringList{"05011990Ann Smith"});
-        QCOMPARE(s.p.event->importSummary()->text(),
+        QCOMPARE(s.p.mainWindow->importSummary()->text(),
                  QString("contacts.vcf: Added: 1 · already present: 0 · dates without a year, skipped: 1"));
     }
 
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(s.p.platform.errors.size(), 1);
         QVERIFY(s.p.platform.errors[0].contains("KLINGON"));
         QCOMPARE(s.p.state.persons.lines(), QStringList{"06021991Bob"});
-        QVERIFY(!s.p.state.importRunning);
+        QVERIFY(!s.p.mainWindow->windowState().importRunning);
     }
 
     // Data > Export birthdays writes the calendar the user names, and says
@@ -118,11 +118,11 @@ private Q_SLOTS:
     void exportBirthdays()
     {
         Setup s(programFolder(), "05011990Ann Smith\n06021991Bob\n12301899Never Read\n");
-        QAction* exportIcs = s.p.event->action("ActionExportIcs1");
+        QAction* exportIcs = s.p.mainWindow->action("ActionExportIcs1");
         QVERIFY(exportIcs);
         QCOMPARE(exportIcs->text(), QString("Export birthdays (.ics)…"));
         QMenu* data = nullptr;
-        for (QAction* a : s.p.event->menuBar()->actions())
+        for (QAction* a : s.p.mainWindow->menuBar()->actions())
             if (a->menu() && a->menu()->objectName() == "MenuItem2")
                 data = a->menu();
         QVERIFY(data && data->actions().contains(exportIcs));
@@ -137,7 +137,7 @@ private Q_SLOTS:
         const QByteArray ics = ReadAll(path);
         QCOMPARE(ics.count("BEGIN:VEVENT"), 2);
         QVERIFY(ics.contains("SUMMARY:Ann Smith\r\n"));
-        QCOMPARE(s.p.event->statusBar()->currentMessage(), QString("Birthdays written to the calendar file: 2"));
+        QCOMPARE(s.p.mainWindow->statusBar()->currentMessage(), QString("Birthdays written to the calendar file: 2"));
 
         s.p.platform.saveFileAnswers.push_back(s.files.filePath("missing/folder/b.ics"));
         exportIcs->trigger();

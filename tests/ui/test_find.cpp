@@ -4,7 +4,7 @@
 
 #include "core/settings/colors.h"
 #include "ui/mainwindow/finddialog.h"
-#include "ui/mainwindow/applylanguage.h"
+#include "ui/texts/applylanguage.h"
 #include "pagescreen.h"
 #include "program.h"
 #include "testfiles.h"
@@ -36,14 +36,14 @@ class TestFind : public QObject {
         WriteFile(home.path() + "/Almarin/almarin.csv", persons);
         p.start(home.path(), programFolder(), QDate(2026, 3, 5));
         ShowWithViewport(p, QSize(800, 450));
-        p.event->ActionView3Execute();
+        p.mainWindow->showDay();
         QCOMPARE(p.state.view.rangeView, int(AllPersons));
     }
 
     // Types the text and presses the find button.
     static void find(Program& p, const QString& text)
     {
-        FindDialog* dialog = p.event->findDialog();
+        FindDialog* dialog = p.mainWindow->findDialog();
         dialog->field()->setText(text);
         QTest::mouseClick(dialog->findButton(), Qt::LeftButton);
     }
@@ -56,15 +56,15 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), programFolder(), QDate(2026, 3, 5));
         p.show();
-        FindDialog* dialog = p.event->findDialog();
+        FindDialog* dialog = p.mainWindow->findDialog();
         QCOMPARE(dialog->objectName(), QString("FindDialog1"));
-        p.event->action("ActionFind1")->trigger();
+        p.mainWindow->action("ActionFind1")->trigger();
         QVERIFY(!dialog->isVisible());
-        p.event->ActionView2Execute();
-        p.event->action("ActionFind1")->trigger();
+        p.mainWindow->showMonth();
+        p.mainWindow->action("ActionFind1")->trigger();
         QVERIFY(!dialog->isVisible());
-        p.event->ActionView3Execute();
-        p.event->action("ActionFind1")->trigger();
+        p.mainWindow->showDay();
+        p.mainWindow->action("ActionFind1")->trigger();
         QVERIFY(dialog->isVisible());
         QVERIFY(!dialog->isModal());
         QCOMPARE(dialog->windowTitle(), QString("Find"));
@@ -79,12 +79,12 @@ private Q_SLOTS:
         startOnDayPage(p, home, AnnBobBert);
         const ViewState& v = p.state.view;
         QCOMPARE(v.selectedPerson, 0);
-        FindDialog* dialog = p.event->findDialog();
+        FindDialog* dialog = p.mainWindow->findDialog();
         const int h = p.state.geometry.cellHeight;
-        const int w = p.event->pageView()->width();
-        PaintRecorder recorder(p.event->pageView());
+        const int w = p.mainWindow->pageView()->width();
+        PaintRecorder recorder(p.mainWindow->pageView());
 
-        p.event->ActionFind1Execute();
+        p.mainWindow->showFindDialog();
         recorder.settle();
         find(p, "B");
         QCOMPARE(v.selectedPerson, 1);
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QVERIFY(!dialog->isVisible());
         QTRY_COMPARE(recorder.painted, QRegion(0, 0, w, h) + QRegion(0, h, w, h));
 
-        p.event->ActionFind1Execute();
+        p.mainWindow->showFindDialog();
         QCOMPARE(dialog->field()->text(), QString("B"));
         recorder.settle();
         QTest::mouseClick(dialog->findButton(), Qt::LeftButton);
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(!dialog->isVisible());
         QTRY_COMPARE(recorder.painted, QRegion(0, h, w, h) + QRegion(0, 2 * h, w, h));
 
-        p.event->ActionFind1Execute();
+        p.mainWindow->showFindDialog();
         recorder.settle();
         QTest::mouseClick(dialog->findButton(), Qt::LeftButton);
         QCOMPARE(v.selectedPerson, 2);
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(recorder.painted, QRegion());
 
         // The screen shows what a full redraw shows.
-        const QRect shown(QPoint(0, 0), p.event->scrollBox()->viewport()->size());
+        const QRect shown(QPoint(0, 0), p.mainWindow->scrollBox()->viewport()->size());
         QCOMPARE(OnScreen(p, shown), Redrawn(p, shown));
     }
 
@@ -137,11 +137,11 @@ private Q_SLOTS:
         QTemporaryDir home;
         Program p;
         startOnDayPage(p, home, AnnBobBert);
-        p.event->ActionFind1Execute();
+        p.mainWindow->showFindDialog();
         find(p, text);
         QCOMPARE(p.state.view.selectedPerson, current);
         QCOMPARE(p.state.view.selectedPerson2, current);
-        QCOMPARE(p.event->findDialog()->isVisible(), stillOpen);
+        QCOMPARE(p.mainWindow->findDialog()->isVisible(), stillOpen);
     }
 
     // Return in the text field presses the find button.
@@ -150,8 +150,8 @@ private Q_SLOTS:
         QTemporaryDir home;
         Program p;
         startOnDayPage(p, home, AnnBobBert);
-        p.event->ActionFind1Execute();
-        QLineEdit* field = p.event->findDialog()->field();
+        p.mainWindow->showFindDialog();
+        QLineEdit* field = p.mainWindow->findDialog()->field();
         field->setText("Bert");
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(p.state.view.selectedPerson, 2);
@@ -164,13 +164,13 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), programFolder(), QDate(2026, 7, 1));
         p.show();
-        p.event->ActionView2Execute();
-        p.event->ActionView3Execute();  // the persons of July: nobody
+        p.mainWindow->showMonth();
+        p.mainWindow->showDay();  // the persons of July: nobody
         QCOMPARE(p.state.view.visibleCount, 0);
-        p.event->ActionFind1Execute();
+        p.mainWindow->showFindDialog();
         find(p, "0");
         QCOMPARE(p.state.view.selectedPerson, -1);
-        QVERIFY(p.event->findDialog()->isVisible());
+        QVERIFY(p.mainWindow->findDialog()->isVisible());
     }
 
     // The dialog left open while the Year page is brought up searches nothing.
@@ -179,11 +179,11 @@ private Q_SLOTS:
         QTemporaryDir home;
         Program p;
         startOnDayPage(p, home, AnnBobBert);
-        p.event->ActionFind1Execute();
-        p.event->ActionView1Execute();
+        p.mainWindow->showFindDialog();
+        p.mainWindow->showYear();
         find(p, "B");
         QCOMPARE(p.state.view.selectedPerson, 0);
-        QVERIFY(p.event->findDialog()->isVisible());
+        QVERIFY(p.mainWindow->findDialog()->isVisible());
     }
 
     // A person found below the part shown is scrolled into view.
@@ -196,14 +196,14 @@ private Q_SLOTS:
         persons += "12311999Zoe\n";
         Program p;
         startOnDayPage(p, home, persons);
-        QScrollBar* bar = p.event->scrollBox()->verticalScrollBar();
+        QScrollBar* bar = p.mainWindow->scrollBox()->verticalScrollBar();
         QCOMPARE(bar->value(), 0);
-        p.event->ActionFind1Execute();
+        p.mainWindow->showFindDialog();
         find(p, "Zoe");
         QCOMPARE(p.state.view.selectedPerson, 100);
         const int top = 100 * p.state.geometry.cellHeight;
         QVERIFY(bar->value() <= top);
-        QVERIFY(bar->value() + p.event->scrollBox()->viewport()->height() >= top + p.state.geometry.cellHeight);
+        QVERIFY(bar->value() + p.mainWindow->scrollBox()->viewport()->height() >= top + p.state.geometry.cellHeight);
     }
 
     // The find button's caption comes from the language file.
@@ -225,12 +225,12 @@ private Q_SLOTS:
         QTemporaryDir home;
         Program p;
         p.start(home.path(), shipped, QDate(2026, 3, 5));
-        ApplyLanguage(shipped + file, p.state, p.windows->windows());
-        QCOMPARE(p.event->findDialog()->findButton()->text(), caption);
+        ApplyLanguage(shipped + file, p.state, p.mainWindow);
+        QCOMPARE(p.mainWindow->findDialog()->findButton()->text(), caption);
         p.show();
-        p.event->ActionView3Execute();
-        p.event->ActionFind1Execute();
-        QCOMPARE(p.event->findDialog()->windowTitle(), title);
+        p.mainWindow->showDay();
+        p.mainWindow->showFindDialog();
+        QCOMPARE(p.mainWindow->findDialog()->windowTitle(), title);
     }
 };
 

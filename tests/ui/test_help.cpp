@@ -57,9 +57,9 @@ private Q_SLOTS:
         p.start(home.path(), folder.path() + "/");
         p.show();
         if (byKey)
-            QTest::keyClick(p.event, Qt::Key_F1);
+            QTest::keyClick(p.mainWindow, Qt::Key_F1);
         else
-            p.event->action("ActionHelp1")->trigger();
+            p.mainWindow->action("ActionHelp1")->trigger();
         QCOMPARE(p.platform.openedUrls, QList<QUrl>{QUrl::fromLocalFile(guide)});
         QVERIFY(p.platform.errors.isEmpty());
     }
@@ -83,7 +83,7 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), folder.path() + "/");
         p.show();
-        p.event->ActionHelp1Execute();
+        p.mainWindow->openGuide();
         QVERIFY(p.platform.openedUrls.isEmpty());
         QVERIFY(p.platform.errors.isEmpty());
         QVERIFY(p.platform.questions.isEmpty());
@@ -96,8 +96,8 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), folder.path() + "/");
         p.show();
-        p.event->action("ActionHome1")->trigger();
-        p.event->action("ActionLetter1")->trigger();
+        p.mainWindow->action("ActionHome1")->trigger();
+        p.mainWindow->action("ActionLetter1")->trigger();
         QCOMPARE(p.platform.openedUrls.size(), 2);
         const QUrl page = p.platform.openedUrls[0];
         QCOMPARE(page, QUrl(QString::fromUtf8(HomePageAddress)));
@@ -146,9 +146,9 @@ private Q_SLOTS:
         bool ticking = false;
         QStringList lines;
         QRect picture;
-        WhenShown(p.info, [&](QDialog* dialog) {
+        WhenShown(p.aboutWindow, [&](QDialog* dialog) {
             modal = QApplication::activeModalWidget() == dialog;
-            ticking = p.info->timer()->isActive();
+            ticking = p.aboutWindow->timer()->isActive();
             for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
                 lines << dialog->findChild<QLabel*>(name)->text();
             picture = dialog->findChild<QLabel*>("Image1")->geometry();
@@ -157,14 +157,14 @@ private Q_SLOTS:
             QTest::mouseClick(dialog->findChild<QLabel*>("Label3"), Qt::LeftButton);  // not a link
             dialog->reject();
         });
-        p.event->action("ActionAbout1")->trigger();
+        p.mainWindow->action("ActionAbout1")->trigger();
 
         QVERIFY(modal);
         QVERIFY(ticking);
-        QVERIFY(!p.info->timer()->isActive());
-        QCOMPARE(p.info->timer()->interval(), 1000);
-        QCOMPARE(p.info->windowTitle(), QString("Info"));
-        QCOMPARE(p.info->size(), QSize(360, 300));
+        QVERIFY(!p.aboutWindow->timer()->isActive());
+        QCOMPARE(p.aboutWindow->timer()->interval(), 1000);
+        QCOMPARE(p.aboutWindow->windowTitle(), QString("Info"));
+        QCOMPARE(p.aboutWindow->size(), QSize(360, 300));
         QCOMPARE(picture, QRect(0, 0, 360, 300));
         QCOMPARE(lines.size(), 4);
         QVERIFY(!lines[0].isEmpty());
@@ -185,34 +185,34 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), folder.path() + "/");
         p.show();
-        QVERIFY(!p.info->timer()->isActive());
+        QVERIFY(!p.aboutWindow->timer()->isActive());
         // Hours away from now, so that any tick draws other hands.
         const QTime closing = QTime::currentTime().addSecs(6 * 3600 + 5 * 60 + 30);
-        p.info->DrawClock(closing);
+        p.aboutWindow->drawClock(closing);
         const QImage atClosing = DrawnAt(closing);
-        QCOMPARE(p.info->clockPicture(), atClosing);
+        QCOMPARE(p.aboutWindow->clockPicture(), atClosing);
 
         bool firstShowsClosing = false;
         bool redrawn = false;
-        WhenShown(p.info, [&](QDialog* dialog) {
-            firstShowsClosing = p.info->clockPicture() == atClosing && Shown(p.info) == atClosing;
-            redrawn = QTest::qWaitFor([&] { return p.info->clockPicture() != atClosing; }, 3000);
+        WhenShown(p.aboutWindow, [&](QDialog* dialog) {
+            firstShowsClosing = p.aboutWindow->clockPicture() == atClosing && Shown(p.aboutWindow) == atClosing;
+            redrawn = QTest::qWaitFor([&] { return p.aboutWindow->clockPicture() != atClosing; }, 3000);
             dialog->reject();
         });
-        p.event->ActionAbout1Execute();
+        p.mainWindow->showAbout();
         QVERIFY(firstShowsClosing);
         QVERIFY(redrawn);
-        QVERIFY(!p.info->timer()->isActive());
+        QVERIFY(!p.aboutWindow->timer()->isActive());
 
         // The tick drew the marks and hands onto the clean face and the window shows it.
-        const QImage ticked = p.info->clockPicture();
+        const QImage ticked = p.aboutWindow->clockPicture();
         QCOMPARE(ticked.pixel(110, 60), ClockMarkFill);
         QCOMPARE(ticked.pixel(108, 58), ClockInk);
-        QCOMPARE(Shown(p.info), ticked);
+        QCOMPARE(Shown(p.aboutWindow), ticked);
 
         // Closed, it stays as it was.
         QTest::qWait(1300);
-        QCOMPARE(p.info->clockPicture(), ticked);
+        QCOMPARE(p.aboutWindow->clockPicture(), ticked);
     }
 };
 

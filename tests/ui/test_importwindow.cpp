@@ -45,7 +45,7 @@ struct Setup {
     QString exportFile() const { return exportDir.filePath("Genolith.csv"); }
     QString photoFolder() const { return home.path() + "/Almarin/foto"; }
     QString personFile() const { return home.path() + "/Almarin/almarin.csv"; }
-    QProgressBar* progressBar() const { return p.event->findChild<QProgressBar*>("ProgressBar1"); }
+    QProgressBar* progressBar() const { return p.mainWindow->findChild<QProgressBar*>("ProgressBar1"); }
 
     void writeExport(const QByteArray& bytes, const QStringList& photos = {}) const
     {
@@ -73,11 +73,11 @@ struct Setup {
     bool importWhile(const std::function<void()>& during)
     {
         ranDuring = false;
-        QTimer::singleShot(0, p.event, [this, during] {
+        QTimer::singleShot(0, p.mainWindow, [this, during] {
             ranDuring = true;
             during();
         });
-        return p.event->ImportFile(exportFile());
+        return p.mainWindow->importFile(exportFile());
     }
 };
 
@@ -102,7 +102,7 @@ private Q_SLOTS:
                       {"Ann Smith.jpg"});
         s.p.platform.openFileAnswers.push_back(s.exportFile());
         s.p.platform.confirmAnswers.push_back(true);
-        s.p.event->action("ActionImport1")->trigger();
+        s.p.mainWindow->action("ActionImport1")->trigger();
 
         QCOMPARE(s.p.platform.questions, (QStringList{"Import?", "Import?|Data from Genolith"}));
         QVERIFY(s.p.platform.errors.isEmpty());
@@ -110,11 +110,11 @@ private Q_SLOTS:
         QCOMPARE(QImageReader(s.photoFolder() + "/Ann Smith.jpg").format(), QByteArray("jpeg"));
         QTRY_VERIFY(!s.progressBar()->isVisible());  // the tool bar lays itself out later
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(!s.p.state.importRunning);
+        QVERIFY(!s.p.mainWindow->windowState().importRunning);
         for (const char* name : HeldOff)
-            QVERIFY2(s.p.event->action(name)->isEnabled(), name);
+            QVERIFY2(s.p.mainWindow->action(name)->isEnabled(), name);
 
-        ImportSummaryBar* summary = s.p.event->importSummary();
+        ImportSummaryBar* summary = s.p.mainWindow->importSummary();
         QVERIFY(summary && summary->isVisible());
         QCOMPARE(summary->text(), QString("Genolith.csv: Added: 2 · already present: 1 · lines skipped: 1 · "
                                           "dates not read, imported as 30 December 1899: 1 · "
@@ -130,14 +130,14 @@ private Q_SLOTS:
         QCOMPARE(s.p.state.view.pickerDate, QDate(1899, 12, 30));
         QCOMPARE(s.p.state.view.visibleCount, 1);
         QCOMPARE(s.p.state.persons.at(s.p.state.view.selectedPerson), QString("12301899Cid"));
-        QCOMPARE(s.p.event->dateField()->text(), QString("12/30/1899"));
+        QCOMPARE(s.p.mainWindow->dateField()->text(), QString("12/30/1899"));
 
         // The summary stays until it is closed.
         QTest::mouseClick(summary->closeButton(), Qt::LeftButton);
         QVERIFY(!summary->isVisible());
-        QVERIFY(!s.p.event->statusBar()->isVisible());
+        QVERIFY(!s.p.mainWindow->statusBar()->isVisible());
 
-        s.p.event->close();
+        s.p.mainWindow->close();
         QCOMPARE(ReadAll(s.personFile()), QByteArray("05011990Ann Smith\n06021991Bob\n12301899Cid\n"));
     }
 
@@ -151,17 +151,17 @@ private Q_SLOTS:
             s.p.platform.openFileAnswers.push_back(s.exportFile());
             s.p.platform.confirmAnswers.push_back(true);
         }
-        s.p.event->ActionImport1Execute();
-        QTRY_VERIFY(s.p.event->statusBar()->isVisible());
+        s.p.mainWindow->importPersons();
+        QTRY_VERIFY(s.p.mainWindow->statusBar()->isVisible());
 
         bool summaryShownDuring = true;
-        QTimer::singleShot(0, s.p.event, [&] { summaryShownDuring = s.p.event->statusBar()->isVisible(); });
-        s.p.event->ActionImport1Execute();
+        QTimer::singleShot(0, s.p.mainWindow, [&] { summaryShownDuring = s.p.mainWindow->statusBar()->isVisible(); });
+        s.p.mainWindow->importPersons();
         QVERIFY(!summaryShownDuring);
         QCOMPARE(s.p.platform.proposedFiles,
                  (QStringList{"Genolith.csv", QFileInfo(s.exportFile()).absolutePath() + "/Genolith.csv"}));
-        QVERIFY(s.p.event->statusBar()->isVisible());
-        QVERIFY(s.p.event->importSummary()->text().startsWith("Genolith.csv: Added: 0 · already present: 1 · "));
+        QVERIFY(s.p.mainWindow->statusBar()->isVisible());
+        QVERIFY(s.p.mainWindow->importSummary()->text().startsWith("Genolith.csv: Added: 0 · already present: 1 · "));
     }
 
     void cancellingChangesNothing_data()
@@ -178,10 +178,10 @@ private Q_SLOTS:
         if (chooseFile)
             s.p.platform.openFileAnswers.push_back(s.exportFile());
         s.p.platform.confirmAnswers.push_back(false);
-        s.p.event->ActionImport1Execute();
+        s.p.mainWindow->importPersons();
         QCOMPARE(s.p.platform.questions.size(), chooseFile ? 2 : 1);
         QCOMPARE(s.p.state.persons.lines(), QStringList{"06021991Bob"});
-        QVERIFY(!s.p.event->importSummary());
+        QVERIFY(!s.p.mainWindow->importSummary());
     }
 
     // An export that cannot be read is named with the reason; nothing is
@@ -190,17 +190,17 @@ private Q_SLOTS:
     {
         Setup s(programFolder(), "06021991Bob\n");
         const QString missing = s.exportDir.filePath("Gone.csv");
-        QVERIFY(!s.p.event->ImportFile(missing));
+        QVERIFY(!s.p.mainWindow->importFile(missing));
         QCOMPARE(s.p.platform.errors.size(), 1);
         QVERIFY(s.p.platform.errors[0].contains(missing));
         QVERIFY(s.p.platform.errors[0].contains("does not exist"));
         QCOMPARE(s.p.state.persons.lines(), QStringList{"06021991Bob"});
-        QVERIFY(!s.p.event->importSummary());
-        QVERIFY(!s.p.state.importRunning);
+        QVERIFY(!s.p.mainWindow->importSummary());
+        QVERIFY(!s.p.mainWindow->windowState().importRunning);
         QVERIFY(!QApplication::overrideCursor());
         QTRY_VERIFY(!s.progressBar()->isVisible());
         for (const char* name : HeldOff)
-            QVERIFY2(s.p.event->action(name)->isEnabled(), name);
+            QVERIFY2(s.p.mainWindow->action(name)->isEnabled(), name);
     }
 
     // While the import runs, the window repaints and the progress bar shows,
@@ -208,11 +208,11 @@ private Q_SLOTS:
     void commandsAreHeldOffDuringTheImport()
     {
         Setup s(programFolder(), "12151990Ann\n");
-        s.p.event->resize(800, 600);  // the program's own size: the progress bar still shows
-        s.p.event->ActionView3Execute();  // the Day page, Ann its current person
+        s.p.mainWindow->resize(800, 600);  // the program's own size: the progress bar still shows
+        s.p.mainWindow->showDay();  // the Day page, Ann its current person
         QVERIFY(s.p.state.view.hasCurrentPerson());
         // A page saved before uses the progress bar as well and hides it after.
-        QVERIFY(s.p.event->SavePage(s.exportDir.filePath("Day.png")));
+        QVERIFY(s.p.mainWindow->savePage(s.exportDir.filePath("Day.png")));
         s.writeLongExport(200);
 
         // A dialog that shows although it should not is recorded and closed.
@@ -220,8 +220,8 @@ private Q_SLOTS:
         QTimer watchdog;
         watchdog.setInterval(10);
         QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            for (QDialog* d : {static_cast<QDialog*>(s.p.add), static_cast<QDialog*>(s.p.tune),
-                               static_cast<QDialog*>(s.p.lang)})
+            for (QDialog* d : {static_cast<QDialog*>(s.p.personDialog), static_cast<QDialog*>(s.p.settingsDialog),
+                               static_cast<QDialog*>(s.p.languageDialog)})
                 if (d->isVisible()) {
                     dialogsShown << d->objectName();
                     d->reject();
@@ -233,23 +233,23 @@ private Q_SLOTS:
         QVERIFY(s.importWhile([&] {
             // The tool bar shows the bar once it has laid itself out.
             QVERIFY(QTest::qWaitFor([&] { return s.progressBar()->isVisible(); }));
-            seen << QString("running %1").arg(s.p.state.importRunning)
+            seen << QString("running %1").arg(s.p.mainWindow->windowState().importRunning)
                  << QString("progress %1 of %2").arg(s.progressBar()->isVisible()).arg(s.progressBar()->maximum())
                  << QString("busy %1").arg(QApplication::overrideCursor() != nullptr);
             for (const char* name : HeldOff)
-                if (s.p.event->action(name)->isEnabled())
+                if (s.p.mainWindow->action(name)->isEnabled())
                     seen << QString(name) + " enabled";
             s.p.platform.openFileAnswers.push_back(s.exportFile());
             s.p.platform.confirmAnswers.push_back(true);
-            s.p.event->ActionImport1Execute();
-            s.p.event->ActionAdd1Execute();
-            s.p.event->ActionEdit1Execute();
-            s.p.event->ActionDel1Execute();
-            seen << QString("deleted %1").arg(s.p.event->DeleteCurrentPerson());
-            s.p.event->ActionTune1Execute();
-            s.p.event->ActionLang1Execute();
-            s.p.event->ActionYearPdf1Execute();
-            seen << QString("second import %1").arg(s.p.event->ImportFile(s.exportFile()));
+            s.p.mainWindow->importPersons();
+            s.p.mainWindow->addPerson();
+            s.p.mainWindow->editPerson();
+            s.p.mainWindow->deletePerson();
+            seen << QString("deleted %1").arg(s.p.mainWindow->deleteCurrentPerson());
+            s.p.mainWindow->editSettings();
+            s.p.mainWindow->chooseLanguage();
+            s.p.mainWindow->saveYearPdf();
+            seen << QString("second import %1").arg(s.p.mainWindow->importFile(s.exportFile()));
         }));
         QVERIFY(s.ranDuring);
         QCOMPARE(seen, (QStringList{"running 1", "progress 1 of 199", "busy 1", "deleted 0", "second import 0"}));
@@ -259,7 +259,7 @@ private Q_SLOTS:
         QCOMPARE(s.p.state.persons.count(), 201);
         QVERIFY(s.p.state.persons.lines().contains("12151990Ann"));
         for (const char* name : HeldOff)
-            QVERIFY2(s.p.event->action(name)->isEnabled(), name);
+            QVERIFY2(s.p.mainWindow->action(name)->isEnabled(), name);
     }
 
     // Closing the window while the import runs asks; the window closes once
@@ -280,24 +280,24 @@ private Q_SLOTS:
         s.p.platform.confirmAnswers.push_back(how == "stop");
         s.importWhile([&] {
             if (how == "session")
-                s.p.event->endSession();
+                s.p.mainWindow->endSession();
             else
-                s.p.event->close();
+                s.p.mainWindow->close();
             // Still open while the import runs, and the list is untouched.
-            QVERIFY(s.p.event->isVisible());
+            QVERIFY(s.p.mainWindow->isVisible());
             QCOMPARE(s.p.state.persons.count(), 1);
         });
         QVERIFY(s.ranDuring);
         QCOMPARE(s.p.platform.questions.size(), how == "session" ? 0 : 1);
         if (how != "session")
-            QCOMPARE(s.p.platform.questions[0], s.p.event->windowTitle() + "|" + s.p.state.texts.importRunning);
-        QVERIFY(!s.p.state.importRunning);
+            QCOMPARE(s.p.platform.questions[0], s.p.mainWindow->windowTitle() + "|" + s.p.state.texts.importRunning);
+        QVERIFY(!s.p.mainWindow->windowState().importRunning);
         if (how == "keep") {
-            QVERIFY(s.p.event->isVisible());
+            QVERIFY(s.p.mainWindow->isVisible());
             QCOMPARE(s.p.state.persons.count(), 301);
             return;
         }
-        QVERIFY(!s.p.event->isVisible());
+        QVERIFY(!s.p.mainWindow->isVisible());
         QVERIFY(s.p.state.persons.count() < 301);
         QByteArray written;
         for (int i = 0; i < s.p.state.persons.count(); ++i)
@@ -311,16 +311,16 @@ private Q_SLOTS:
     void summaryBreaksInANarrowWindow()
     {
         Setup s(programFolder(), "");
-        s.p.event->resize(420, 500);
+        s.p.mainWindow->resize(420, 500);
         s.writeExport("05/01/1990;x;Ann;y\n1901;x;Bob;y\nsomeday;x;Cid;y\n");
-        QVERIFY(s.p.event->ImportFile(s.exportFile()));
-        auto* label = s.p.event->importSummary()->findChild<QLabel*>("ImportSummaryText1");
+        QVERIFY(s.p.mainWindow->importFile(s.exportFile()));
+        auto* label = s.p.mainWindow->importSummary()->findChild<QLabel*>("ImportSummaryText1");
         QTRY_VERIFY(label->text().count('\n') >= 2);
-        QCOMPARE(QString(label->text()).replace('\n', " · "), s.p.event->importSummary()->text());
+        QCOMPARE(QString(label->text()).replace('\n', " · "), s.p.mainWindow->importSummary()->text());
         const int lines = int(label->text().count('\n')) + 1;
         const int tallest = lines * label->fontMetrics().lineSpacing() + 16;
-        QTRY_VERIFY2(s.p.event->statusBar()->height() <= tallest,
-                     qPrintable(QString("%1 > %2").arg(s.p.event->statusBar()->height()).arg(tallest)));
+        QTRY_VERIFY2(s.p.mainWindow->statusBar()->height() <= tallest,
+                     qPrintable(QString("%1 > %2").arg(s.p.mainWindow->statusBar()->height()).arg(tallest)));
         for (const QString& line : label->text().split('\n'))
             QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width()
                          || !line.contains(" · "),
@@ -334,13 +334,13 @@ private Q_SLOTS:
         Setup s(programFolder(), "");
         s.p.state.texts.importAdded = "Neu: %1";
         s.writeExport("05/01/1990;x;Ann;y\n12/15/1990;x;Bob;y\n");
-        QVERIFY(s.p.event->ImportFile(s.exportFile()));
-        QVERIFY(s.p.event->importSummary()->text().startsWith("Genolith.csv: Neu: 2 · "));
-        QVERIFY(!s.p.event->importSummary()->showButton()->isVisible());  // every date was read
+        QVERIFY(s.p.mainWindow->importFile(s.exportFile()));
+        QVERIFY(s.p.mainWindow->importSummary()->text().startsWith("Genolith.csv: Neu: 2 · "));
+        QVERIFY(!s.p.mainWindow->importSummary()->showButton()->isVisible());  // every date was read
 
         s.p.state.texts.importAdded = "Hinzugefügt: %1";
-        s.p.event->languageApplied();
-        QVERIFY(s.p.event->importSummary()->text().startsWith("Genolith.csv: Hinzugefügt: 2 · "));
+        s.p.mainWindow->languageApplied();
+        QVERIFY(s.p.mainWindow->importSummary()->text().startsWith("Genolith.csv: Hinzugefügt: 2 · "));
     }
 };
 

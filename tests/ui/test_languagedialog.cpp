@@ -6,6 +6,7 @@
 #include "testmain.h"
 #include "core/settings/inifile.h"
 #include "core/settings/settingsfile.h"
+#include "ui/mainwindow/pageview.h"
 #include "ui/widgets/radiogroup.h"
 
 #include <QAction>
@@ -36,20 +37,21 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), Shipped);
         QCOMPARE(p.state.language.current, QString("Russian"));
-        QCOMPARE(p.lang->radio()->items(), (QStringList{"Русский", "English", "Deutsch"}));
-        QCOMPARE(p.lang->radio()->itemIndex(), 0);
-        QCOMPARE(p.event->windowTitle(), QString("Almarin — календарь дней рождения"));
-        QCOMPARE(p.event->findChild<QMenu*>("MenuItem1")->title(), QString("Вид"));
-        QCOMPARE(p.event->action("ActionView2")->text(), QString("Месяц"));
-        QCOMPARE(p.event->action("ActionView2")->toolTip(), QString("Календарь на месяц"));
-        QCOMPARE(p.tune->windowTitle(), QString("Настройки"));
-        QCOMPARE(p.tune->tabs()->tabText(5), QString("Праздники"));
-        QCOMPARE(p.holiday->findChild<QLabel*>("Label1")->text(), QString("Праздник"));
+        QCOMPARE(p.languageDialog->radio()->items(), (QStringList{"Русский", "English", "Deutsch"}));
+        QCOMPARE(p.languageDialog->radio()->itemIndex(), 0);
+        QCOMPARE(p.mainWindow->windowTitle(), QString("Almarin — календарь дней рождения"));
+        QCOMPARE(p.mainWindow->findChild<QMenu*>("MenuItem1")->title(), QString("Вид"));
+        QCOMPARE(p.mainWindow->action("ActionView2")->text(), QString("Месяц"));
+        QCOMPARE(p.mainWindow->action("ActionView2")->toolTip(), QString("Календарь на месяц"));
+        QCOMPARE(p.settingsDialog->windowTitle(), QString("Настройки"));
+        QCOMPARE(p.languageDialog->windowTitle(), QString("Язык"));
+        QCOMPARE(p.settingsDialog->tabs()->tabText(5), QString("Праздники"));
+        QCOMPARE(p.holidayDialog->findChild<QLabel*>("Label1")->text(), QString("Праздник"));
         QCOMPARE(p.state.texts.monthNames[3], QString("Март"));
         QCOMPARE(p.state.texts.dayNames[1], QString("Воскресенье"));
         QCOMPARE(p.state.texts.dateFormat.text, QString("dd.MM.yyyy"));
         p.show();
-        QCOMPARE(p.event->dateField()->text(), QString("15.12.2026"));
+        QCOMPARE(p.mainWindow->dateField()->text(), QString("15.12.2026"));
     }
 
     void okSwitchesUntilTheEnd()
@@ -59,20 +61,21 @@ private Q_SLOTS:
             Program p;
             p.start(home.path(), Shipped);
             p.show();
-            auto* horz = p.tune->findChild<QComboBox*>("HorzLines1");
+            auto* horz = p.settingsDialog->findChild<QComboBox*>("HorzLines1");
             horz->setCurrentIndex(4);
-            auto* months = p.holiday->findChild<QComboBox*>("ComboBox2");
+            auto* months = p.holidayDialog->findChild<QComboBox*>("ComboBox2");
             months->setCurrentIndex(5);
-            WhenShown(p.lang, [&](QDialog*) {
-                p.lang->radio()->setItemIndex(1);
-                p.lang->BitBtnOKClick();
+            const QImage russianPage = p.mainWindow->pageView()->image();
+            WhenShown(p.languageDialog, [&](QDialog*) {
+                p.languageDialog->radio()->setItemIndex(1);
+                p.languageDialog->confirm();
             });
-            p.event->ActionLang1Execute();
+            p.mainWindow->chooseLanguage();
             QCOMPARE(p.state.language.current, QString("English"));
-            QCOMPARE(p.event->action("ActionView2")->text(), QString("Month"));
-            QCOMPARE(p.tune->findChild<QLabel*>("LabelFont3")->text(), QString("Font"));
-            QCOMPARE(p.tune->findChild<QTreeWidget*>("ListView1")->headerItem()->text(2), QString("Day"));
-            QCOMPARE(p.tune->findChild<RadioGroup*>("TitleInput1")->items().at(1), QString("Custom"));
+            QCOMPARE(p.mainWindow->action("ActionView2")->text(), QString("Month"));
+            QCOMPARE(p.settingsDialog->findChild<QLabel*>("LabelFont3")->text(), QString("Font"));
+            QCOMPARE(p.settingsDialog->findChild<QTreeWidget*>("ListView1")->headerItem()->text(2), QString("Day"));
+            QCOMPARE(p.settingsDialog->findChild<RadioGroup*>("TitleInput1")->items().at(1), QString("Custom"));
             // The selected entry survives, in the new language.
             QCOMPARE(horz->currentIndex(), 4);
             QCOMPARE(horz->currentText(), QString("2 rows at the bottom"));
@@ -80,7 +83,12 @@ private Q_SLOTS:
             QCOMPARE(months->itemText(2), QString("March"));
             QCOMPARE(months->currentIndex(), 0);
             QCOMPARE(months->currentText(), QString("January"));
-            QCOMPARE(p.event->dateField()->text(), QString("12/15/2026"));
+            QCOMPARE(p.mainWindow->dateField()->text(), QString("12/15/2026"));
+            // The page shown is already drawn in the new language.
+            const QImage shown = p.mainWindow->pageView()->image();
+            QVERIFY(shown != russianPage);
+            p.mainWindow->redrawPage();
+            QCOMPARE(p.mainWindow->pageView()->image(), shown);
             QVERIFY(!QFile::exists(p.state.locations.settingsFilePath()));
         }
         Program again;
@@ -95,11 +103,11 @@ private Q_SLOTS:
         {
             Program p;
             p.start(home.path(), Shipped);
-            p.lang->show();
-            p.lang->radio()->setItemIndex(2);
-            p.lang->BitBtnSaveClick();
-            QVERIFY(!p.lang->isVisible());
-            QCOMPARE(p.event->action("ActionTune1")->text(), QString("Einstellungen"));
+            p.languageDialog->show();
+            p.languageDialog->radio()->setItemIndex(2);
+            p.languageDialog->save();
+            QVERIFY(!p.languageDialog->isVisible());
+            QCOMPARE(p.mainWindow->action("ActionTune1")->text(), QString("Einstellungen"));
         }
         IniDocument ini;
         QVERIFY(ini.load(home.path() + "/Almarin/almarin.ini").ok);
@@ -107,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(ini.value("MINE", "X"), std::optional<QString>("1"));
         Program again;
         again.start(home.path(), Shipped);
-        QCOMPARE(again.lang->radio()->itemIndex(), 2);
+        QCOMPARE(again.languageDialog->radio()->itemIndex(), 2);
         QCOMPARE(again.state.texts.monthNames[3], QString("März"));
     }
 
@@ -116,12 +124,12 @@ private Q_SLOTS:
         QTemporaryDir home;
         Program p;
         p.start(home.path(), Shipped);
-        p.lang->show();
-        p.lang->radio()->setItemIndex(1);
-        p.lang->BitBtnCancelClick();
-        QCOMPARE(p.lang->radio()->itemIndex(), 0);
+        p.languageDialog->show();
+        p.languageDialog->radio()->setItemIndex(1);
+        p.languageDialog->cancel();
+        QCOMPARE(p.languageDialog->radio()->itemIndex(), 0);
         QCOMPARE(p.state.language.current, QString("Russian"));
-        QCOMPARE(p.event->action("ActionView2")->text(), QString("Месяц"));
+        QCOMPARE(p.mainWindow->action("ActionView2")->text(), QString("Месяц"));
     }
 
     void rememberedLanguageIsMatchedWithoutCase()
@@ -133,13 +141,13 @@ private Q_SLOTS:
         WriteFile(home.path() + "/Almarin/almarin.ini", "[LANGUAGES]\nLANGUAGE=english\n");
         Program p;
         p.start(home.path(), program.path() + "/");
-        QCOMPARE(p.lang->radio()->itemIndex(), 1);
-        QCOMPARE(p.event->windowTitle(), QString("From English"));
+        QCOMPARE(p.languageDialog->radio()->itemIndex(), 1);
+        QCOMPARE(p.mainWindow->windowTitle(), QString("From English"));
         // Russian.ini is missing there: choosing it gives the built-in texts.
-        p.lang->radio()->setItemIndex(0);
-        p.lang->BitBtnOKClick();
-        QCOMPARE(p.event->windowTitle(), QString("Almarin"));
-        QCOMPARE(p.event->action("ActionView2")->text(), QString("View Month"));
+        p.languageDialog->radio()->setItemIndex(0);
+        p.languageDialog->confirm();
+        QCOMPARE(p.mainWindow->windowTitle(), QString("Almarin"));
+        QCOMPARE(p.mainWindow->action("ActionView2")->text(), QString("View Month"));
     }
 
     void missingListOffersTheBuiltInLanguage()
@@ -148,10 +156,10 @@ private Q_SLOTS:
         QTemporaryDir program;
         Program p;
         p.start(home.path(), program.path() + "/");
-        QCOMPARE(p.lang->radio()->items(), QStringList{"Русский"});
+        QCOMPARE(p.languageDialog->radio()->items(), QStringList{"Русский"});
         QCOMPARE(p.state.language.list, QStringList{"Russian;RUSSIAN_CHARSET"});
         QCOMPARE(p.state.language.current, QString("Russian"));
-        QCOMPARE(p.event->windowTitle(), QString("Almarin"));
+        QCOMPARE(p.mainWindow->windowTitle(), QString("Almarin"));
     }
 
     void savedTitleIsNotReplacedByTheLanguage()
@@ -160,18 +168,24 @@ private Q_SLOTS:
         WriteFile(home.path() + "/Almarin/almarin.ini", "[TITLE]\nEDIT=Our family\n");
         Program p;
         p.start(home.path(), Shipped);
-        QCOMPARE(p.tune->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Our family"));
-        p.lang->radio()->setItemIndex(1);
-        p.lang->BitBtnOKClick();
-        QCOMPARE(p.tune->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Our family"));
+        QCOMPARE(p.settingsDialog->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Our family"));
+        p.languageDialog->radio()->setItemIndex(1);
+        p.languageDialog->confirm();
+        QCOMPARE(p.settingsDialog->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Our family"));
 
         QTemporaryDir fresh;
         Program q;
         q.start(fresh.path(), Shipped);
-        QCOMPARE(q.tune->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Календарь"));
-        q.lang->radio()->setItemIndex(1);
-        q.lang->BitBtnOKClick();
-        QCOMPARE(q.tune->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Calendar"));
+        QCOMPARE(q.settingsDialog->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Календарь"));
+        q.languageDialog->radio()->setItemIndex(1);
+        q.languageDialog->confirm();
+        QCOMPARE(q.settingsDialog->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Calendar"));
+        // Once saved, the title is the user's.
+        q.settingsDialog->save();
+        q.languageDialog->radio()->setItemIndex(2);
+        q.languageDialog->confirm();
+        QCOMPARE(q.state.language.current, QString("German"));
+        QCOMPARE(q.settingsDialog->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Calendar"));
     }
 };
 

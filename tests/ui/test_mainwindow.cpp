@@ -65,10 +65,10 @@ private Q_SLOTS:
 
         p.show();
         QVERIFY(p.platform.errors.isEmpty());
-        QCOMPARE(p.event->dateField()->text(), QString("12/15/2026"));
-        QVERIFY(!p.event->findChild<QProgressBar*>("ProgressBar1")->isVisible());
-        QCOMPARE(p.event->pageView()->size(), p.event->scrollBox()->viewport()->size());
-        QCOMPARE(p.event->pageView()->image().pixel(5, 5), qRgb(255, 255, 255));
+        QCOMPARE(p.mainWindow->dateField()->text(), QString("12/15/2026"));
+        QVERIFY(!p.mainWindow->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+        QCOMPARE(p.mainWindow->pageView()->size(), p.mainWindow->scrollBox()->viewport()->size());
+        QCOMPARE(p.mainWindow->pageView()->image().pixel(5, 5), qRgb(255, 255, 255));
     }
 
     void withoutHomeTheProgramFolderHoldsTheData()
@@ -92,9 +92,9 @@ private Q_SLOTS:
             p.start(home.path(), programFolder());
             QCOMPARE(p.state.persons.count(), 3);
             p.show();
-            p.event->ActionView3Execute();  // the damaged record belongs to no day
-            p.event->ActionView2Execute();
-            p.event->close();
+            p.mainWindow->showDay();  // the damaged record belongs to no day
+            p.mainWindow->showMonth();
+            p.mainWindow->close();
         }
         QCOMPARE(ReadAll(file), QByteArray("01011990Ann\n05201987Bob\nxx011990Damaged\n"));
         Program again;
@@ -121,7 +121,7 @@ private Q_SLOTS:
             }
             return Platform::SaveFailureChoice::Retry;
         };
-        p.event->close();
+        p.mainWindow->close();
         QCOMPARE(asked, 1);
         QCOMPARE(ReadAll(file), QByteArray("01011990Ann\n"));
     }
@@ -134,7 +134,7 @@ private Q_SLOTS:
         const QString file = p.state.locations.personFilePath;
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkdir(file));
-        p.event->close();
+        p.mainWindow->close();
         QCOMPARE(p.platform.retryQuestions.size(), 1);
         QVERIFY(QFileInfo(file).isDir());
     }
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(p.platform.errors.size(), 1);
         QVERIFY(p.platform.errors[0].contains(home.path() + "/Almarin/almarin.csv"));
         // Nothing added: nothing to lose, closed without a question.
-        p.event->close();
+        p.mainWindow->close();
         QCOMPARE(p.platform.retryQuestions.size(), 0);
         QVERIFY(QFileInfo(home.path() + "/Almarin/almarin.csv").isDir());
 
@@ -157,7 +157,7 @@ private Q_SLOTS:
         Program again;
         again.start(home.path(), programFolder());
         again.state.persons.insertSorted("01011990Ann");
-        again.event->close();
+        again.mainWindow->close();
         QCOMPARE(again.platform.retryQuestions.size(), 1);
         QVERIFY(again.platform.retryQuestions[0].contains("not replaced"));
         QVERIFY(QFileInfo(home.path() + "/Almarin/almarin.csv").isDir());
@@ -169,11 +169,11 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), programFolder());
         QStringList titles;
-        for (QAction* a : p.event->menuBar()->actions())
+        for (QAction* a : p.mainWindow->menuBar()->actions())
             titles << a->menu()->objectName() + "=" + a->text();
         QCOMPARE(titles, (QStringList{"MenuItem1=View", "MenuItem2=Data", "MenuItem3=Edit", "MenuItem4=Search",
                                       "MenuItem5=Print", "MenuItem6=Service", "MenuItem7=Help", "MenuItem8=Logout"}));
-        auto menu = [&](const char* name) { return p.event->findChild<QMenu*>(name); };
+        auto menu = [&](const char* name) { return p.mainWindow->findChild<QMenu*>(name); };
         QCOMPARE(MenuEntries(menu("MenuItem1")), (QStringList{"ActionView1", "ActionView2", "ActionView3"}));
         QCOMPARE(MenuEntries(menu("MenuItem2")), (QStringList{"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionYearPdf1",
                                                                "ActionDel1", "-", "ActionExportIcs1"}));
@@ -187,15 +187,15 @@ private Q_SLOTS:
         QCOMPARE(MenuEntries(menu("MenuItem8")), (QStringList{"ActionExit1"}));
 
         QStringList tools;
-        for (QAction* a : p.event->findChild<QToolBar*>("ToolBar1")->actions())
+        for (QAction* a : p.mainWindow->findChild<QToolBar*>("ToolBar1")->actions())
             tools << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         tools.removeAll(QString());  // the date field, the spacer and the progress bar
         QCOMPARE(tools, (QStringList{"ActionView1", "ActionView2", "ActionView3", "-", "ActionAdd1", "ActionEdit1",
                                      "ActionDel1", "ActionFind1", "-", "ActionSave1", "ActionPrint1", "ActionPreview1",
                                      "-", "ActionTune1", "ActionHelp1", "-", "ActionExit1"}));
-        QVERIFY(p.event->findChild<QLineEdit*>("ViewDate1"));
-        QVERIFY(p.event->findChild<QScrollArea*>("ScrollBox1"));
-        QVERIFY(p.event->findChild<PageView*>("PaintBox1"));
+        QVERIFY(p.mainWindow->findChild<QLineEdit*>("ViewDate1"));
+        QVERIFY(p.mainWindow->findChild<QScrollArea*>("ScrollBox1"));
+        QVERIFY(p.mainWindow->findChild<PageView*>("PaintBox1"));
     }
 
     void shortcuts_data()
@@ -253,19 +253,19 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), programFolder());
         p.show();
-        QVERIFY(QTest::qWaitForWindowActive(p.event));
-        QTest::keyClick(p.event, Qt::Key_F3);
+        QVERIFY(QTest::qWaitForWindowActive(p.mainWindow));
+        QTest::keyClick(p.mainWindow, Qt::Key_F3);
         QCOMPARE(p.state.view.viewMode, int(MonthView));
-        QTest::keyClick(p.event, Qt::Key_F4);
+        QTest::keyClick(p.mainWindow, Qt::Key_F4);
         QCOMPARE(p.state.view.viewMode, int(DayView));
         QCOMPARE(p.state.view.rangeView, int(MonthPersons));
-        QTest::keyClick(p.event, Qt::Key_F2);
+        QTest::keyClick(p.mainWindow, Qt::Key_F2);
         QCOMPARE(p.state.view.viewMode, int(YearView));
         QCOMPARE(p.state.view.rangeView, int(AllPersons));
 
         const int persons = p.state.persons.count();
-        QTest::keyClick(p.event, Qt::Key_F2, Qt::ControlModifier);
-        QTest::keyClick(p.event, Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(p.mainWindow, Qt::Key_F2, Qt::ControlModifier);
+        QTest::keyClick(p.mainWindow, Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(p.state.view.viewMode, int(YearView));
         QCOMPARE(p.state.persons.count(), persons);
         QVERIFY(p.platform.questions.isEmpty());
@@ -282,24 +282,24 @@ private Q_SLOTS:
         ViewState& v = p.state.view;
 
         // Year -> Month: the month's persons; Month again changes nothing.
-        p.event->ActionView2Execute();
+        p.mainWindow->showMonth();
         QCOMPARE(v.viewMode, int(MonthView));
         QCOMPARE(v.rangeView, int(MonthPersons));
         v.shownMonth = 7;  // a stale value proves the second Month does not decode again
-        p.event->ActionView2Execute();
+        p.mainWindow->showMonth();
         QCOMPARE(v.shownMonth, 7);
 
         // Day from the Month page keeps the month's persons.
-        p.event->ActionView3Execute();
+        p.mainWindow->showDay();
         QCOMPARE(v.shownMonth, 3);
         QCOMPARE(v.visibleFirst, 0);
         QCOMPARE(v.visibleCount, 3);
-        p.event->ActionView3Execute();
+        p.mainWindow->showDay();
         QCOMPARE(v.visibleCount, 3);
 
         // Day from the Year page lists everybody.
-        p.event->ActionView1Execute();
-        p.event->ActionView3Execute();
+        p.mainWindow->showYear();
+        p.mainWindow->showDay();
         QCOMPARE(v.rangeView, int(AllPersons));
         QCOMPARE(v.visibleCount, 4);
         QVERIFY(v.hasCurrentPerson());
@@ -313,22 +313,22 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), programFolder(), QDate(2026, 3, 3));
         p.show();
-        p.event->ActionView2Execute();
-        p.event->ActionView3Execute();
+        p.mainWindow->showMonth();
+        p.mainWindow->showDay();
         QCOMPARE(p.state.view.visibleCount, 1);
 
         // Cancelled: nothing changes.
-        p.event->ViewDate1Click();
+        p.mainWindow->pickDate();
         QCOMPARE(p.platform.datePickerStarts, QList<QDate>{QDate(2026, 3, 3)});
         QCOMPARE(p.state.view.pickerDate, QDate(2026, 3, 3));
 
         // Confirmed: the date, the field, the grid column and the range follow.
         p.platform.dateAnswers.push_back(QDate(2026, 4, 2));
-        p.event->ViewDate1Click();
+        p.mainWindow->pickDate();
         QCOMPARE(p.state.view.pickerDate, QDate(2026, 4, 2));
         QCOMPARE(p.state.view.shownMonth, 4);
         QCOMPARE(p.state.view.shownDay, 2);
-        QCOMPARE(p.event->dateField()->text(), QString("04/02/2026"));
+        QCOMPARE(p.mainWindow->dateField()->text(), QString("04/02/2026"));
         QCOMPARE(p.state.view.firstWeekdayColumn, 2);  // 1 April 2026 is a Wednesday
         QCOMPARE(p.state.view.visibleFirst, 1);
         QCOMPARE(p.state.view.visibleCount, 2);
@@ -336,7 +336,7 @@ private Q_SLOTS:
 
         // A click into the date field opens the picker.
         p.platform.dateAnswers.push_back(QDate(2027, 1, 1));
-        QTest::mouseClick(p.event->dateField(), Qt::LeftButton);
+        QTest::mouseClick(p.mainWindow->dateField(), Qt::LeftButton);
         QCOMPARE(p.state.view.pickerDate, QDate(2027, 1, 1));
     }
 
@@ -485,15 +485,15 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), programFolder());
         p.show(QSize(600, 400));
-        p.event->pageView()->showImage(QImage(600, 3000, QImage::Format_RGB32));
+        p.mainWindow->pageView()->showImage(QImage(600, 3000, QImage::Format_RGB32));
         p.state.geometry.cellHeight = 40;
         QCoreApplication::processEvents();
-        QScrollBar* bar = p.event->scrollBox()->verticalScrollBar();
+        QScrollBar* bar = p.mainWindow->scrollBox()->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
-        QTest::keyClick(p.event, Qt::Key_Down);
-        QTest::keyClick(p.event, Qt::Key_Down);
+        QTest::keyClick(p.mainWindow, Qt::Key_Down);
+        QTest::keyClick(p.mainWindow, Qt::Key_Down);
         QCOMPARE(bar->value(), 80);
-        QTest::keyClick(p.event, Qt::Key_Up);
+        QTest::keyClick(p.mainWindow, Qt::Key_Up);
         QCOMPARE(bar->value(), 40);
     }
 
@@ -509,38 +509,38 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), programFolder(), QDate(2026, 3, 3));
         p.show(QSize(900, 600));
-        PageView* page = p.event->pageView();
-        const QSize box = p.event->scrollBox()->viewport()->size();
+        PageView* page = p.mainWindow->pageView();
+        const QSize box = p.mainWindow->scrollBox()->viewport()->size();
         QCOMPARE(page->size(), box);
         const QImage year = page->image();
         QCOMPARE(year.size(), box);
         QVERIFY(year != [&] { QImage white(box, QImage::Format_RGB32); white.fill(Qt::white); return white; }());
         QCOMPARE(p.state.geometry.gridRows, 3);
 
-        p.event->ActionView2Execute();
+        p.mainWindow->showMonth();
         QVERIFY(page->image() != year);
         QCOMPARE(p.state.geometry.cellHeight, box.height() / 6 - 5);
 
         // The Day page of everybody is taller than the screen and painted as shown.
-        p.event->ActionView1Execute();
-        p.event->ActionView3Execute();
+        p.mainWindow->showYear();
+        p.mainWindow->showDay();
         QVERIFY(page->image().isNull());
         QCOMPARE(page->height(), p.state.geometry.cellHeight * 200);
-        QTRY_VERIFY(p.event->scrollBox()->verticalScrollBar()->maximum() > 0);
+        QTRY_VERIFY(p.mainWindow->scrollBox()->verticalScrollBar()->maximum() > 0);
 
         // A larger window, a larger page.
-        p.event->ActionView1Execute();
-        p.event->resize(1100, 800);
-        QTRY_COMPARE(page->size(), p.event->scrollBox()->viewport()->size());
+        p.mainWindow->showYear();
+        p.mainWindow->resize(1100, 800);
+        QTRY_COMPARE(page->size(), p.mainWindow->scrollBox()->viewport()->size());
 
         // Settings applied with OK: a portrait year page, twice as high as wide.
-        WhenShown(p.tune, [&](QDialog*) {
-            p.tune->findChild<QComboBox*>("TypeList1")->setCurrentIndex(1);
-            p.tune->BitBtnOKClick();
+        WhenShown(p.settingsDialog, [&](QDialog*) {
+            p.settingsDialog->findChild<QComboBox*>("TypeList1")->setCurrentIndex(1);
+            p.settingsDialog->confirm();
         });
-        p.event->ActionTune1Execute();
-        QTRY_COMPARE(page->size(), QSize(2 * p.event->scrollBox()->viewport()->height(),
-                                         2 * p.event->scrollBox()->viewport()->width()));
+        p.mainWindow->editSettings();
+        QTRY_COMPARE(page->size(), QSize(2 * p.mainWindow->scrollBox()->viewport()->height(),
+                                         2 * p.mainWindow->scrollBox()->viewport()->width()));
     }
 
     void editActionsWaitForATextField()
@@ -550,24 +550,24 @@ private Q_SLOTS:
         p.start(home.path(), programFolder());
         p.show();
         for (const char* name : {"EditUndo1", "EditCut1", "EditCopy1", "EditPaste1", "EditSelectAll1"})
-            QVERIFY2(!p.event->action(name)->isEnabled(), name);
+            QVERIFY2(!p.mainWindow->action(name)->isEnabled(), name);
 
         // A text field with a selection enables cut, copy and select all.
-        QLineEdit field(p.event);
+        QLineEdit field(p.mainWindow);
         field.setText("Ann");
         field.show();
         field.setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), &field);
         field.selectAll();
-        QVERIFY(p.event->action("EditCut1")->isEnabled());
-        QVERIFY(p.event->action("EditCopy1")->isEnabled());
-        QVERIFY(p.event->action("EditSelectAll1")->isEnabled());
-        QVERIFY(!p.event->action("EditUndo1")->isEnabled());
-        p.event->action("EditCut1")->trigger();
+        QVERIFY(p.mainWindow->action("EditCut1")->isEnabled());
+        QVERIFY(p.mainWindow->action("EditCopy1")->isEnabled());
+        QVERIFY(p.mainWindow->action("EditSelectAll1")->isEnabled());
+        QVERIFY(!p.mainWindow->action("EditUndo1")->isEnabled());
+        p.mainWindow->action("EditCut1")->trigger();
         QCOMPARE(field.text(), QString());
-        QVERIFY(p.event->action("EditUndo1")->isEnabled());
-        QVERIFY(p.event->action("EditPaste1")->isEnabled());
-        p.event->action("EditPaste1")->trigger();
+        QVERIFY(p.mainWindow->action("EditUndo1")->isEnabled());
+        QVERIFY(p.mainWindow->action("EditPaste1")->isEnabled());
+        p.mainWindow->action("EditPaste1")->trigger();
         QCOMPARE(field.text(), QString("Ann"));
     }
 };

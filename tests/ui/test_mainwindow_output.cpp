@@ -51,9 +51,9 @@ class TestMainWindowOutput : public QObject {
     void showView(Program& p, int view)
     {
         switch (view) {
-        case YearView: p.event->ActionView1Execute(); break;
-        case MonthView: p.event->ActionView2Execute(); break;
-        case DayView: p.event->ActionView3Execute(); break;
+        case YearView: p.mainWindow->showYear(); break;
+        case MonthView: p.mainWindow->showMonth(); break;
+        case DayView: p.mainWindow->showDay(); break;
         }
         Settle(p);
     }
@@ -65,7 +65,7 @@ class TestMainWindowOutput : public QObject {
             QTest::qWait(10);
             QCoreApplication::processEvents();
         }
-        QCOMPARE(p.event->pageView()->size(), p.state.geometry.pageRect.size());
+        QCOMPARE(p.mainWindow->pageView()->size(), p.state.geometry.pageRect.size());
     }
 
 private Q_SLOTS:
@@ -90,19 +90,19 @@ private Q_SLOTS:
         showView(p, view);
         const QString file = home.filePath(proposed);
         p.platform.saveFileAnswers = {file};
-        p.event->ActionSave1Execute();
+        p.mainWindow->savePageAs();
         QCOMPARE(p.platform.questions, QStringList{proposed});
         QVERIFY(p.platform.errors.isEmpty());
         QImageReader reader(file);
         QCOMPARE(reader.format(), QByteArray("bmp"));
-        QCOMPARE(reader.size(), p.event->pageView()->size());
+        QCOMPARE(reader.size(), p.mainWindow->pageView()->size());
         QCOMPARE(reader.size(), p.state.geometry.pageRect.size());
         if (view == DayView)
             QCOMPARE(reader.size().height(), 40 * p.state.geometry.cellHeight);
 
         // Cancel writes nothing.
         QFile::remove(file);
-        p.event->ActionSave1Execute();
+        p.mainWindow->savePageAs();
         QVERIFY(!QFile::exists(file));
     }
 
@@ -126,11 +126,11 @@ private Q_SLOTS:
         p.start(home.path(), programFolder());
         p.show();
         p.platform.saveFileAnswers = {home.filePath(answer)};
-        p.event->ActionSave1Execute();
+        p.mainWindow->savePageAs();
         QVERIFY(p.platform.errors.isEmpty());
         QImageReader reader(home.filePath(written));
         QCOMPARE(reader.format(), format);
-        QCOMPARE(reader.size(), p.event->pageView()->size());
+        QCOMPARE(reader.size(), p.mainWindow->pageView()->size());
     }
 
     // An extension that names no picture format, and a write that fails, are
@@ -145,8 +145,8 @@ private Q_SLOTS:
         WriteFile(home.filePath("plain"), "x");
         const QString inAFile = home.filePath("plain/Year.png");
         p.platform.saveFileAnswers = {text, inAFile};
-        p.event->ActionSave1Execute();
-        p.event->ActionSave1Execute();
+        p.mainWindow->savePageAs();
+        p.mainWindow->savePageAs();
         QCOMPARE(p.platform.errors.size(), 2);
         QVERIFY(p.platform.errors[0].contains(text));
         QVERIFY(p.platform.errors[0].contains(".png"));
@@ -173,7 +173,7 @@ private Q_SLOTS:
         // Declined: nothing is written.
         p.platform.saveFileAnswers = {home.filePath("Day.bmp")};
         p.platform.confirmAnswers = {false};
-        p.event->ActionSave1Execute();
+        p.mainWindow->savePageAs();
         QCOMPARE(p.platform.questions.size(), 2);
         QVERIFY(p.platform.questions[1].contains(QString("%1 x %2").arg(size.width()).arg(size.height())));
         QVERIFY(QDir(home.path()).entryList(QDir::Files).isEmpty());
@@ -182,7 +182,7 @@ private Q_SLOTS:
         p.platform.questions.clear();
         p.platform.saveFileAnswers = {home.filePath("Day.bmp"), home.filePath("Family")};
         p.platform.confirmAnswers = {true};
-        p.event->ActionSave1Execute();
+        p.mainWindow->savePageAs();
         QCOMPARE(p.platform.questions.last(), home.filePath("Day.pdf"));
         QVERIFY(p.platform.errors.isEmpty());
         const QString pdf = home.filePath("Family.pdf");
@@ -200,13 +200,13 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), programFolder());
         p.show();
-        p.event->ActionView3Execute();
-        auto* bar = p.event->findChild<QProgressBar*>("ProgressBar1");
+        p.mainWindow->showDay();
+        auto* bar = p.mainWindow->findChild<QProgressBar*>("ProgressBar1");
         bool shown = false;
         QTimer watch;
         connect(&watch, &QTimer::timeout, [&] { shown = shown || bar->isVisible(); });
         watch.start(0);
-        QVERIFY(p.event->SavePage(home.filePath("Day.pdf")));
+        QVERIFY(p.mainWindow->savePage(home.filePath("Day.pdf")));
         watch.stop();
         QVERIFY(shown);
         QVERIFY(!bar->isVisible());
@@ -237,25 +237,25 @@ private Q_SLOTS:
         p.state.settings.pageOrientation = orientation;
         p.show();
         showView(p, view);
-        const QSize window = p.event->pageView()->size();
+        const QSize window = p.mainWindow->pageView()->size();
         QVERIFY(window.width() < 1500);
 
-        p.event->action("ActionPreview1")->trigger();
+        p.mainWindow->action("ActionPreview1")->trigger();
         Settle(p);
         QVERIFY(p.state.view.previewMode);
         if (view == DayView) {
-            QCOMPARE(p.event->pageView()->width(), previewed.width());
+            QCOMPARE(p.mainWindow->pageView()->width(), previewed.width());
             QCOMPARE(p.state.geometry.cellHeight, previewed.height() / DayRowsPerScreen);
         } else {
-            QCOMPARE(p.event->pageView()->size(), previewed);
+            QCOMPARE(p.mainWindow->pageView()->size(), previewed);
         }
-        QVERIFY(p.event->action("ActionPreview1")->isChecked());
+        QVERIFY(p.mainWindow->action("ActionPreview1")->isChecked());
 
-        p.event->action("ActionPreview1")->trigger();
+        p.mainWindow->action("ActionPreview1")->trigger();
         Settle(p);
         QVERIFY(!p.state.view.previewMode);
-        QCOMPARE(p.event->pageView()->size(), window);
-        QVERIFY(!p.event->action("ActionPreview1")->isChecked());
+        QCOMPARE(p.mainWindow->pageView()->size(), window);
+        QVERIFY(!p.mainWindow->action("ActionPreview1")->isChecked());
     }
 
     // The printer set-up opens its dialog; a previewed page follows the paper.
@@ -265,11 +265,11 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), programFolder());
         p.show();
-        p.event->ActionPreview1Execute();
+        p.mainWindow->togglePreview();
         p.platform.printable = QSize(1500, 1000);
-        p.event->ActionPrintS1Execute();
+        p.mainWindow->setUpPrinter();
         QCOMPARE(p.platform.printerSetups, 1);
-        QCOMPARE(p.event->pageView()->size(), QSize(1500, 1000));
+        QCOMPARE(p.mainWindow->pageView()->size(), QSize(1500, 1000));
     }
 
     // Print asks the print dialog; on OK the page goes on the sheet fitted to
@@ -295,18 +295,18 @@ private Q_SLOTS:
             picture = Plain(Blue);
         showView(p, view);
         if (preview)
-            p.event->ActionPreview1Execute();
+            p.mainWindow->togglePreview();
 
-        p.event->ActionPrint1Execute();
+        p.mainWindow->print();
         QCOMPARE(p.platform.printDialogs, 1);
         QVERIFY(p.platform.printedPages.isEmpty());
 
         p.platform.printDialogAnswer = true;
-        p.event->ActionPrint1Execute();
+        p.mainWindow->print();
         QVERIFY(p.platform.errors.isEmpty());
         QCOMPARE(p.platform.printedPages.size(), 1);
         const auto& printed = p.platform.printedPages[0];
-        const QSize page = p.event->pageView()->size();
+        const QSize page = p.mainWindow->pageView()->size();
         QCOMPARE(printed.pageSize, page);
         QCOMPARE(printed.placed, QRect(QPoint(0, 0), FitToPrintable(page, p.platform.printable)));
         QCOMPARE(printed.documentName, view == YearView ? QString("Almarin Year") : QString("Almarin Month"));
@@ -317,7 +317,7 @@ private Q_SLOTS:
         QVERIFY(!beside.isEmpty() || !below.isEmpty());
         QCOMPARE(ShareOfColor(printed.sheet, beside.isEmpty() ? below : beside, Qt::white, 0), 1.0);
         // The window's page stays as it was.
-        QCOMPARE(p.event->pageView()->size(), page);
+        QCOMPARE(p.mainWindow->pageView()->size(), page);
     }
 
     // Without a printer the user is told before the dialog, which can still
@@ -329,17 +329,17 @@ private Q_SLOTS:
         p.start(home.path(), programFolder());
         p.show();
         p.platform.printerProblemText = "No printer can be reached";
-        p.event->ActionPrint1Execute();
+        p.mainWindow->print();
         QCOMPARE(p.platform.errors, QStringList{"No printer can be reached"});
         QCOMPARE(p.platform.printDialogs, 1);
 
         p.platform.printerProblemText.clear();
         p.platform.printDialogAnswer = true;
         p.platform.printError = "The printer is out of paper.";
-        p.event->ActionPrint1Execute();
+        p.mainWindow->print();
         QCOMPARE(p.platform.errors.size(), 2);
         QVERIFY(p.platform.errors[1].contains("The printer is out of paper."));
-        QVERIFY(!p.event->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+        QVERIFY(!p.mainWindow->findChild<QProgressBar*>("ProgressBar1")->isVisible());
     }
 };
 

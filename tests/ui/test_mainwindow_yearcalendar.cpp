@@ -67,7 +67,7 @@ private Q_SLOTS:
         p.platform.yearCalendarAnswers.push_back(answer);
         const QString file = home.filePath("Wall");
         p.platform.saveFileAnswers = {file};
-        p.event->ActionYearPdf1Execute();
+        p.mainWindow->saveYearPdf();
 
         QCOMPARE(p.platform.yearCalendarStarts.size(), 1);
         const YearCalendarChoice& start = p.platform.yearCalendarStarts.first();
@@ -94,14 +94,14 @@ private Q_SLOTS:
         answer.months[3] = true;
         p.platform.yearCalendarAnswers.push_back(answer);
         p.platform.saveFileAnswers = {home.filePath("march.pdf")};
-        p.event->ActionYearPdf1Execute();
+        p.mainWindow->saveYearPdf();
         QCOMPARE(YearCalendarPages(p.platform.yearCalendarStarts.last()).size(), 13);
         QCOMPARE(PdfPageCount(home.filePath("march.pdf")), 1);
 
         // Cancelled, in the calendar dialog or the file dialog: nothing.
-        p.event->ActionYearPdf1Execute();
+        p.mainWindow->saveYearPdf();
         p.platform.yearCalendarAnswers.push_back(answer);
-        p.event->ActionYearPdf1Execute();
+        p.mainWindow->saveYearPdf();
         QCOMPARE(p.platform.progressWindows, 2);
     }
 
@@ -120,7 +120,7 @@ private Q_SLOTS:
         p.platform.cancelProgressAt = 6;
         p.platform.yearCalendarAnswers.push_back(answer);
         p.platform.saveFileAnswers = {file};
-        p.event->ActionYearPdf1Execute();
+        p.mainWindow->saveYearPdf();
         QCOMPARE(p.platform.progressSteps.last(), QString("6/13 Making the calendar: page 7 of 13"));
         QCOMPARE(ReadAll(file), QByteArray("older"));
         QCOMPARE(QDir(home.path()).entryList({"*.pdf"}, QDir::Files), QStringList{"Calendar 2027.pdf"});
@@ -140,7 +140,7 @@ private Q_SLOTS:
         YearCalendarChoice answer = YearCalendarChoice::Whole(2027, 1);
         p.platform.yearCalendarAnswers.push_back(answer);
         p.platform.printDialogAnswer = true;
-        p.event->ActionYearCal1Execute();
+        p.mainWindow->printYear();
         QVERIFY(!p.platform.yearCalendarStarts.first().toPdf);
         QCOMPARE(p.platform.printDialogs, 1);
         QCOMPARE(p.platform.printedDocuments.size(), 1);
@@ -158,13 +158,13 @@ private Q_SLOTS:
         // The print dialog cancelled: nothing printed.
         p.platform.yearCalendarAnswers.push_back(answer);
         p.platform.printDialogAnswer = false;
-        p.event->ActionYearCal1Execute();
+        p.mainWindow->printYear();
         QCOMPARE(p.platform.printedDocuments.size(), 1);
 
         p.platform.yearCalendarAnswers.push_back(answer);
         p.platform.printDialogAnswer = true;
         p.platform.cancelProgressAt = 4;
-        p.event->ActionYearCal1Execute();
+        p.mainWindow->printYear();
         QCOMPARE(p.platform.printedDocuments.size(), 2);
         QCOMPARE(p.platform.printedDocuments.last().sheets.size(), 4);
         QCOMPARE(int(p.platform.printedDocuments.last().outcome), int(SheetOutcome::Cancelled));
@@ -175,7 +175,7 @@ private Q_SLOTS:
         p.platform.yearCalendarAnswers.push_back(answer);
         p.platform.cancelProgressAt = -1;
         p.platform.printError = "the printer is out of paper";
-        p.event->ActionYearCal1Execute();
+        p.mainWindow->printYear();
         QCOMPARE(p.platform.errors.size(), 1);
         QVERIFY(p.platform.errors.first().contains("out of paper"));
     }
@@ -218,18 +218,18 @@ private Q_SLOTS:
         {
             Program p;
             p.start(home.path(), programFolder());
-            auto* tabs = p.tune->findChild<QTabWidget*>();
-            QWidget* tab = p.tune->findChild<QWidget*>("TabSheet7");
+            auto* tabs = p.settingsDialog->findChild<QTabWidget*>();
+            QWidget* tab = p.settingsDialog->findChild<QWidget*>("TabSheet7");
             QVERIFY(tabs && tab);
             QCOMPARE(tabs->tabText(tabs->indexOf(tab)), QString("Birthdays"));
-            p.tune->BitBtnSaveClick();
+            p.settingsDialog->save();
             untouched = ReadAll(ini);
             QVERIFY(!untouched.contains("BIRTHDAYS"));
 
-            p.tune->findChild<QCheckBox*>("CheckAge1")->setChecked(true);
-            p.tune->findChild<QCheckBox*>("CheckMore1")->setChecked(true);
-            p.tune->findChild<QWidget*>("LeapDay1")->findChildren<QRadioButton*>().at(2)->setChecked(true);
-            p.tune->BitBtnSaveClick();
+            p.settingsDialog->findChild<QCheckBox*>("CheckAge1")->setChecked(true);
+            p.settingsDialog->findChild<QCheckBox*>("CheckMore1")->setChecked(true);
+            p.settingsDialog->findChild<QWidget*>("LeapDay1")->findChildren<QRadioButton*>().at(2)->setChecked(true);
+            p.settingsDialog->save();
             QVERIFY(p.state.settings.birthdays.showAge);
             QVERIFY(p.state.settings.birthdays.markFullCells);
             QCOMPARE(p.state.settings.birthdays.leapBirthdays, int(LeapOnMar1));
@@ -241,7 +241,7 @@ private Q_SLOTS:
         again.start(home.path(), programFolder());
         QVERIFY(again.state.settings.birthdays.showAge);
         QCOMPARE(again.state.settings.birthdays.leapBirthdays, int(LeapOnMar1));
-        QVERIFY(again.tune->findChild<QCheckBox*>("CheckMore1")->isChecked());
+        QVERIFY(again.settingsDialog->findChild<QCheckBox*>("CheckMore1")->isChecked());
     }
 
     // Qt's printer into a PDF file (the print dialog's "print to file"):

@@ -90,7 +90,7 @@ struct Family {
     {
         QImage page(p.state.geometry.pageRect.size(), QImage::Format_RGB32);
         QPainter painter(&page);
-        p.event->pageView()->paintArea(painter, page.rect());
+        p.mainWindow->pageView()->paintArea(painter, page.rect());
         return page;
     }
 
@@ -101,24 +101,24 @@ struct Family {
         bool shown = false;
         QTimer timer;
         timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, p.add, [&] {
-            if (shown || !p.add->isVisible())
+        QObject::connect(&timer, &QTimer::timeout, p.personDialog, [&] {
+            if (shown || !p.personDialog->isVisible())
                 return;
             shown = true;
-            answer(*p.add);
-            if (p.add->isVisible())
-                p.add->ButtonCancelClick();
+            answer(*p.personDialog);
+            if (p.personDialog->isVisible())
+                p.personDialog->reject();
         });
         timer.start();
-        (p.event->*command)();
+        (p.mainWindow->*command)();
         return shown;
     }
 
     // Shows the Day page of the month of the picker's date.
     void showDayPage()
     {
-        p.event->ActionView2Execute();
-        p.event->ActionView3Execute();
+        p.mainWindow->showMonth();
+        p.mainWindow->showDay();
     }
 };
 
@@ -157,10 +157,10 @@ private Q_SLOTS:
     {
         Family f(programFolder(), "", QDate(2026, 12, 15));
         f.p.state.texts.buttonFoto = "Bild";
-        const QImage yearPage = f.p.event->pageView()->image();
+        const QImage yearPage = f.p.mainWindow->pageView()->image();
         const QString picture = png(Qt::magenta, "portrait.png");
         QStringList seen;
-        QVERIFY(f.answer(&MainWindow::ActionAdd1Execute, [&](PersonDialog& d) {
+        QVERIFY(f.answer(&MainWindow::addPerson, [&](PersonDialog& d) {
             seen << d.windowTitle() << Child<QLabel>(d, "Label1")->text() << Child<QLabel>(d, "Label2")->text()
                  << Child<QPushButton>(d, "ButtonOK")->text() << Child<QPushButton>(d, "ButtonCancel")->text()
                  << Child<QPushButton>(d, "ButtonFoto")->text()
@@ -179,23 +179,23 @@ private Q_SLOTS:
                                     "1"}));
         QCOMPARE(f.p.platform.datePickerStarts, QList<QDate>{QDate(2026, 12, 15)});  // the shown date
         QVERIFY(f.p.platform.errors.isEmpty());
-        QVERIFY(!f.p.add->isVisible());
-        QVERIFY(f.p.state.personDialog.personStored);
+        QVERIFY(!f.p.personDialog->isVisible());
+        QVERIFY(f.p.mainWindow->windowState().personDialog.personStored);
         QCOMPARE(f.p.state.persons.lines(), QStringList{"12031987Ann Smith"});
         QCOMPARE(f.photos(), QStringList{"Ann Smith.jpg:magenta"});
         QCOMPARE(QImageReader(f.photoFolder() + "/Ann Smith.jpg").format(), QByteArray("jpeg"));
-        QVERIFY(f.p.event->pageView()->image().cacheKey() != yearPage.cacheKey());  // redrawn
+        QVERIFY(f.p.mainWindow->pageView()->image().cacheKey() != yearPage.cacheKey());  // redrawn
 
         // The Month and Day pages show the name and the photograph.
-        QCOMPARE(MagentaPixels(f.p.event->pageView()->image()), 0);
+        QCOMPARE(MagentaPixels(f.p.mainWindow->pageView()->image()), 0);
         f.showDayPage();
         QVERIFY(MagentaPixels(f.dayPage()) > 100);
         QCOMPARE(DayRowText(PageInputsOf(f.p.state, nullptr), 0), QString("12/03/1987   Ann Smith"));
-        f.p.event->ActionView1Execute();
-        f.p.event->ActionView2Execute();
-        QVERIFY(MagentaPixels(f.p.event->pageView()->image()) > 100);
+        f.p.mainWindow->showYear();
+        f.p.mainWindow->showMonth();
+        QVERIFY(MagentaPixels(f.p.mainWindow->pageView()->image()) > 100);
 
-        f.p.event->close();
+        f.p.mainWindow->close();
         QCOMPARE(ReadAll(f.personFile()), QByteArray("12031987Ann Smith\n"));
         Program again;
         again.start(f.home.path(), programFolder());
@@ -241,31 +241,31 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(QStringList, photos);
         Family f(programFolder(), "06061990Bob\n", QDate(2026, 12, 15));
-        f.p.event->ActionView2Execute();
-        const qint64 before = f.p.event->pageView()->image().cacheKey();
+        f.p.mainWindow->showMonth();
+        const qint64 before = f.p.mainWindow->pageView()->image().cacheKey();
         const QString picture = png(Qt::blue, "chosen.png");
-        QVERIFY(f.answer(&MainWindow::ActionAdd1Execute, [&](PersonDialog& d) {
+        QVERIFY(f.answer(&MainWindow::addPerson, [&](PersonDialog& d) {
             if (!name.isNull())
                 TypeName(d, name);
             if (date.isValid()) {
                 f.p.platform.dateAnswers.push_back(date);
-                d.ViewDate1Click();
+                d.pickDate();
             }
             if (photo) {
                 f.p.platform.pictureAnswers.push_back(picture);
-                d.ButtonFotoClick();
+                d.choosePhoto();
             }
             if (cancel)
-                d.ButtonCancelClick();
+                d.reject();
             else
-                d.ButtonOKClick();
+                d.accept();
         }));
         QCOMPARE(f.p.state.persons.lines(), lines);
         QCOMPARE(f.photos(), photos);
         const bool stored = lines.size() == 2;
-        QCOMPARE(f.p.state.personDialog.personStored, stored);
-        QVERIFY(f.p.state.personDialog.addMode);
-        QCOMPARE(f.p.event->pageView()->image().cacheKey() != before, stored || !photos.isEmpty());
+        QCOMPARE(f.p.mainWindow->windowState().personDialog.personStored, stored);
+        QVERIFY(f.p.mainWindow->windowState().personDialog.addMode);
+        QCOMPARE(f.p.mainWindow->pageView()->image().cacheKey() != before, stored || !photos.isEmpty());
         QVERIFY(f.p.platform.errors.isEmpty());
         if (date.isValid())
             QCOMPARE(f.p.platform.datePickerStarts, QList<QDate>{QDate(2026, 12, 15)});
@@ -318,33 +318,35 @@ private Q_SLOTS:
         const QString picture = png(Qt::blue, "chosen.png");
 
         QStringList filled;
-        f.p.state.personDialog.photoChosen = true;  // left over: the opener clears it
-        QVERIFY(f.answer(&MainWindow::ActionEdit1Execute, [&](PersonDialog& d) {
+        // Left over from the dialog's last use: the opener clears them.
+        PersonDialogFlags& flags = f.p.mainWindow->windowState().personDialog;
+        flags.photoChosen = true;
+        flags.addMode = true;
+        QVERIFY(f.answer(&MainWindow::editPerson, [&](PersonDialog& d) {
             filled << Child<QLineEdit>(d, "Edit1")->text() << Child<QLineEdit>(d, "ViewDate1")->text()
                    << Colour(d.picture()) << d.calendarDate().toString(Qt::ISODate);
             if (!name.isNull())
                 TypeName(d, name);
             if (date.isValid()) {
                 f.p.platform.dateAnswers.push_back(date);
-                d.ViewDate1Click();
+                d.pickDate();
             }
             if (photo) {
                 f.p.platform.pictureAnswers.push_back(picture);
-                d.ButtonFotoClick();
+                d.choosePhoto();
             }
             if (cancel)
-                d.ButtonCancelClick();
+                d.reject();
             else
-                d.ButtonOKClick();
+                d.accept();
         }));
         QCOMPARE(filled, (QStringList{"Ann Smith", "03/03/1990", "red", "1990-03-03"}));
         if (date.isValid())
             QCOMPARE(f.p.platform.datePickerStarts, QList<QDate>{QDate(1990, 3, 3)});
-        QVERIFY(!f.p.state.personDialog.addMode);
+        QVERIFY(!flags.addMode);
         QCOMPARE(f.p.state.persons.lines(), lines);
         QCOMPARE(f.photos(), photos);
-        QCOMPARE(f.p.state.personDialog.personStored, lines != QStringList({"03031990Ann Smith", "03031990Bob",
-                                                                             "03071990Cid"}));
+        QCOMPARE(flags.personStored, lines != QStringList({"03031990Ann Smith", "03031990Bob", "03071990Cid"}));
         QVERIFY(f.p.platform.errors.isEmpty());
 
         // The Day page shows the result: the first row's photograph, if any.
@@ -368,16 +370,16 @@ private Q_SLOTS:
         {
             Family empty(programFolder(), "", QDate(2026, 3, 3));
             empty.showDayPage();
-            for (auto command : {&MainWindow::ActionEdit1Execute, &MainWindow::ActionDel1Execute})
+            for (auto command : {&MainWindow::editPerson, &MainWindow::deletePerson})
                 QVERIFY(!empty.answer(command, [](PersonDialog&) {}));
-            QVERIFY(empty.answer(&MainWindow::ActionAdd1Execute, [](PersonDialog& d) { d.ButtonOKClick(); }));
+            QVERIFY(empty.answer(&MainWindow::addPerson, [](PersonDialog& d) { d.accept(); }));
             QVERIFY(empty.p.platform.questions.isEmpty());
         }
 
         Family f(programFolder(), "03031990Ann\n04041990Bob\n", QDate(2026, 3, 3));
-        for (auto page : {&MainWindow::ActionView1Execute, &MainWindow::ActionView2Execute}) {
-            (f.p.event->*page)();
-            for (auto command : {&MainWindow::ActionEdit1Execute, &MainWindow::ActionDel1Execute})
+        for (auto page : {&MainWindow::showYear, &MainWindow::showMonth}) {
+            (f.p.mainWindow->*page)();
+            for (auto command : {&MainWindow::editPerson, &MainWindow::deletePerson})
                 QVERIFY(!f.answer(command, [](PersonDialog&) {}));
         }
         QVERIFY(f.p.platform.questions.isEmpty());
@@ -387,11 +389,11 @@ private Q_SLOTS:
         f.showDayPage();
         QCOMPARE(f.p.state.view.visibleCount, 1);
         f.p.platform.confirmAnswers.push_back(true);
-        f.p.event->ActionDel1Execute();
+        f.p.mainWindow->deletePerson();
         QCOMPARE(f.p.state.persons.lines(), QStringList{"04041990Bob"});
         QCOMPARE(f.p.state.view.visibleCount, 0);
-        QVERIFY(!f.answer(&MainWindow::ActionEdit1Execute, [](PersonDialog&) {}));
-        f.p.event->ActionDel1Execute();
+        QVERIFY(!f.answer(&MainWindow::editPerson, [](PersonDialog&) {}));
+        f.p.mainWindow->deletePerson();
         QCOMPARE(f.p.state.persons.count(), 1);
         QCOMPARE(f.p.platform.questions.size(), 1);
     }
@@ -426,7 +428,7 @@ private Q_SLOTS:
         f.showDayPage();
         f.p.state.view.selectedPerson = person;
         f.p.platform.confirmAnswers.push_back(answer);
-        f.p.event->ActionDel1Execute();
+        f.p.mainWindow->deletePerson();
         QCOMPARE(f.p.platform.questions, QStringList{question});
         QCOMPARE(f.p.state.persons.lines(), lines);
         QCOMPARE(f.photos(), photos);
@@ -448,10 +450,10 @@ private Q_SLOTS:
         // A photograph for the unsafe name.
         QCOMPARE(f.p.state.persons.at(0), QString("03031990../almarin"));
         bool open = false;
-        QVERIFY(f.answer(&MainWindow::ActionEdit1Execute, [&](PersonDialog& d) {
+        QVERIFY(f.answer(&MainWindow::editPerson, [&](PersonDialog& d) {
             f.p.platform.pictureAnswers.push_back(picture);
-            d.ButtonFotoClick();
-            d.ButtonOKClick();
+            d.choosePhoto();
+            d.accept();
             open = d.isVisible();
         }));
         QVERIFY(open);
@@ -460,9 +462,9 @@ private Q_SLOTS:
 
         // Renaming Ann, who has a photograph, to an unsafe name.
         f.p.state.view.selectedPerson = 1;
-        QVERIFY(f.answer(&MainWindow::ActionEdit1Execute, [&](PersonDialog& d) {
+        QVERIFY(f.answer(&MainWindow::editPerson, [&](PersonDialog& d) {
             TypeName(d, "../almarin");
-            d.ButtonOKClick();
+            d.accept();
             open = d.isVisible();
         }));
         QVERIFY(open);
@@ -472,7 +474,7 @@ private Q_SLOTS:
         // Deleting the unsafe name deletes the record only.
         f.p.state.view.selectedPerson = 0;
         f.p.platform.confirmAnswers.push_back(true);
-        f.p.event->ActionDel1Execute();
+        f.p.mainWindow->deletePerson();
 
         QCOMPARE(f.p.state.persons.lines(), QStringList{"03031990Ann"});
         QCOMPARE(f.photos(), QStringList{"Ann.jpg:red"});
@@ -493,16 +495,16 @@ private Q_SLOTS:
         f.p.state.view.selectedPerson = 1;
         const QString picture = png(Qt::blue, "chosen.png");
         QStringList afterEachOK;
-        QVERIFY(f.answer(&MainWindow::ActionEdit1Execute, [&](PersonDialog& d) {
+        QVERIFY(f.answer(&MainWindow::editPerson, [&](PersonDialog& d) {
             TypeName(d, "Zed");
             f.p.platform.pictureAnswers.push_back(picture);
-            d.ButtonFotoClick();
+            d.choosePhoto();
             for (int i = 0; i < 2; ++i) {
-                d.ButtonOKClick();
+                d.accept();
                 afterEachOK << QString::number(d.isVisible()) + " " + f.p.state.persons.lines().join(',');
             }
             QDir().rmdir(f.photoFolder() + "/Zed.jpg");
-            d.ButtonOKClick();
+            d.accept();
             afterEachOK << QString::number(d.isVisible()) + " " + f.p.state.persons.lines().join(',');
         }));
         QCOMPARE(afterEachOK, (QStringList{"1 03031990Ann,03031990Bob,03031990Cid",
@@ -523,18 +525,18 @@ private Q_SLOTS:
         const QString broken = m_pictures.filePath("broken.jpg");
         WriteFile(broken, "not a picture at all");
         QStringList seen;
-        QVERIFY(f.answer(&MainWindow::ActionEdit1Execute, [&](PersonDialog& d) {
+        QVERIFY(f.answer(&MainWindow::editPerson, [&](PersonDialog& d) {
             f.p.platform.pictureAnswers.push_back(broken);
-            d.ButtonFotoClick();
-            seen << Colour(d.picture()) << QString::number(f.p.state.personDialog.photoChosen)
+            d.choosePhoto();
+            seen << Colour(d.picture()) << QString::number(f.p.mainWindow->windowState().personDialog.photoChosen)
                  << QString::number(Child<QLabel>(d, "ImageFoto1")->isVisible());
-            d.ButtonOKClick();
+            d.accept();
         }));
         QCOMPARE(seen, (QStringList{"red", "0", "1"}));
         QCOMPARE(f.p.platform.errors.size(), 1);
         QVERIFY(f.p.platform.errors[0].contains(broken));
         QCOMPARE(f.photos(), QStringList{"Ann.jpg:red"});
-        QVERIFY(!f.p.state.personDialog.personStored);
+        QVERIFY(!f.p.mainWindow->windowState().personDialog.personStored);
     }
 
     // A person file edited in a Latin-1 editor: its name reads sensibly, and
@@ -549,21 +551,21 @@ private Q_SLOTS:
 
         const QString picture = png(Qt::blue, "chosen.png");
         f.p.state.view.selectedPerson = 1;
-        QVERIFY(f.answer(&MainWindow::ActionEdit1Execute, [&](PersonDialog& d) {
+        QVERIFY(f.answer(&MainWindow::editPerson, [&](PersonDialog& d) {
             f.p.platform.pictureAnswers.push_back(picture);
-            d.ButtonFotoClick();
-            d.ButtonOKClick();
+            d.choosePhoto();
+            d.accept();
         }));
         QCOMPARE(f.photos(), QStringList{QString::fromUtf8("Ménard.jpg:blue")});
-        QVERIFY(f.answer(&MainWindow::ActionAdd1Execute, [&](PersonDialog& d) {
+        QVERIFY(f.answer(&MainWindow::addPerson, [&](PersonDialog& d) {
             TypeName(d, "Bob");
-            d.ButtonOKClick();
+            d.accept();
         }));
         f.p.state.view.selectedPerson = f.p.state.persons.lines().indexOf("03032026Bob");
         f.p.platform.confirmAnswers.push_back(true);
-        f.p.event->ActionDel1Execute();
+        f.p.mainWindow->deletePerson();
         QCOMPARE(f.p.platform.questions.last(), QString("Delete?|Bob"));
-        f.p.event->close();
+        f.p.mainWindow->close();
         QCOMPARE(ReadAll(f.personFile()), file);
     }
 
@@ -576,7 +578,7 @@ private Q_SLOTS:
         WriteFile(home.path() + "/Almarin/almarin.ini", mine + "[COMMON]\nTYPELIST=0\n");
         Program p;
         p.start(home.path(), programFolder());
-        QVERIFY(p.tune->WriteSettingsFile());
+        QVERIFY(p.settingsDialog->writeSettingsFile());
         const QByteArray saved = ReadAll(home.path() + "/Almarin/almarin.ini");
         QVERIFY2(saved.startsWith(mine + "[COMMON]\nTYPELIST=0\n"), saved.constData());
     }

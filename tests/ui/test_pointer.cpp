@@ -85,7 +85,7 @@ private Q_SLOTS:
         p.state.texts.dateFormat = DateFormat::fromText(format);
         p.show(QSize(1000, 700));
         ViewState& v = p.state.view;
-        PageView* page = p.event->pageView();
+        PageView* page = p.mainWindow->pageView();
         const PageGeometry& g = p.state.geometry;
 
         // Landscape "3 rows": November is in row 3, column 3.
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(v.viewMode, int(MonthView));
         QCOMPARE(v.rangeView, int(MonthPersons));
         QCOMPARE(v.pickerDate, QDate(2012, 11, 1));
-        QCOMPARE(p.event->dateField()->text(), FormatShortDate(QDate(2012, 11, 1), p.state.texts.dateFormat));
+        QCOMPARE(p.mainWindow->dateField()->text(), FormatShortDate(QDate(2012, 11, 1), p.state.texts.dateFormat));
         QCOMPARE(QList<int>({v.shownYear, v.shownMonth, v.shownDay}), QList<int>({2012, 11, 1}));
         QCOMPARE(QList<int>({v.visibleFirst, v.visibleCount}), QList<int>({1, 3}));
         QCOMPARE(g.cellHeight, page->height() / 6 - 5);  // the Month page was drawn
@@ -107,14 +107,14 @@ private Q_SLOTS:
         QCOMPARE(v.viewMode, int(DayView));
         QCOMPARE(v.rangeView, int(DayPersons));
         QCOMPARE(v.pickerDate, QDate(2012, 11, 5));
-        QCOMPARE(p.event->dateField()->text(), FormatShortDate(QDate(2012, 11, 5), p.state.texts.dateFormat));
+        QCOMPARE(p.mainWindow->dateField()->text(), FormatShortDate(QDate(2012, 11, 5), p.state.texts.dateFormat));
         QCOMPARE(QList<int>({v.shownYear, v.shownMonth, v.shownDay}), QList<int>({2012, 11, 5}));
         QCOMPARE(QList<int>({v.visibleFirst, v.visibleLast, v.selectedPerson}), QList<int>({1, 2, 1}));
 
         // A double-click on the second row: its click makes Nick current,
         // the double-click runs Edit on him.
-        QSignalSpy edits(p.event->action("ActionEdit1"), &QAction::triggered);
-        WhenShown(p.add, [](QDialog* d) { d->reject(); });
+        QSignalSpy edits(p.mainWindow->action("ActionEdit1"), &QAction::triggered);
+        WhenShown(p.personDialog, [](QDialog* d) { d->reject(); });
         DoubleClick(page, QPoint(200, g.cellHeight + 3));
         QCOMPARE(v.selectedPerson, 2);
         QCOMPARE(edits.count(), 1);
@@ -130,8 +130,8 @@ private Q_SLOTS:
         Program p;
         startWith(p, home, "", QDate(2012, 6, 15));
         p.show(QSize(1000, 700));
-        const QSize size = p.event->pageView()->size();
-        DoubleClick(p.event->pageView(), QPoint(size.width() - 2, size.height() - 2));
+        const QSize size = p.mainWindow->pageView()->size();
+        DoubleClick(p.mainWindow->pageView(), QPoint(size.width() - 2, size.height() - 2));
         QCOMPARE(p.state.view.viewMode, int(YearView));
         QCOMPARE(p.state.view.pickerDate, QDate(2012, 6, 15));
         QVERIFY(!p.state.pointer.dragging);
@@ -153,20 +153,20 @@ private Q_SLOTS:
         startWith(p, home, persons, QDate(2026, 3, 3));
         ShowWithViewport(p, QSize(800, 450));
         PlainRowFont(p.state);
-        p.event->ActionView2Execute();
-        p.event->ActionView3Execute();
+        p.mainWindow->showMonth();
+        p.mainWindow->showDay();
         const ViewState& v = p.state.view;
         QCOMPARE(v.visibleFirst, 12);
         QCOMPARE(p.state.geometry.cellHeight, 30);
         const QRect row12(0, 0, 800, 30);
         const QRect row15(0, 90, 800, 30);
 
-        PaintRecorder recorder(p.event->pageView());
+        PaintRecorder recorder(p.mainWindow->pageView());
         recorder.settle();
         QVERIFY(CountPixels(OnScreen(p, row12), Highlight) > 20);
         QCOMPARE(CountPixels(OnScreen(p, row15), Highlight), 0);
 
-        QTest::mouseClick(p.event->pageView(), Qt::LeftButton, {}, QPoint(200, 95));
+        QTest::mouseClick(p.mainWindow->pageView(), Qt::LeftButton, {}, QPoint(200, 95));
         QCOMPARE(v.selectedPerson, 15);
         QCOMPARE(v.selectedPerson2, 15);
         QTRY_VERIFY(!recorder.painted.isEmpty());
@@ -179,16 +179,16 @@ private Q_SLOTS:
         QCOMPARE(CountPixels(before, Highlight), 0);
         QVERIFY(CountPixels(after, Highlight) > 20);
         QCOMPARE(CountPixels(after, Birthday), 0);
-        const QRect shown(QPoint(0, 0), p.event->scrollBox()->viewport()->size());
+        const QRect shown(QPoint(0, 0), p.mainWindow->scrollBox()->viewport()->size());
         QCOMPARE(OnScreen(p, shown), Redrawn(p, shown));
 
         // The same row again: nothing is drawn.
         recorder.settle();
-        QTest::mouseClick(p.event->pageView(), Qt::LeftButton, {}, QPoint(300, 100));
+        QTest::mouseClick(p.mainWindow->pageView(), Qt::LeftButton, {}, QPoint(300, 100));
         QTest::qWait(50);
         QCOMPARE(recorder.painted, QRegion());
         // Below the last row: nothing is selected.
-        QTest::mouseClick(p.event->pageView(), Qt::LeftButton, {}, QPoint(300, 10 * 30 + 5));
+        QTest::mouseClick(p.mainWindow->pageView(), Qt::LeftButton, {}, QPoint(300, 10 * 30 + 5));
         QCOMPARE(v.selectedPerson, 15);
     }
 
@@ -199,9 +199,9 @@ private Q_SLOTS:
         Program p;
         startWith(p, home, "03011990Ann\n03021990Bob\n", QDate(2026, 3, 3));
         p.show();
-        for (auto view : {&MainWindow::ActionView1Execute, &MainWindow::ActionView2Execute}) {
-            (p.event->*view)();
-            QTest::mouseClick(p.event->pageView(), Qt::LeftButton, {}, QPoint(5, 5));
+        for (auto view : {&MainWindow::showYear, &MainWindow::showMonth}) {
+            (p.mainWindow->*view)();
+            QTest::mouseClick(p.mainWindow->pageView(), Qt::LeftButton, {}, QPoint(5, 5));
             QCOMPARE(p.state.view.selectedPerson, 0);
             QVERIFY(!p.state.pointer.dragging);
         }
@@ -216,15 +216,15 @@ private Q_SLOTS:
         startWith(p, home, "", QDate(2026, 3, 3));
         p.show(QSize(800, 600));
         p.state.settings.pageOrientation = 1;
-        p.event->RedrawCurrentPage();
-        QScrollBar* h = p.event->scrollBox()->horizontalScrollBar();
-        QScrollBar* v = p.event->scrollBox()->verticalScrollBar();
+        p.mainWindow->redrawPage();
+        QScrollBar* h = p.mainWindow->scrollBox()->horizontalScrollBar();
+        QScrollBar* v = p.mainWindow->scrollBox()->verticalScrollBar();
         QTRY_VERIFY(h->maximum() > 0 && v->maximum() > 0);
         v->setValue(100);
         const int hs = h->singleStep();
         const int vs = v->singleStep();
         QVERIFY(hs > 0 && vs > 0);
-        PageView* page = p.event->pageView();
+        PageView* page = p.mainWindow->pageView();
 
         struct Move {
             QPoint to;
@@ -243,12 +243,12 @@ private Q_SLOTS:
         QCOMPARE(h->value(), 0);
         QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(495, 100));
         QVERIFY(!p.state.pointer.dragging);
-        p.event->PaintBox1MouseMove(QPoint(900, 900));
+        p.mainWindow->dragTo(QPoint(900, 900));
         QCOMPARE(QList<int>({h->value(), v->value()}), QList<int>({0, 100}));
 
         // The right button does not drag.
         QTest::mousePress(page, Qt::RightButton, {}, QPoint(300, 300));
-        p.event->PaintBox1MouseMove(QPoint(400, 400));
+        p.mainWindow->dragTo(QPoint(400, 400));
         QCOMPARE(QList<int>({h->value(), v->value()}), QList<int>({0, 100}));
         QTest::mouseRelease(page, Qt::RightButton, {}, QPoint(400, 400));
     }
@@ -264,11 +264,11 @@ private Q_SLOTS:
         Program p;
         startWith(p, home, persons, QDate(2026, 5, 5));
         ShowWithViewport(p, QSize(800, 450));
-        p.event->ActionView3Execute();  // from the Year page: everybody
+        p.mainWindow->showDay();  // from the Year page: everybody
         QCOMPARE(p.state.geometry.cellHeight, 30);
-        QScrollBar* v = p.event->scrollBox()->verticalScrollBar();
+        QScrollBar* v = p.mainWindow->scrollBox()->verticalScrollBar();
         QTRY_VERIFY(v->maximum() > 0);
-        PageView* page = p.event->pageView();
+        PageView* page = p.mainWindow->pageView();
         QTest::mousePress(page, Qt::LeftButton, {}, QPoint(200, 65));
         QTest::mouseMove(page, QPoint(200, 130));
         QCOMPARE(v->value(), v->singleStep());

@@ -89,18 +89,18 @@ private Q_SLOTS:
         p.start(home.path(), Shipped);
         const QString file = p.state.locations.settingsFilePath();
         const Settings before = p.state.settings;
-        p.tune->show();
-        p.tune->findChild<QComboBox*>("HorzLines1")->setCurrentIndex(7);
+        p.settingsDialog->show();
+        p.settingsDialog->findChild<QComboBox*>("HorzLines1")->setCurrentIndex(7);
         {
             InjectedFault injected(fault, p.state.locations.dataFolder, "almarin.ini", 200);
-            p.tune->BitBtnSaveClick();
+            p.settingsDialog->save();
         }
         QCOMPARE(p.platform.errors.size(), 1);
         QVERIFY(p.platform.errors[0].contains(file));
-        QVERIFY(p.tune->isVisible());
+        QVERIFY(p.settingsDialog->isVisible());
         QVERIFY(p.state.settings == before);
         QCOMPARE(ReadAll(file), OldSettings);
-        p.tune->hide();
+        p.settingsDialog->hide();
     }
 
     // The settings are written, the holidays are not: the user is told and
@@ -121,18 +121,18 @@ private Q_SLOTS:
         for (int i = 0; i < 200; ++i)
             p.state.holidays.rows << HolidayList::Make(QStringLiteral("Holiday %1").arg(i), i % 12 + 1, i % 28 + 1);
         p.state.holidays.changed = true;
-        p.tune->show();
-        p.tune->findChild<QComboBox*>("HorzLines1")->setCurrentIndex(7);
+        p.settingsDialog->show();
+        p.settingsDialog->findChild<QComboBox*>("HorzLines1")->setCurrentIndex(7);
         {
             InjectedFault injected(fault, p.state.locations.dataFolder, "holiday.ini", 4000);
-            p.tune->BitBtnSaveClick();
+            p.settingsDialog->save();
         }
         QCOMPARE(p.platform.errors.size(), 1);
         QVERIFY(p.platform.errors[0].contains(file));
-        QVERIFY(p.tune->isVisible());
+        QVERIFY(p.settingsDialog->isVisible());
         QCOMPARE(p.state.settings.landscapeStyle, 0);
         QCOMPARE(ReadAll(file), oldBytes);
-        p.tune->hide();
+        p.settingsDialog->hide();
     }
 
     void languageSave_data() { faults(); }
@@ -144,17 +144,17 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), Shipped);
         const QString file = p.state.locations.settingsFilePath();
-        p.lang->show();
-        p.lang->radio()->setItemIndex(1);
+        p.languageDialog->show();
+        p.languageDialog->radio()->setItemIndex(1);
         {
             InjectedFault injected(fault, p.state.locations.dataFolder, "almarin.ini", 30);
-            p.lang->BitBtnSaveClick();
+            p.languageDialog->save();
         }
         QCOMPARE(p.platform.errors.size(), 1);
         QVERIFY(p.platform.errors[0].contains(file));
-        QVERIFY(p.lang->isVisible());
+        QVERIFY(p.languageDialog->isVisible());
         QCOMPARE(ReadAll(file), OldSettings);
-        p.lang->hide();
+        p.languageDialog->hide();
     }
 
     // Closing the main window writes the persons; when that fails the user is
@@ -173,7 +173,7 @@ private Q_SLOTS:
             p.state.persons.insertSorted(QString::asprintf("%02d%02d1990Person %d", i % 12 + 1, i % 28 + 1, i));
         {
             InjectedFault injected(fault, p.state.locations.dataFolder, "almarin.csv", 1000);
-            p.event->close();
+            p.mainWindow->close();
         }
         QCOMPARE(p.platform.retryQuestions.size(), 1);
         QVERIFY(p.platform.retryQuestions[0].contains(file));

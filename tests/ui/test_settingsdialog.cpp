@@ -71,11 +71,11 @@ private Q_SLOTS:
         // The title field shows the language's title; the record keeps its own.
         Settings shown;
         shown.titleText = "Calendar";
-        QVERIFY(p.tune->controlValues() == shown);
+        QVERIFY(p.settingsDialog->controlValues() == shown);
         QVERIFY(p.state.settings == Settings{});
-        QCOMPARE(p.tune->findChild<QTreeWidget*>("ListView1")->topLevelItemCount(), 8);
-        QVERIFY(p.tune->findChild<QFrame*>("PanelH")->isVisibleTo(p.tune));
-        QVERIFY(!p.tune->findChild<QFrame*>("PanelV")->isVisibleTo(p.tune));
+        QCOMPARE(p.settingsDialog->findChild<QTreeWidget*>("ListView1")->topLevelItemCount(), 8);
+        QVERIFY(p.settingsDialog->findChild<QFrame*>("PanelH")->isVisibleTo(p.settingsDialog));
+        QVERIFY(!p.settingsDialog->findChild<QFrame*>("PanelV")->isVisibleTo(p.settingsDialog));
     }
 
     void okAppliesTheControls()
@@ -84,11 +84,11 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), folder());
         p.show();
-        WhenShown(p.tune, [&](QDialog*) {
-            p.tune->setControlValues(Changed());
-            p.tune->BitBtnOKClick();
+        WhenShown(p.settingsDialog, [&](QDialog*) {
+            p.settingsDialog->setControlValues(Changed());
+            p.settingsDialog->confirm();
         });
-        p.event->ActionTune1Execute();
+        p.mainWindow->editSettings();
         QVERIFY(p.state.settings == Changed());
         QVERIFY(!QFile::exists(p.state.locations.settingsFilePath()));
     }
@@ -99,17 +99,17 @@ private Q_SLOTS:
         {
             Program p;
             p.start(home.path(), folder());
-            p.tune->setControlValues(Changed());
-            p.tune->BitBtnSaveClick();
-            QCOMPARE(p.tune->result(), int(QDialog::Accepted));
+            p.settingsDialog->setControlValues(Changed());
+            p.settingsDialog->save();
+            QCOMPARE(p.settingsDialog->result(), int(QDialog::Accepted));
             QVERIFY(p.state.settings == Changed());
             QVERIFY(!QFile::exists(p.state.locations.holidayFilePath));  // holidays unchanged
         }
         Program again;
         again.start(home.path(), folder());
         QVERIFY(again.state.settings == Changed());
-        QCOMPARE(again.tune->findChild<QComboBox*>("Edit1Font4")->currentText(), QString("NoSuchFont"));
-        QVERIFY(again.tune->findChild<QFrame*>("PanelV")->isVisibleTo(again.tune));
+        QCOMPARE(again.settingsDialog->findChild<QComboBox*>("Edit1Font4")->currentText(), QString("NoSuchFont"));
+        QVERIFY(again.settingsDialog->findChild<QFrame*>("PanelV")->isVisibleTo(again.settingsDialog));
     }
 
     void cancelRestoresTheOpeningValues()
@@ -118,26 +118,26 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), folder());
         p.show();
-        const Settings opening = p.tune->controlValues();
-        WhenShown(p.tune, [&](QDialog*) {
-            p.tune->setControlValues(Changed());
+        const Settings opening = p.settingsDialog->controlValues();
+        WhenShown(p.settingsDialog, [&](QDialog*) {
+            p.settingsDialog->setControlValues(Changed());
             // Opening and closing the holiday dialog takes no new snapshot.
-            WhenShown(p.holiday, [](QDialog* d) { d->reject(); });
-            p.tune->BitBtnAddClick();
-            p.tune->BitBtnCancelClick();
+            WhenShown(p.holidayDialog, [](QDialog* d) { d->reject(); });
+            p.settingsDialog->addHoliday();
+            p.settingsDialog->cancel();
         });
-        p.event->ActionTune1Execute();
-        QVERIFY(p.tune->controlValues() == opening);
+        p.mainWindow->editSettings();
+        QVERIFY(p.settingsDialog->controlValues() == opening);
         QVERIFY(p.state.settings == Settings{});
-        QVERIFY(p.tune->findChild<QFrame*>("PanelH")->isVisibleTo(p.tune));
+        QVERIFY(p.settingsDialog->findChild<QFrame*>("PanelH")->isVisibleTo(p.settingsDialog));
 
         // The close box keeps the edits for the next opening, unapplied.
-        WhenShown(p.tune, [&](QDialog*) {
-            p.tune->findChild<QLineEdit*>("TitleEdit1")->setText("kept");
-            p.tune->close();
+        WhenShown(p.settingsDialog, [&](QDialog*) {
+            p.settingsDialog->findChild<QLineEdit*>("TitleEdit1")->setText("kept");
+            p.settingsDialog->close();
         });
-        p.event->ActionTune1Execute();
-        QCOMPARE(p.tune->controlValues().titleText, QString("kept"));
+        p.mainWindow->editSettings();
+        QCOMPARE(p.settingsDialog->controlValues().titleText, QString("kept"));
         QCOMPARE(p.state.settings.titleText, Settings{}.titleText);
     }
 
@@ -147,10 +147,10 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), folder());
         const QString title = QString(200, QChar(0x0416));  // 400 bytes in UTF-8
-        p.tune->findChild<QLineEdit*>("TitleEdit1")->setText(title);
-        p.tune->show();
-        p.tune->BitBtnCancelClick();
-        QCOMPARE(p.tune->findChild<QLineEdit*>("TitleEdit1")->text(), title);
+        p.settingsDialog->findChild<QLineEdit*>("TitleEdit1")->setText(title);
+        p.settingsDialog->show();
+        p.settingsDialog->cancel();
+        QCOMPARE(p.settingsDialog->findChild<QLineEdit*>("TitleEdit1")->text(), title);
     }
 
     void orientationSwitchShowsItsListAndPreview()
@@ -158,20 +158,20 @@ private Q_SLOTS:
         QTemporaryDir home;
         Program p;
         p.start(home.path(), folder());
-        auto* typeList = p.tune->findChild<QComboBox*>("TypeList1");
-        auto* horz = p.tune->findChild<QComboBox*>("HorzLines1");
-        auto* vert = p.tune->findChild<QComboBox*>("VertLines1");
+        auto* typeList = p.settingsDialog->findChild<QComboBox*>("TypeList1");
+        auto* horz = p.settingsDialog->findChild<QComboBox*>("HorzLines1");
+        auto* vert = p.settingsDialog->findChild<QComboBox*>("VertLines1");
         horz->setCurrentIndex(6);
         vert->setCurrentIndex(3);
         typeList->setCurrentIndex(1);
-        QVERIFY(vert->isVisibleTo(p.tune));
-        QVERIFY(!horz->isVisibleTo(p.tune));
-        QVERIFY(p.tune->findChild<QLabel*>("LabelOrient4")->isVisibleTo(p.tune));
-        QCOMPARE(p.tune->findChild<QLabel*>("ImageV")->pixmap().size(), QSize(90, 150));
+        QVERIFY(vert->isVisibleTo(p.settingsDialog));
+        QVERIFY(!horz->isVisibleTo(p.settingsDialog));
+        QVERIFY(p.settingsDialog->findChild<QLabel*>("LabelOrient4")->isVisibleTo(p.settingsDialog));
+        QCOMPARE(p.settingsDialog->findChild<QLabel*>("ImageV")->pixmap().size(), QSize(90, 150));
         typeList->setCurrentIndex(0);
-        QVERIFY(horz->isVisibleTo(p.tune));
+        QVERIFY(horz->isVisibleTo(p.settingsDialog));
         QCOMPARE(horz->currentIndex(), 6);
-        QCOMPARE(p.tune->findChild<QLabel*>("ImageH")->pixmap().size(), QSize(150, 90));
+        QCOMPARE(p.settingsDialog->findChild<QLabel*>("ImageH")->pixmap().size(), QSize(150, 90));
     }
 
     void backgroundsFollowChangedNamesOnly()
@@ -188,23 +188,23 @@ private Q_SLOTS:
         QCOMPARE(p.state.backgrounds.pictures[0].pixelColor(0, 0), QColor(Qt::red));
         QVERIFY(p.state.backgrounds.pictures[2].isNull());
         QVERIFY(p.state.backgrounds.pictures[4].isNull());
-        QCOMPARE(p.tune->findChild<FileNameEdit*>("FileNameEdit4")->fileName(), QString("/no/such/file.png"));
+        QCOMPARE(p.settingsDialog->findChild<FileNameEdit*>("FileNameEdit4")->fileName(), QString("/no/such/file.png"));
         QVERIFY(p.state.startupProblems.join('\n').contains(bad));
         p.show();
         QCOMPARE(p.platform.errors.size(), 1);
 
         // The same name is not read again, even when the file changed.
         SavePicture(red, Qt::blue);
-        p.tune->show();
-        p.tune->BitBtnOKClick();
+        p.settingsDialog->show();
+        p.settingsDialog->confirm();
         QCOMPARE(p.state.backgrounds.pictures[0].pixelColor(0, 0), QColor(Qt::red));
 
         // A changed name is read; a cleared one empties the slot; a bad one is told.
-        p.tune->show();
-        p.tune->findChild<FileNameEdit*>("FileNameEdit1")->setFileName(red);
-        p.tune->findChild<FileNameEdit*>("FileNameEditY")->setFileName("");
-        p.tune->findChild<FileNameEdit*>("FileNameEditD")->setFileName(bad);
-        p.tune->BitBtnOKClick();
+        p.settingsDialog->show();
+        p.settingsDialog->findChild<FileNameEdit*>("FileNameEdit1")->setFileName(red);
+        p.settingsDialog->findChild<FileNameEdit*>("FileNameEditY")->setFileName("");
+        p.settingsDialog->findChild<FileNameEdit*>("FileNameEditD")->setFileName(bad);
+        p.settingsDialog->confirm();
         QCOMPARE(p.state.backgrounds.pictures[1].pixelColor(0, 0), QColor(Qt::blue));
         QVERIFY(p.state.backgrounds.pictures[0].isNull());
         QVERIFY(p.state.backgrounds.pictures[13].isNull());
@@ -219,14 +219,14 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), folder());
         QVERIFY(QDir().mkpath(p.state.locations.settingsFilePath()));  // a folder in the file's place
-        p.tune->show();
-        p.tune->setControlValues(Changed());
-        p.tune->BitBtnSaveClick();
-        QVERIFY(p.tune->isVisible());
+        p.settingsDialog->show();
+        p.settingsDialog->setControlValues(Changed());
+        p.settingsDialog->save();
+        QVERIFY(p.settingsDialog->isVisible());
         QVERIFY(p.state.settings == Settings{});
         QCOMPARE(p.platform.errors.size(), 1);
         QVERIFY(p.platform.errors[0].contains(p.state.locations.settingsFilePath()));
-        p.tune->hide();
+        p.settingsDialog->hide();
     }
 
     void holidayRowsAreAddedEditedAndDeleted()
@@ -235,18 +235,18 @@ private Q_SLOTS:
         {
             Program p;
             p.start(home.path(), folder());
-            auto* view = p.tune->findChild<QTreeWidget*>("ListView1");
+            auto* view = p.settingsDialog->findChild<QTreeWidget*>("ListView1");
             HolidayList& list = p.state.holidays;
 
             // Add before the selected third row.
             view->setCurrentItem(view->topLevelItem(2));
-            WhenShown(p.holiday, [](QDialog* d) {
+            WhenShown(p.holidayDialog, [](QDialog* d) {
                 d->findChild<QLineEdit*>("Edit1")->setText("Family day");
                 d->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(14);
                 d->findChild<QComboBox*>("ComboBox2")->setCurrentIndex(6);
                 d->accept();
             });
-            p.tune->BitBtnAddClick();
+            p.settingsDialog->addHoliday();
             QCOMPARE(list.rows.size(), 9);
             QCOMPARE(list.rows[2], HolidayList::Make("Family day", 7, 15));
             QCOMPARE(list.rows[3].name, QString("День защитника отечества"));
@@ -254,36 +254,36 @@ private Q_SLOTS:
             QVERIFY(list.changed);
 
             // The close box right after adds nothing.
-            WhenShown(p.holiday, [](QDialog* d) { d->close(); });
-            p.tune->BitBtnAddClick();
+            WhenShown(p.holidayDialog, [](QDialog* d) { d->close(); });
+            p.settingsDialog->addHoliday();
             QCOMPARE(list.rows.size(), 9);
 
             // Edit the first row to 31 December.
             view->setCurrentItem(view->topLevelItem(0));
-            WhenShown(p.holiday, [](QDialog* d) {
+            WhenShown(p.holidayDialog, [](QDialog* d) {
                 QCOMPARE(d->findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("Новый Год"));
                 d->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(30);
                 d->findChild<QComboBox*>("ComboBox2")->setCurrentIndex(11);
                 d->accept();
             });
-            p.tune->BitBtnEditClick();
+            p.settingsDialog->editHoliday();
             QCOMPARE(list.rows[0].columns, (QStringList{"12", "31"}));
 
             // Delete asks first; Cancel keeps the row.
             view->setCurrentItem(view->topLevelItem(1));
-            p.tune->BitBtnDelClick();
+            p.settingsDialog->deleteHoliday();
             QCOMPARE(list.rows.size(), 9);
             QCOMPARE(p.platform.questions.last(), QString(" |Delete?"));
             p.platform.confirmAnswers.push_back(true);
-            p.tune->BitBtnDelClick();
+            p.settingsDialog->deleteHoliday();
             QCOMPARE(list.rows.size(), 8);
             QVERIFY(!IsHoliday(list, 1, 7));
 
             // Cancel of the settings dialog does not undo them; Save writes them.
-            p.tune->show();
-            p.tune->BitBtnCancelClick();
+            p.settingsDialog->show();
+            p.settingsDialog->cancel();
             QCOMPARE(list.rows.size(), 8);
-            p.tune->BitBtnSaveClick();
+            p.settingsDialog->save();
             QVERIFY(QFile::exists(p.state.locations.holidayFilePath));
         }
         Program again;
@@ -299,13 +299,13 @@ private Q_SLOTS:
         {
             Program p;
             p.start(home.path(), folder());
-            auto* view = p.tune->findChild<QTreeWidget*>("ListView1");
-            p.tune->show();
+            auto* view = p.settingsDialog->findChild<QTreeWidget*>("ListView1");
+            p.settingsDialog->show();
             view->setCurrentItem(view->topLevelItem(2));  // 23 February
             p.platform.confirmAnswers.push_back(true);
-            p.tune->BitBtnDelClick();
-            p.tune->BitBtnSaveClick();
-            QCOMPARE(p.tune->result(), int(QDialog::Accepted));
+            p.settingsDialog->deleteHoliday();
+            p.settingsDialog->save();
+            QCOMPARE(p.settingsDialog->result(), int(QDialog::Accepted));
         }
         HolidayList saved;
         saved.rows.clear();
@@ -316,7 +316,7 @@ private Q_SLOTS:
         Program again;
         again.start(home.path(), folder());
         QVERIFY(!IsHoliday(again.state.holidays, 2, 23));
-        QCOMPARE(again.tune->findChild<QTreeWidget*>("ListView1")->topLevelItemCount(), 7);
+        QCOMPARE(again.settingsDialog->findChild<QTreeWidget*>("ListView1")->topLevelItemCount(), 7);
     }
 
     // A holiday whose day and month differ opens on its own day and month;
@@ -326,17 +326,17 @@ private Q_SLOTS:
         QTemporaryDir home;
         Program p;
         p.start(home.path(), folder());
-        auto* view = p.tune->findChild<QTreeWidget*>("ListView1");
+        auto* view = p.settingsDialog->findChild<QTreeWidget*>("ListView1");
         view->setCurrentItem(view->topLevelItem(2));
         int day = -1, month = -1;
         QString name;
-        WhenShown(p.holiday, [&](QDialog* d) {
+        WhenShown(p.holidayDialog, [&](QDialog* d) {
             name = d->findChild<QLineEdit*>("Edit1")->text();
             day = d->findChild<QComboBox*>("ComboBox1")->currentText().toInt();
             month = d->findChild<QComboBox*>("ComboBox2")->currentIndex() + 1;
             d->accept();
         });
-        p.tune->BitBtnEditClick();
+        p.settingsDialog->editHoliday();
         QCOMPARE(name, QStringLiteral("День защитника отечества"));
         QCOMPARE(day, 23);
         QCOMPARE(month, 2);
@@ -352,10 +352,10 @@ private Q_SLOTS:
                   "[TITLE]\nEDIT =  Our family  \n");
         Program p;
         p.start(home.path(), folder());
-        QCOMPARE(p.tune->findChild<QComboBox*>("Edit1Font3")->currentText(), QString("Liberation Sans"));
-        QCOMPARE(p.tune->findChild<QComboBox*>("Localizat1")->currentIndex(), 1);
-        QVERIFY(p.tune->findChild<QCheckBox*>("CheckCollag1")->isChecked());
-        QCOMPARE(p.tune->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Our family"));
+        QCOMPARE(p.settingsDialog->findChild<QComboBox*>("Edit1Font3")->currentText(), QString("Liberation Sans"));
+        QCOMPARE(p.settingsDialog->findChild<QComboBox*>("Localizat1")->currentIndex(), 1);
+        QVERIFY(p.settingsDialog->findChild<QCheckBox*>("CheckCollag1")->isChecked());
+        QCOMPARE(p.settingsDialog->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Our family"));
         QCOMPARE(p.state.settings.fontName[3], QString("Liberation Sans"));
         QCOMPARE(p.state.settings.titleText, QString("Our family"));
         QVERIFY(p.state.settings.collage);
@@ -367,22 +367,22 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), folder());
         p.state.holidays.rows = {{"odd", {"x"}, -1}};
-        p.tune->showHolidays();
-        auto* view = p.tune->findChild<QTreeWidget*>("ListView1");
+        p.settingsDialog->showHolidays();
+        auto* view = p.settingsDialog->findChild<QTreeWidget*>("ListView1");
         view->setCurrentItem(view->topLevelItem(0));
-        WhenShown(p.holiday, [](QDialog* d) {
+        WhenShown(p.holidayDialog, [](QDialog* d) {
             QCOMPARE(d->findChild<QComboBox*>("ComboBox1")->currentIndex(), 0);
             QCOMPARE(d->findChild<QComboBox*>("ComboBox2")->currentIndex(), 0);
             d->accept();
         });
-        p.tune->BitBtnEditClick();
+        p.settingsDialog->editHoliday();
         QCOMPARE(p.state.holidays.rows[0].columns, (QStringList{"1", "1"}));
 
         // With nothing selected Edit does nothing and Delete removes nothing.
         view->clearSelection();
-        p.tune->BitBtnEditClick();
+        p.settingsDialog->editHoliday();
         p.platform.confirmAnswers.push_back(true);
-        p.tune->BitBtnDelClick();
+        p.settingsDialog->deleteHoliday();
         QCOMPARE(p.state.holidays.rows.size(), 1);
     }
 
@@ -391,8 +391,8 @@ private Q_SLOTS:
         QTemporaryDir home;
         Program p;
         p.start(home.path(), folder());
-        p.tune->findChild<QCheckBox*>("CheckGroup2_2")->setChecked(true);
-        QCOMPARE(p.tune->controlValues().fontStyle[2], int(StyleStrikeOut));
+        p.settingsDialog->findChild<QCheckBox*>("CheckGroup2_2")->setChecked(true);
+        QCOMPARE(p.settingsDialog->controlValues().fontStyle[2], int(StyleStrikeOut));
     }
 
     void colourButtonsAskThePlatform()
@@ -401,10 +401,10 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), folder());
         p.platform.colorAnswers.push_back(QColor(0x11, 0x22, 0x33));
-        p.tune->findChild<ColorButton*>("ColorButton6")->click();
-        QCOMPARE(p.tune->controlValues().fontColor[6], 0x332211);
-        p.tune->findChild<ColorButton*>("ColorButton6")->click();  // cancelled
-        QCOMPARE(p.tune->controlValues().fontColor[6], 0x332211);
+        p.settingsDialog->findChild<ColorButton*>("ColorButton6")->click();
+        QCOMPARE(p.settingsDialog->controlValues().fontColor[6], 0x332211);
+        p.settingsDialog->findChild<ColorButton*>("ColorButton6")->click();  // cancelled
+        QCOMPARE(p.settingsDialog->controlValues().fontColor[6], 0x332211);
     }
 };
 

@@ -80,22 +80,22 @@ private Q_SLOTS:
             QVERIFY2(message.contains(QDir::cleanPath(path)), qPrintable(message));
             QVERIFY2(message.contains(QLocale::c().toString(size) + " bytes"), qPrintable(message));
             // The program runs without it: built-in texts, no persons.
-            QCOMPARE(p.event->windowTitle(), QString("Almarin"));
+            QCOMPARE(p.mainWindow->windowTitle(), QString("Almarin"));
             QCOMPARE(p.state.persons.count(), 0);
             QCOMPARE(p.state.settings, Settings{});
 
             // Saving what it would overwrite is refused.
             p.platform.errors.clear();
-            p.tune->show();
-            WhenShown(p.holiday, [](QDialog* d) { d->accept(); });
-            p.tune->BitBtnAddClick();
-            p.tune->BitBtnSaveClick();
+            p.settingsDialog->show();
+            WhenShown(p.holidayDialog, [](QDialog* d) { d->accept(); });
+            p.settingsDialog->addHoliday();
+            p.settingsDialog->save();
             const bool refused = name == "almarin.ini" || name == "holiday.ini";
             QCOMPARE(p.platform.errors.size(), refused ? 1 : 0);
             if (refused)
                 QVERIFY2(QDir::cleanPath(p.platform.errors[0]).contains(QDir::cleanPath(path)),
                          qPrintable(p.platform.errors[0]));
-            p.tune->hide();
+            p.settingsDialog->hide();
         }
         // Closed: the file is as it was.
         QCOMPARE(QFileInfo(path).size(), size);
@@ -121,9 +121,9 @@ private Q_SLOTS:
         QCOMPARE(p.state.settings.titleText, title);
         QCOMPARE(p.state.settings.fontName[1], font);
         QCOMPARE(p.state.settings.backgroundFile[0], background);
-        p.tune->show();
-        QVERIFY(p.tune->findChild<QLineEdit*>("TitleEdit1")->text() == title);
-        p.tune->BitBtnSaveClick();
+        p.settingsDialog->show();
+        QVERIFY(p.settingsDialog->findChild<QLineEdit*>("TitleEdit1")->text() == title);
+        p.settingsDialog->save();
         IniDocument ini;
         QVERIFY(ini.load(path).ok);
         QCOMPARE(ini.value("TITLE", "EDIT").value_or(QString()), title);
@@ -144,7 +144,7 @@ private Q_SLOTS:
         Program p;
         p.start(home.path(), program.path() + "/");
         QCOMPARE(p.state.language.current, QString("English"));
-        QCOMPARE(p.event->windowTitle(), QString("English title"));
+        QCOMPARE(p.mainWindow->windowTitle(), QString("English title"));
         QVERIFY(!p.state.startSettingsRead);
         QVERIFY(p.state.startSettings.bytes().isEmpty());
     }

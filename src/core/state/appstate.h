@@ -1,6 +1,7 @@
 #pragma once
-// The state the whole program shares. One instance is made at start and handed
-// by reference to the windows that read or change it.
+// The program's data: persons, holidays, settings, texts, the view and the
+// pages' inputs. One instance is made at start and handed by reference to the
+// windows that read or change it; what only the windows keep is theirs.
 
 #include "core/calendar/holidays.h"
 #include "core/files/filelocations.h"
@@ -37,14 +38,6 @@ struct LanguageState {
     QByteArray file;          // the applied language file's bytes
 };
 
-// The person dialog's flags, read by the commands that open it.
-struct PersonDialogFlags {
-    bool addMode = false;       // opened to add (true) or to edit
-    bool photoChosen = false;   // a picture was loaded with the Foto button
-    bool personStored = false;  // OK stored a record; the opener redraws
-    bool dateChosen = false;    // a birth date was picked in the calendar
-};
-
 struct AppState {
     FileLocations locations;
     PersonList persons;
@@ -63,11 +56,6 @@ struct AppState {
     HolidayList holidays;
     Texts texts;
     LanguageState language;
-    PersonDialogFlags personDialog;
-    // Set while an import runs: the person list belongs to it, and every
-    // command that could change the list (or open a dialog that could) does
-    // nothing until it has ended.
-    bool importRunning = false;
     // Problems met while the program started (files that could not be made or
     // read); the main window shows them once it is up.
     QStringList startupProblems;

@@ -32,7 +32,7 @@ void FitToWidth(QLabel* label)
 } // namespace
 
 AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
-    : QDialog(parent), m_platform(platform), m_image1(new QLabel(this)), m_timer1(new QTimer(this))
+    : QDialog(parent), m_platform(platform), m_face(new QLabel(this)), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("InfoStart"));
     setWindowTitle(QStringLiteral("Info"));
@@ -41,36 +41,36 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
 
     m_clean = ClockFacePicture().convertToFormat(QImage::Format_RGB32);
     m_picture = m_clean;
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setGeometry(rect());
-    m_image1->setScaledContents(true);
-    m_image1->setPixmap(QPixmap::fromImage(m_picture));
+    m_face->setObjectName(QStringLiteral("Image1"));
+    m_face->setGeometry(rect());
+    m_face->setScaledContents(true);
+    m_face->setPixmap(QPixmap::fromImage(m_picture));
 
-    m_label1 = makeLine("Label1", AuthorLine, QRect(40, 0, 243, 22), 18, Qt::red);
-    m_label2 = makeLine("Label2", HomePageText(), QRect(16, 81, 324, 39), 32, Qt::blue);
-    m_label3 = makeLine("Label3", QStringLiteral("Almarin"), QRect(-8, 144, 368, 72), 57, QColor(0, 128, 0));
-    m_label3->setAlignment(Qt::AlignCenter);
-    m_label4 = makeLine("Label4", QStringLiteral("Version ") + QLatin1String(ProgramVersion), QRect(16, 272, 313, 17),
+    m_authorLine = makeLine("Label1", AuthorLine, QRect(40, 0, 243, 22), 18, Qt::red);
+    m_webLine = makeLine("Label2", HomePageText(), QRect(16, 81, 324, 39), 32, Qt::blue);
+    m_nameLine = makeLine("Label3", QStringLiteral("Almarin"), QRect(-8, 144, 368, 72), 57, QColor(0, 128, 0));
+    m_nameLine->setAlignment(Qt::AlignCenter);
+    m_versionLine = makeLine("Label4", QStringLiteral("Version ") + QLatin1String(ProgramVersion), QRect(16, 272, 313, 17),
                         13, Qt::white);
-    m_label4->setAlignment(Qt::AlignCenter);
-    QFont plain = m_label4->font();
+    m_versionLine->setAlignment(Qt::AlignCenter);
+    QFont plain = m_versionLine->font();
     plain.setBold(false);
-    m_label4->setFont(plain);
+    m_versionLine->setFont(plain);
     // A dark edge keeps the white line readable where it crosses the light dial.
-    auto* shadow = new QGraphicsDropShadowEffect(m_label4);
+    auto* shadow = new QGraphicsDropShadowEffect(m_versionLine);
     shadow->setColor(Qt::black);
     shadow->setOffset(1, 1);
     shadow->setBlurRadius(2);
-    m_label4->setGraphicsEffect(shadow);
-    for (QLabel* link : {m_label1, m_label2}) {
+    m_versionLine->setGraphicsEffect(shadow);
+    for (QLabel* link : {m_authorLine, m_webLine}) {
         link->setCursor(Qt::PointingHandCursor);
         link->setToolTip(HomePageUrl().toString());
         link->installEventFilter(this);
     }
 
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(1000);
-    connect(m_timer1, &QTimer::timeout, this, qOverload<>(&AboutWindow::DrawClock));
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, qOverload<>(&AboutWindow::drawClock));
 }
 
 QLabel* AboutWindow::makeLine(const char* name, const QString& text, QRect geometry, int pixelHeight, QColor color)
@@ -89,18 +89,18 @@ QLabel* AboutWindow::makeLine(const char* name, const QString& text, QRect geome
     return label;
 }
 
-void AboutWindow::DrawClock()
+void AboutWindow::drawClock()
 {
-    DrawClock(QTime::currentTime());
+    drawClock(QTime::currentTime());
 }
 
-void AboutWindow::DrawClock(QTime time)
+void AboutWindow::drawClock(QTime time)
 {
     almarin::DrawClock(m_picture, m_clean, time);
-    m_image1->setPixmap(QPixmap::fromImage(m_picture));
+    m_face->setPixmap(QPixmap::fromImage(m_picture));
 }
 
-void AboutWindow::LabelClick()
+void AboutWindow::openHomePage()
 {
     m_platform.openUrl(HomePageUrl());
 }
@@ -110,21 +110,21 @@ void AboutWindow::LabelClick()
 void AboutWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    m_timer1->start();
+    m_timer->start();
 }
 
 void AboutWindow::hideEvent(QHideEvent* event)
 {
-    m_timer1->stop();
+    m_timer->stop();
     QDialog::hideEvent(event);
 }
 
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_label1 || watched == m_label2) && event->type() == QEvent::MouseButtonRelease) {
+    if ((watched == m_authorLine || watched == m_webLine) && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
-            LabelClick();
+            openHomePage();
             return true;
         }
     }

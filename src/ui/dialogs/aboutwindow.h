@@ -21,14 +21,14 @@ public:
 
     // Redraws the marks and the hands for the current time (the timer's tick),
     // or for the given time.
-    void DrawClock();
-    void DrawClock(QTime time);
+    void drawClock();
+    void drawClock(QTime time);
 
     // Opens the home page: a click on the author line or the web line.
-    void LabelClick();
+    void openHomePage();
 
     const QImage& clockPicture() const { return m_picture; }
-    QTimer* timer() const { return m_timer1; }
+    QTimer* timer() const { return m_timer; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,14 +39,14 @@ private:
     QLabel* makeLine(const char* name, const QString& text, QRect geometry, int pixelHeight, QColor color);
 
     Platform& m_platform;
-    QLabel* m_image1;
-    QLabel* m_label1;
-    QLabel* m_label2;
-    QLabel* m_label3;
-    QLabel* m_label4;
+    QLabel* m_face;
+    QLabel* m_authorLine;
+    QLabel* m_webLine;
+    QLabel* m_nameLine;
+    QLabel* m_versionLine;
     QImage m_picture;  // what the window shows
     QImage m_clean;    // the face without marks and hands, never drawn on
-    QTimer* m_timer1;
+    QTimer* m_timer;
 };
 
 } // namespace almarin

@@ -1,15 +1,13 @@
 #include "languagedialog.h"
 
-#include "ui/mainwindow/applylanguage.h"
 #include "core/files/fileresult.h"
-#include "ui/widgets/texture.h"
+#include "core/settings/settingsfile.h"
 #include "core/state/appstate.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/mainwindow/windows.h"
 #include "core/texts/languagelist.h"
 #include "ui/platform/platform.h"
-#include "core/settings/settingsfile.h"
+#include "ui/texts/applylanguage.h"
 #include "ui/widgets/radiogroup.h"
+#include "ui/widgets/texture.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -17,16 +15,10 @@
 
 namespace almarin {
 
-QString LanguageDialog::LanguageName(const QString& entry)
-{
-    return LanguageNameOf(entry);
-}
-
-LanguageDialog::LanguageDialog(AppState& state, Platform& platform, const Windows& windows, QWidget* parent)
+LanguageDialog::LanguageDialog(AppState& state, Platform& platform, QWidget* parent)
     : QDialog(parent),
       m_state(state),
       m_platform(platform),
-      m_windows(windows),
       m_radio(new RadioGroup(QString(), {QStringLiteral("Русский")}, 3, this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this)),
       m_save(new QPushButton(QStringLiteral("Save"), this)),
@@ -42,9 +34,9 @@ LanguageDialog::LanguageDialog(AppState& state, Platform& platform, const Window
     m_ok->setObjectName(QStringLiteral("BitBtnOK"));
     m_save->setObjectName(QStringLiteral("BitBtnSave"));
     m_cancel->setObjectName(QStringLiteral("BitBtnCancel"));
-    connect(m_ok, &QPushButton::clicked, this, &LanguageDialog::BitBtnOKClick);
-    connect(m_save, &QPushButton::clicked, this, &LanguageDialog::BitBtnSaveClick);
-    connect(m_cancel, &QPushButton::clicked, this, &LanguageDialog::BitBtnCancelClick);
+    connect(m_ok, &QPushButton::clicked, this, &LanguageDialog::confirm);
+    connect(m_save, &QPushButton::clicked, this, &LanguageDialog::save);
+    connect(m_cancel, &QPushButton::clicked, this, &LanguageDialog::cancel);
 
     auto* bar = new QWidget(this);
     bar->setFixedHeight(57);
@@ -58,8 +50,8 @@ LanguageDialog::LanguageDialog(AppState& state, Platform& platform, const Window
     layout->addWidget(bar);
 
     readLanguageList();
-    m_state.language.current = LanguageName(m_state.language.list.value(m_radio->itemIndex()));
-    const FileResult applied = ApplyLanguage(languagePath(), m_state, m_windows);
+    m_state.language.current = LanguageNameOf(m_state.language.list.value(m_radio->itemIndex()));
+    const FileResult applied = ApplyLanguage(languagePath(), m_state, parentWidget());
     if (applied.tooLarge)
         m_state.startupProblems << tr("The language file %1 was not read: %2").arg(languagePath(), applied.error);
 }
@@ -105,22 +97,22 @@ void LanguageDialog::showEvent(QShowEvent* event)
 
 void LanguageDialog::applySelected()
 {
-    m_state.language.current = LanguageName(m_state.language.list.value(m_radio->itemIndex()));
-    const FileResult applied = ApplyLanguage(languagePath(), m_state, m_windows);
+    m_state.language.current = LanguageNameOf(m_state.language.list.value(m_radio->itemIndex()));
+    const FileResult applied = ApplyLanguage(languagePath(), m_state, parentWidget());
+    Q_EMIT languageApplied();
     if (applied.tooLarge)
         m_platform.showError(this, windowTitle(),
                              tr("The language file %1 was not read: %2").arg(languagePath(), applied.error));
 }
 
-void LanguageDialog::BitBtnOKClick()
+void LanguageDialog::confirm()
 {
     applySelected();
     accept();
-    if (m_windows.event)
-        m_windows.event->RedrawCurrentPage();
+    Q_EMIT confirmed();
 }
 
-void LanguageDialog::BitBtnSaveClick()
+void LanguageDialog::save()
 {
     applySelected();
     const QString path = m_state.locations.settingsFilePath();
@@ -138,10 +130,10 @@ void LanguageDialog::BitBtnSaveClick()
     accept();
 }
 
-void LanguageDialog::BitBtnCancelClick()
+void LanguageDialog::cancel()
 {
     m_radio->setItemIndex(m_indexOnOpening);
-    m_state.language.current = LanguageName(m_state.language.list.value(m_indexOnOpening));
+    m_state.language.current = LanguageNameOf(m_state.language.list.value(m_indexOnOpening));
     reject();
 }
 

@@ -10,24 +10,31 @@ class QPushButton;
 namespace almarin {
 
 struct AppState;
-struct Windows;
 class Platform;
 class RadioGroup;
 
 class LanguageDialog : public QDialog {
     Q_OBJECT
 public:
-    // Reads the language list and applies the remembered language.
-    LanguageDialog(AppState& state, Platform& platform, const Windows& windows, QWidget* parent = nullptr);
+    // Reads the language list and applies the remembered language. The
+    // language goes into `parent` (the main window) and the windows it parents.
+    LanguageDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
 
-    void BitBtnOKClick();
-    void BitBtnSaveClick();
-    void BitBtnCancelClick();
+    // OK applies the chosen language and draws the page in it; Save applies
+    // it and remembers it in the settings file; Cancel selects again the
+    // language the dialog was opened with.
+    void confirm();
+    void save();
+    void cancel();
 
     RadioGroup* radio() const { return m_radio; }
 
-    // The language name and character set of a language list entry.
-    static QString LanguageName(const QString& entry);
+Q_SIGNALS:
+    // A language was applied by OK or Save (the one applied while the dialog
+    // is made comes before anyone listens).
+    void languageApplied();
+    // OK was pressed: the page is to be drawn in the new language.
+    void confirmed();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,7 +46,6 @@ private:
 
     AppState& m_state;
     Platform& m_platform;
-    const Windows& m_windows;
     RadioGroup* m_radio;
     QPushButton* m_ok;
     QPushButton* m_save;

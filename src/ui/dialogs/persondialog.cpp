@@ -5,6 +5,7 @@
 #include "core/persons/personrecord.h"
 #include "core/persons/photofiles.h"
 #include "ui/platform/platform.h"
+#include "ui/state/windowstate.h"
 #include "ui/widgets/clickfilter.h"
 #include "ui/widgets/texture.h"
 
@@ -36,8 +37,8 @@ QLabel* BoldLabel(const char* name, const QString& text, QWidget* parent)
 
 } // namespace
 
-PersonDialog::PersonDialog(AppState& state, Platform& platform, QWidget* parent)
-    : QDialog(parent), m_state(state), m_platform(platform)
+PersonDialog::PersonDialog(AppState& state, PersonDialogFlags& flags, Platform& platform, QWidget* parent)
+    : QDialog(parent), m_state(state), m_flags(flags), m_platform(platform)
 {
     setObjectName(QStringLiteral("EventsAdd"));
     setWindowTitle(QStringLiteral("Add"));
@@ -45,36 +46,36 @@ PersonDialog::PersonDialog(AppState& state, Platform& platform, QWidget* parent)
     setFixedSize(612, 520);
     PaintWithBarTexture(this);
 
-    m_label1 = BoldLabel("Label1", QStringLiteral("Фамилия, Имя, Отчество"), this);
-    m_label1->setGeometry(14, 6, 400, 18);
-    m_edit1 = Named(new QLineEdit(this), "Edit1");
-    m_edit1->setGeometry(14, 26, 400, 24);
+    m_nameLabel = BoldLabel("Label1", QStringLiteral("Фамилия, Имя, Отчество"), this);
+    m_nameLabel->setGeometry(14, 6, 400, 18);
+    m_nameField = Named(new QLineEdit(this), "Edit1");
+    m_nameField->setGeometry(14, 26, 400, 24);
 
-    m_label2 = BoldLabel("Label2", QStringLiteral("Дата рождения"), this);
-    m_label2->setGeometry(454, 6, 144, 18);
-    m_viewDate1 = Named(new QLineEdit(this), "ViewDate1");
-    m_viewDate1->setGeometry(454, 26, 144, 24);
-    m_viewDate1->setReadOnly(true);
-    m_viewDate1->setAlignment(Qt::AlignCenter);
-    m_viewDate1->setCursor(Qt::PointingHandCursor);
-    m_viewDate1->installEventFilter(new ClickFilter(m_viewDate1, [this] { ViewDate1Click(); }));
+    m_dateLabel = BoldLabel("Label2", QStringLiteral("Дата рождения"), this);
+    m_dateLabel->setGeometry(454, 6, 144, 18);
+    m_dateField = Named(new QLineEdit(this), "ViewDate1");
+    m_dateField->setGeometry(454, 26, 144, 24);
+    m_dateField->setReadOnly(true);
+    m_dateField->setAlignment(Qt::AlignCenter);
+    m_dateField->setCursor(Qt::PointingHandCursor);
+    m_dateField->installEventFilter(new ClickFilter(m_dateField, [this] { pickDate(); }));
 
     // The panel's caption shows while there is no picture; the picture covers it.
-    m_panel1 = BoldLabel("Panel1", QStringLiteral("Нет фотографии"), this);
-    m_panel1->setGeometry(14, 58, 584, 416);
-    m_panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_panel1->setLineWidth(1);
-    m_panel1->setAutoFillBackground(true);
-    QPalette white = m_panel1->palette();
+    m_photoPanel = BoldLabel("Panel1", QStringLiteral("Нет фотографии"), this);
+    m_photoPanel->setGeometry(14, 58, 584, 416);
+    m_photoPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_photoPanel->setLineWidth(1);
+    m_photoPanel->setAutoFillBackground(true);
+    QPalette white = m_photoPanel->palette();
     white.setColor(QPalette::Window, Qt::white);
-    m_panel1->setPalette(white);
+    m_photoPanel->setPalette(white);
 
-    m_imageFoto1 = Named(new QLabel(m_panel1), "ImageFoto1");
-    m_imageFoto1->setGeometry(m_panel1->contentsRect());
-    m_imageFoto1->setAlignment(Qt::AlignCenter);
-    m_imageFoto1->setAutoFillBackground(true);
-    m_imageFoto1->setPalette(white);
-    m_imageFoto1->hide();
+    m_photo = Named(new QLabel(m_photoPanel), "ImageFoto1");
+    m_photo->setGeometry(m_photoPanel->contentsRect());
+    m_photo->setAlignment(Qt::AlignCenter);
+    m_photo->setAutoFillBackground(true);
+    m_photo->setPalette(white);
+    m_photo->hide();
 
     const auto button = [this](const char* name, const QString& text, QStyle::StandardPixmap glyph, int x) {
         auto* b = Named(new QPushButton(style()->standardIcon(glyph), text, this), name);
@@ -82,21 +83,21 @@ PersonDialog::PersonDialog(AppState& state, Platform& platform, QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    m_buttonFoto = button("ButtonFoto", QStringLiteral("Foto"), QStyle::SP_DialogOpenButton, 14);
+    m_photoButton = button("ButtonFoto", QStringLiteral("Foto"), QStyle::SP_DialogOpenButton, 14);
     m_buttonOK = button("ButtonOK", QStringLiteral("OK"), QStyle::SP_DialogOkButton, 334);
     m_buttonCancel = button("ButtonCancel", QStringLiteral("Cancel"), QStyle::SP_DialogCancelButton, 468);
     m_buttonOK->setDefault(true);
-    connect(m_buttonFoto, &QPushButton::clicked, this, &PersonDialog::ButtonFotoClick);
-    connect(m_buttonOK, &QPushButton::clicked, this, &PersonDialog::ButtonOKClick);
-    connect(m_buttonCancel, &QPushButton::clicked, this, &PersonDialog::ButtonCancelClick);
+    connect(m_photoButton, &QPushButton::clicked, this, &PersonDialog::choosePhoto);
+    connect(m_buttonOK, &QPushButton::clicked, this, &PersonDialog::accept);
+    connect(m_buttonCancel, &QPushButton::clicked, this, &PersonDialog::reject);
 }
 
 void PersonDialog::prepareForAdd(QDate calendarDate)
 {
     m_calendarDate = calendarDate;
     // setText, not clear(): clearing would count as a change by the user.
-    m_edit1->setText(QString());
-    m_viewDate1->setText(QString());
+    m_nameField->setText(QString());
+    m_dateField->setText(QString());
     m_picture = QImage();
     showPicture();
 }
@@ -105,8 +106,8 @@ void PersonDialog::prepareForEdit(const QString& line)
 {
     const DateFormat& format = m_state.texts.dateFormat;
     m_calendarDate = ParseDateText(PersonDateText(line, format), format);
-    m_viewDate1->setText(FormatShortDate(m_calendarDate, format));
-    m_edit1->setText(PersonName(line));  // leaves the field unmodified
+    m_dateField->setText(FormatShortDate(m_calendarDate, format));
+    m_nameField->setText(PersonName(line));  // leaves the field unmodified
     m_picture = QImage();
     const QString& folder = m_state.locations.photoFolderPath;
     if (HasPhotoFile(folder, PersonName(line)))
@@ -117,48 +118,42 @@ void PersonDialog::prepareForEdit(const QString& line)
 void PersonDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    startEditing();
 }
 
-void PersonDialog::FormActivate()
+void PersonDialog::startEditing()
 {
     if (m_activated)
         return;
     m_activated = true;
     m_buttonOK->setText(m_state.texts.buttonOK);
     m_buttonCancel->setText(m_state.texts.buttonCancel);
-    m_buttonFoto->setText(m_state.texts.buttonFoto);
-    PersonDialogFlags& flags = m_state.personDialog;
-    flags.photoChosen = false;
-    flags.personStored = false;
-    flags.dateChosen = false;
+    m_photoButton->setText(m_state.texts.buttonFoto);
+    m_flags.photoChosen = false;
+    m_flags.personStored = false;
+    m_flags.dateChosen = false;
     m_photoWritten = false;
-    m_edit1->setFocus();
+    m_nameField->setFocus();
 }
 
 void PersonDialog::done(int result)
 {
-    FormClose();
+    m_activated = false;
     QDialog::done(result);
 }
 
-void PersonDialog::FormClose()
-{
-    m_activated = false;
-}
-
-void PersonDialog::ViewDate1Click()
+void PersonDialog::pickDate()
 {
     const std::optional<QDate> picked =
         m_platform.pickDate(this, m_calendarDate, QStringLiteral("&ОК"), QStringLiteral("Отмена"));
     if (!picked)
         return;
     m_calendarDate = *picked;
-    m_viewDate1->setText(FormatShortDate(m_calendarDate, m_state.texts.dateFormat));
-    m_state.personDialog.dateChosen = true;
+    m_dateField->setText(FormatShortDate(m_calendarDate, m_state.texts.dateFormat));
+    m_flags.dateChosen = true;
 }
 
-void PersonDialog::ButtonFotoClick()
+void PersonDialog::choosePhoto()
 {
     const QString file = m_platform.openPictureFileName(this);
     if (file.isEmpty())
@@ -172,19 +167,18 @@ void PersonDialog::ButtonFotoClick()
     }
     m_picture = read.image;
     showPicture();
-    m_state.personDialog.photoChosen = true;
+    m_flags.photoChosen = true;
 }
 
-void PersonDialog::ButtonOKClick()
+void PersonDialog::accept()
 {
-    PersonDialogFlags& flags = m_state.personDialog;
     PersonChange change;
-    change.adding = flags.addMode;
+    change.adding = m_flags.addMode;
     change.index = m_state.view.selectedPerson;
-    change.storeRecord = flags.dateChosen || m_edit1->isModified();
-    change.name = m_edit1->text();
+    change.storeRecord = m_flags.dateChosen || m_nameField->isModified();
+    change.name = m_nameField->text();
     change.date = m_calendarDate;
-    if (flags.photoChosen)
+    if (m_flags.photoChosen)
         change.photo = m_picture;
 
     const PersonChangeResult result = ApplyPersonChange(m_state.persons, m_state.locations.photoFolderPath, change);
@@ -203,39 +197,34 @@ void PersonDialog::ButtonOKClick()
         return;
     }
     if (result.stored)
-        flags.personStored = true;
+        m_flags.personStored = true;
     m_photoWritten = result.photoWritten;
     if (!result.staleFile.isEmpty())
         m_platform.showError(this, windowTitle(),
                              tr("The new photograph was written, but the old one\n%1\ncould not be deleted: %2")
                                  .arg(result.staleFile, result.staleReason));
-    accept();
-}
-
-void PersonDialog::ButtonCancelClick()
-{
-    reject();
+    QDialog::accept();
 }
 
 void PersonDialog::reject()
 {
-    m_state.personDialog.personStored = false;
+    m_flags.personStored = false;
     QDialog::reject();
 }
 
 void PersonDialog::showPicture()
 {
     if (m_picture.isNull()) {
-        m_imageFoto1->clear();
-        m_imageFoto1->hide();
+        m_photo->clear();
+        m_photo->hide();
         return;
     }
-    const QSize room = m_imageFoto1->size();
+    const QSize room = m_photo->size();
     const QImage shown = m_picture.size().boundedTo(room) == m_picture.size()
         ? m_picture
         : m_picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_imageFoto1->setPixmap(QPixmap::fromImage(shown));
-    m_imageFoto1->show();
+    m_photo->setPixmap(QPixmap::fromImage(shown));
+    m_photo->show();
 }
 
 } // namespace almarin

@@ -1,8 +1,7 @@
 #pragma once
 // The person dialog: full name, birth date and photograph. The commands of the
 // main window fill it and show it; OK stores the record and writes the
-// photograph, and the dialog's flags (in AppState) tell the opener what
-// happened.
+// photograph, and the dialog's flags tell the opener what happened.
 
 #include <QDate>
 #include <QDialog>
@@ -15,12 +14,13 @@ class QPushButton;
 namespace almarin {
 
 struct AppState;
+struct PersonDialogFlags;
 class Platform;
 
 class PersonDialog : public QDialog {
     Q_OBJECT
 public:
-    PersonDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    PersonDialog(AppState& state, PersonDialogFlags& flags, Platform& platform, QWidget* parent = nullptr);
 
     // Filled by the Add command: the calendar on `calendarDate`, the fields and
     // the picture empty.
@@ -34,13 +34,13 @@ public:
     // Whether the last OK wrote a photograph file.
     bool photoWritten() const { return m_photoWritten; }
 
-    void FormActivate();
-    void FormClose();
-    void ViewDate1Click();
-    void ButtonFotoClick();
-    void ButtonOKClick();
-    void ButtonCancelClick();
-
+    // The birth date field's calendar; a date picked there is stored on OK.
+    void pickDate();
+    // Loads a picture file as the photograph; stored on OK.
+    void choosePhoto();
+    // OK: stores the record and writes the photograph; the dialog stays open
+    // when a photograph could not be written or renamed.
+    void accept() override;
     void reject() override;
 
 protected:
@@ -48,20 +48,24 @@ protected:
     void done(int result) override;
 
 private:
+    // Each opening: the button captions of the language, the flags cleared
+    // and the focus in the name field.
+    void startEditing();
     void showPicture();
 
     AppState& m_state;
+    PersonDialogFlags& m_flags;
     Platform& m_platform;
 
-    QLabel* m_label1;
-    QLineEdit* m_edit1;
-    QLabel* m_label2;
-    QLineEdit* m_viewDate1;
-    QLabel* m_panel1;
-    QLabel* m_imageFoto1;
+    QLabel* m_nameLabel;
+    QLineEdit* m_nameField;
+    QLabel* m_dateLabel;
+    QLineEdit* m_dateField;
+    QLabel* m_photoPanel;
+    QLabel* m_photo;
     QPushButton* m_buttonOK;
     QPushButton* m_buttonCancel;
-    QPushButton* m_buttonFoto;
+    QPushButton* m_photoButton;
 
     QDate m_calendarDate;  // the calendar picker's date
     QImage m_picture;      // the photograph at its own size; null: none

@@ -4,6 +4,7 @@
 #include "ui/widgets/texture.h"
 #include "core/state/appstate.h"
 #include "ui/platform/platform.h"
+#include "ui/texts/applylanguage.h"
 #include "core/settings/settingsfile.h"
 #include "core/pages/stylepreview.h"
 #include "ui/widgets/colorbutton.h"
@@ -60,17 +61,17 @@ SettingsDialog::SettingsDialog(AppState& state, Platform& platform, QWidget* par
     m_tabs->setAutoFillBackground(true);
     m_tabs->setPalette(QPalette());
 
-    LoadSettings();
+    loadSettings();
 }
 
 Settings SettingsDialog::controlValues() const
 {
     Settings s;
-    s.pageOrientation = m_typeList->currentIndex();
-    s.landscapeStyle = m_horzLines->currentIndex();
-    s.portraitStyle = m_vertLines->currentIndex();
-    s.weekOrientation = m_typeWeek->currentIndex();
-    s.weekStart = m_localizat->currentIndex();
+    s.pageOrientation = m_orientation->currentIndex();
+    s.landscapeStyle = m_landscapeStyle->currentIndex();
+    s.portraitStyle = m_portraitStyle->currentIndex();
+    s.weekOrientation = m_weekOrientation->currentIndex();
+    s.weekStart = m_weekStart->currentIndex();
     s.collage = m_collage->isChecked();
     for (int slot = 0; slot < BackgroundCount; ++slot)
         s.backgroundFile[size_t(slot)] = m_backgroundFields[size_t(slot)]->fileName();
@@ -84,15 +85,15 @@ Settings SettingsDialog::controlValues() const
     }
     for (int n = 1; n <= 6; ++n)
         s.fontColor[size_t(n)] = m_colorButtons[size_t(n)]->value();
-    s.titleMode = m_titleInput->itemIndex();
+    s.titleMode = m_titleMode->itemIndex();
     s.titleText = m_titleEdit->text();
-    s.titleVertical = m_alignVert->currentIndex();
-    s.titleHorizontal = m_alignHorz->currentIndex();
-    s.titleTransparent = m_titleTrnsp->itemIndex();
-    s.photoInsert = m_insertFoto->itemIndex();
-    s.birthdays.showAge = m_checkAge->isChecked();
-    s.birthdays.leapBirthdays = m_leapDay->itemIndex();
-    s.birthdays.markFullCells = m_checkMore->isChecked();
+    s.titleVertical = m_titleVertical->currentIndex();
+    s.titleHorizontal = m_titleHorizontal->currentIndex();
+    s.titleTransparent = m_titleTransparent->itemIndex();
+    s.photoInsert = m_photoInsert->itemIndex();
+    s.birthdays.showAge = m_showAge->isChecked();
+    s.birthdays.leapBirthdays = m_leapBirthdays->itemIndex();
+    s.birthdays.markFullCells = m_markFullCells->isChecked();
     return s;
 }
 
@@ -101,11 +102,11 @@ void SettingsDialog::setControlValues(const Settings& s)
     const auto select = [](QComboBox* list, int index) {
         list->setCurrentIndex(index >= 0 && index < list->count() ? index : 0);
     };
-    select(m_typeList, s.pageOrientation);
-    select(m_horzLines, s.landscapeStyle);
-    select(m_vertLines, s.portraitStyle);
-    select(m_typeWeek, s.weekOrientation);
-    select(m_localizat, s.weekStart);
+    select(m_orientation, s.pageOrientation);
+    select(m_landscapeStyle, s.landscapeStyle);
+    select(m_portraitStyle, s.portraitStyle);
+    select(m_weekOrientation, s.weekOrientation);
+    select(m_weekStart, s.weekStart);
     m_collage->setChecked(s.collage);
     for (int slot = 0; slot < BackgroundCount; ++slot)
         m_backgroundFields[size_t(slot)]->setFileName(s.backgroundFile[size_t(slot)]);
@@ -117,18 +118,18 @@ void SettingsDialog::setControlValues(const Settings& s)
     }
     for (int n = 1; n <= 6; ++n)
         m_colorButtons[size_t(n)]->setValue(s.fontColor[size_t(n)]);
-    m_titleInput->setItemIndex(s.titleMode);
+    m_titleMode->setItemIndex(s.titleMode);
     m_titleEdit->setText(s.titleText);
-    select(m_alignVert, s.titleVertical);
-    select(m_alignHorz, s.titleHorizontal);
-    m_titleTrnsp->setItemIndex(s.titleTransparent);
-    m_insertFoto->setItemIndex(s.photoInsert);
-    m_checkAge->setChecked(s.birthdays.showAge);
-    m_leapDay->setItemIndex(s.birthdays.leapBirthdays);
-    m_checkMore->setChecked(s.birthdays.markFullCells);
+    select(m_titleVertical, s.titleVertical);
+    select(m_titleHorizontal, s.titleHorizontal);
+    m_titleTransparent->setItemIndex(s.titleTransparent);
+    m_photoInsert->setItemIndex(s.photoInsert);
+    m_showAge->setChecked(s.birthdays.showAge);
+    m_leapBirthdays->setItemIndex(s.birthdays.leapBirthdays);
+    m_markFullCells->setChecked(s.birthdays.markFullCells);
 }
 
-void SettingsDialog::LoadSettings()
+void SettingsDialog::loadSettings()
 {
     const QString path = m_state.locations.settingsFilePath();
     IniDocument& ini = m_state.startSettings;
@@ -136,7 +137,7 @@ void SettingsDialog::LoadSettings()
         m_state.startupProblems << tr("The settings file %1 could not be read: %2").arg(path, read.error);
     m_state.startSettingsRead = true;
     const SettingsRead read = ReadSettings(ini);
-    m_fileHasTitle = read.hasTitleText;
+    keepTitle(read.hasTitleText);
     setControlValues(read.settings);
     m_state.settings = controlValues();
     showOrientation();
@@ -162,7 +163,7 @@ void SettingsDialog::loadBackground(int slot, const QString& file, QStringList& 
                         .arg(SlotName(slot), file, load.error);
 }
 
-bool SettingsDialog::WriteSettingsFile()
+bool SettingsDialog::writeSettingsFile()
 {
     const QString path = m_state.locations.settingsFilePath();
     IniDocument ini;
@@ -176,17 +177,17 @@ bool SettingsDialog::WriteSettingsFile()
                              tr("The settings could not be written to\n%1\n\nReason: %2").arg(path, result.error));
         return false;
     }
-    m_fileHasTitle = true;
+    keepTitle(true);
     return true;
 }
 
 void SettingsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    startEditing();
 }
 
-void SettingsDialog::FormActivate()
+void SettingsDialog::startEditing()
 {
     if (m_opened)
         return;
@@ -211,38 +212,33 @@ void SettingsDialog::done(int result)
 void SettingsDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        BitBtnCancelClick();
+        cancel();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-void SettingsDialog::TypeList1Change()
-{
-    showOrientation();
-}
-
 void SettingsDialog::showOrientation()
 {
-    const bool landscape = m_typeList->currentIndex() == 0;
-    m_horzLines->setVisible(landscape);
-    m_labelHorz->setVisible(landscape);
-    m_panelH->setVisible(landscape);
-    m_vertLines->setVisible(!landscape);
-    m_labelVert->setVisible(!landscape);
-    m_panelV->setVisible(!landscape);
+    const bool landscape = m_orientation->currentIndex() == 0;
+    m_landscapeStyle->setVisible(landscape);
+    m_landscapeLabel->setVisible(landscape);
+    m_landscapePanel->setVisible(landscape);
+    m_portraitStyle->setVisible(!landscape);
+    m_portraitLabel->setVisible(!landscape);
+    m_portraitPanel->setVisible(!landscape);
     drawPreview();
 }
 
 void SettingsDialog::drawPreview()
 {
-    const bool landscape = m_typeList->currentIndex() == 0;
-    QLabel* image = landscape ? m_imageH : m_imageV;
-    const int style = landscape ? m_horzLines->currentIndex() : m_vertLines->currentIndex();
+    const bool landscape = m_orientation->currentIndex() == 0;
+    QLabel* image = landscape ? m_landscapePreview : m_portraitPreview;
+    const int style = landscape ? m_landscapeStyle->currentIndex() : m_portraitStyle->currentIndex();
     image->setPixmap(QPixmap::fromImage(DrawStyleThumbnail(landscape ? 0 : 1, style)));
 }
 
-void SettingsDialog::BitBtnOKClick()
+void SettingsDialog::confirm()
 {
     const Settings values = controlValues();
     QStringList problems;
@@ -258,9 +254,9 @@ void SettingsDialog::BitBtnOKClick()
     accept();
 }
 
-void SettingsDialog::BitBtnSaveClick()
+void SettingsDialog::save()
 {
-    if (!WriteSettingsFile())
+    if (!writeSettingsFile())
         return;
     if (m_state.holidays.changed) {
         const QString path = m_state.locations.holidayFilePath;
@@ -270,20 +266,19 @@ void SettingsDialog::BitBtnSaveClick()
             return;
         }
     }
-    BitBtnOKClick();
+    confirm();
 }
 
-void SettingsDialog::BitBtnCancelClick()
+void SettingsDialog::cancel()
 {
     setControlValues(m_snapshot);
     showOrientation();
     reject();
 }
 
-void SettingsDialog::applyLanguageTitle(const QString& text)
+void SettingsDialog::keepTitle(bool kept)
 {
-    if (!m_fileHasTitle)
-        m_titleEdit->setText(text);
+    m_titleEdit->setProperty(KeepsUserText, kept);
 }
 
 void SettingsDialog::showHolidays()
@@ -305,7 +300,7 @@ int SettingsDialog::selectedHolidayRow() const
     return selected.isEmpty() ? -1 : m_holidayView->indexOfTopLevelItem(selected.first());
 }
 
-void SettingsDialog::BitBtnAddClick()
+void SettingsDialog::addHoliday()
 {
     if (!m_holidayDialog)
         return;
@@ -321,7 +316,7 @@ void SettingsDialog::BitBtnAddClick()
     m_holidayView->setCurrentItem(m_holidayView->topLevelItem(at));
 }
 
-void SettingsDialog::BitBtnEditClick()
+void SettingsDialog::editHoliday()
 {
     const int selected = selectedHolidayRow();
     if (!m_holidayDialog || selected < 0)
@@ -346,7 +341,7 @@ void SettingsDialog::BitBtnEditClick()
     showHolidays();
 }
 
-void SettingsDialog::BitBtnDelClick()
+void SettingsDialog::deleteHoliday()
 {
     if (m_state.holidays.rows.isEmpty())
         return;

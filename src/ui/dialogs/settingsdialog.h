@@ -41,21 +41,21 @@ public:
 
     // Reads the settings file into the controls and the record, loads the
     // background pictures and the holiday list.
-    void LoadSettings();
+    void loadSettings();
     // Writes the controls to the settings file; reports a failure and returns false.
-    bool WriteSettingsFile();
+    bool writeSettingsFile();
 
-    void BitBtnOKClick();
-    void BitBtnSaveClick();
-    void BitBtnCancelClick();
-    void BitBtnAddClick();
-    void BitBtnEditClick();
-    void BitBtnDelClick();
-    void TypeList1Change();
-
-    // A language's title text for the title field: it replaces the field's
-    // text only when the settings file holds no title of the user's.
-    void applyLanguageTitle(const QString& text);
+    // OK: the controls become the settings (new background pictures are
+    // loaded). Save writes the settings file and a changed holiday file
+    // first; Cancel (or Escape) puts the controls back as they were opened.
+    void confirm();
+    void save();
+    void cancel();
+    // The holiday tab's buttons: through the holiday dialog, before the
+    // selected row, on it, or (after asking) deleting it.
+    void addHoliday();
+    void editHoliday();
+    void deleteHoliday();
 
     // Re-reads the holiday rows into the list view.
     void showHolidays();
@@ -78,28 +78,34 @@ private:
     void buildButtonBar();
     QWidget* buildFontSlot(int slot, bool secondColor);
 
-    void FormActivate();
+    // Each opening: the button captions of the language, and the values that
+    // Cancel puts back.
+    void startEditing();
+    // The style list and preview of the page orientation chosen.
     void showOrientation();
     void drawPreview();
     void loadBackground(int slot, const QString& file, QStringList& problems);
     int selectedHolidayRow() const;
+    // A language's title text goes into the title field only while the
+    // settings file holds no title of the user's.
+    void keepTitle(bool kept);
 
     AppState& m_state;
     Platform& m_platform;
     HolidayDialog* m_holidayDialog = nullptr;
 
     QTabWidget* m_tabs = nullptr;
-    QComboBox* m_typeList = nullptr;
-    QComboBox* m_typeWeek = nullptr;
-    QComboBox* m_horzLines = nullptr;
-    QComboBox* m_vertLines = nullptr;
-    QLabel* m_labelHorz = nullptr;
-    QLabel* m_labelVert = nullptr;
-    QFrame* m_panelH = nullptr;
-    QFrame* m_panelV = nullptr;
-    QLabel* m_imageH = nullptr;
-    QLabel* m_imageV = nullptr;
-    QComboBox* m_localizat = nullptr;
+    QComboBox* m_orientation = nullptr;
+    QComboBox* m_weekOrientation = nullptr;
+    QComboBox* m_landscapeStyle = nullptr;
+    QComboBox* m_portraitStyle = nullptr;
+    QLabel* m_landscapeLabel = nullptr;
+    QLabel* m_portraitLabel = nullptr;
+    QFrame* m_landscapePanel = nullptr;
+    QFrame* m_portraitPanel = nullptr;
+    QLabel* m_landscapePreview = nullptr;
+    QLabel* m_portraitPreview = nullptr;
+    QComboBox* m_weekStart = nullptr;
 
     std::array<FileNameEdit*, BackgroundCount> m_backgroundFields{};
     QCheckBox* m_collage = nullptr;
@@ -108,16 +114,16 @@ private:
     std::array<ColorButton*, 7> m_colorButtons{};
     std::array<std::array<QCheckBox*, 3>, 6> m_styleBoxes{};
 
-    RadioGroup* m_titleInput = nullptr;
+    RadioGroup* m_titleMode = nullptr;
     QLineEdit* m_titleEdit = nullptr;
-    QComboBox* m_alignVert = nullptr;
-    QComboBox* m_alignHorz = nullptr;
-    RadioGroup* m_titleTrnsp = nullptr;
-    RadioGroup* m_insertFoto = nullptr;
+    QComboBox* m_titleVertical = nullptr;
+    QComboBox* m_titleHorizontal = nullptr;
+    RadioGroup* m_titleTransparent = nullptr;
+    RadioGroup* m_photoInsert = nullptr;
 
-    QCheckBox* m_checkAge = nullptr;
-    RadioGroup* m_leapDay = nullptr;
-    QCheckBox* m_checkMore = nullptr;
+    QCheckBox* m_showAge = nullptr;
+    RadioGroup* m_leapBirthdays = nullptr;
+    QCheckBox* m_markFullCells = nullptr;
 
     QTreeWidget* m_holidayView = nullptr;
     QPushButton* m_buttonAdd = nullptr;
@@ -129,7 +135,6 @@ private:
 
     Settings m_snapshot;
     bool m_opened = false;
-    bool m_fileHasTitle = false;
 };
 
 } // namespace almarin

@@ -84,52 +84,52 @@ void SettingsDialog::buildCommonTab()
     auto* style = Group(QStringLiteral("BoxStyle1"), QStringLiteral("Стиль календаря"), page);
     auto* grid = new QGridLayout(style);
 
-    m_typeList = List(QStringLiteral("TypeList1"), {QStringLiteral("Альбомная"), QStringLiteral("Книжная")}, style);
-    m_typeWeek = List(QStringLiteral("TypeWeek1"), {QStringLiteral("Горизонтальная"), QStringLiteral("Вертикальная")}, style);
-    m_horzLines = List(QStringLiteral("HorzLines1"), LandscapeStyles, style);
-    m_vertLines = List(QStringLiteral("VertLines1"), PortraitStyles, style);
-    m_labelHorz = Label(QStringLiteral("LabelOrient3"), QStringLiteral("Горизонтальный стиль"), style);
-    m_labelVert = Label(QStringLiteral("LabelOrient4"), QStringLiteral("Вертикальный стиль"), style);
+    m_orientation = List(QStringLiteral("TypeList1"), {QStringLiteral("Альбомная"), QStringLiteral("Книжная")}, style);
+    m_weekOrientation = List(QStringLiteral("TypeWeek1"), {QStringLiteral("Горизонтальная"), QStringLiteral("Вертикальная")}, style);
+    m_landscapeStyle = List(QStringLiteral("HorzLines1"), LandscapeStyles, style);
+    m_portraitStyle = List(QStringLiteral("VertLines1"), PortraitStyles, style);
+    m_landscapeLabel = Label(QStringLiteral("LabelOrient3"), QStringLiteral("Горизонтальный стиль"), style);
+    m_portraitLabel = Label(QStringLiteral("LabelOrient4"), QStringLiteral("Вертикальный стиль"), style);
     grid->addWidget(Label(QStringLiteral("LabelOrient1"), QStringLiteral("Ориентация страницы"), style), 0, 0);
-    grid->addWidget(m_typeList, 1, 0);
+    grid->addWidget(m_orientation, 1, 0);
     grid->addWidget(Label(QStringLiteral("LabelOrient2"), QStringLiteral("Ориентация недели"), style), 2, 0);
-    grid->addWidget(m_typeWeek, 3, 0);
+    grid->addWidget(m_weekOrientation, 3, 0);
     // The landscape and portrait style lists share one place.
-    grid->addWidget(m_labelHorz, 4, 0);
-    grid->addWidget(m_labelVert, 4, 0);
-    grid->addWidget(m_horzLines, 5, 0);
-    grid->addWidget(m_vertLines, 5, 0);
+    grid->addWidget(m_landscapeLabel, 4, 0);
+    grid->addWidget(m_portraitLabel, 4, 0);
+    grid->addWidget(m_landscapeStyle, 5, 0);
+    grid->addWidget(m_portraitStyle, 5, 0);
 
-    m_panelH = Named(new QFrame(style), QStringLiteral("PanelH"));
-    m_panelH->setFrameShape(QFrame::StyledPanel);
-    m_panelH->setFixedSize(154, 94);
-    m_imageH = Named(new QLabel(m_panelH), QStringLiteral("ImageH"));
-    m_imageH->setGeometry(2, 2, 150, 90);
-    m_panelV = Named(new QFrame(style), QStringLiteral("PanelV"));
-    m_panelV->setFrameShape(QFrame::StyledPanel);
-    m_panelV->setFixedSize(94, 154);
-    m_imageV = Named(new QLabel(m_panelV), QStringLiteral("ImageV"));
-    m_imageV->setGeometry(2, 2, 90, 150);
-    grid->addWidget(m_panelH, 0, 1, 6, 1, Qt::AlignCenter);
-    grid->addWidget(m_panelV, 0, 1, 6, 1, Qt::AlignCenter);
+    m_landscapePanel = Named(new QFrame(style), QStringLiteral("PanelH"));
+    m_landscapePanel->setFrameShape(QFrame::StyledPanel);
+    m_landscapePanel->setFixedSize(154, 94);
+    m_landscapePreview = Named(new QLabel(m_landscapePanel), QStringLiteral("ImageH"));
+    m_landscapePreview->setGeometry(2, 2, 150, 90);
+    m_portraitPanel = Named(new QFrame(style), QStringLiteral("PanelV"));
+    m_portraitPanel->setFrameShape(QFrame::StyledPanel);
+    m_portraitPanel->setFixedSize(94, 154);
+    m_portraitPreview = Named(new QLabel(m_portraitPanel), QStringLiteral("ImageV"));
+    m_portraitPreview->setGeometry(2, 2, 90, 150);
+    grid->addWidget(m_landscapePanel, 0, 1, 6, 1, Qt::AlignCenter);
+    grid->addWidget(m_portraitPanel, 0, 1, 6, 1, Qt::AlignCenter);
     grid->setColumnStretch(0, 1);
     grid->setColumnMinimumWidth(1, 170);
 
     auto* local = Group(QStringLiteral("BoxLocal1"), QStringLiteral("Локализация"), page);
     auto* localLayout = new QVBoxLayout(local);
-    m_localizat = List(QStringLiteral("Localizat1"),
+    m_weekStart = List(QStringLiteral("Localizat1"),
                        {QStringLiteral("Понедельник (Европа)"), QStringLiteral("Воскресение (США, Канада)")}, local);
     localLayout->addWidget(Label(QStringLiteral("LabelLocal1"), QStringLiteral("Первый день недели"), local));
-    localLayout->addWidget(m_localizat);
+    localLayout->addWidget(m_weekStart);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(style);
     layout->addWidget(local);
     layout->addStretch(1);
 
-    connect(m_typeList, &QComboBox::currentIndexChanged, this, [this] { TypeList1Change(); });
-    connect(m_horzLines, &QComboBox::currentIndexChanged, this, [this] { drawPreview(); });
-    connect(m_vertLines, &QComboBox::currentIndexChanged, this, [this] { drawPreview(); });
+    connect(m_orientation, &QComboBox::currentIndexChanged, this, [this] { showOrientation(); });
+    connect(m_landscapeStyle, &QComboBox::currentIndexChanged, this, [this] { drawPreview(); });
+    connect(m_portraitStyle, &QComboBox::currentIndexChanged, this, [this] { drawPreview(); });
 }
 
 void SettingsDialog::buildBackgroundTab()
@@ -259,46 +259,46 @@ void SettingsDialog::buildTitleTab()
     QWidget* page = Tab(m_tabs, QStringLiteral("TabSheet4"), QStringLiteral("Заголовок"));
     auto* title = Group(QStringLiteral("TitleTtl1"), QStringLiteral("Заголовок календаря"), page);
     auto* titleLayout = new QHBoxLayout(title);
-    m_titleInput = Named(new RadioGroup(QString(),
+    m_titleMode = Named(new RadioGroup(QString(),
                                         {QStringLiteral("Выводить"), QStringLiteral("Произвольный"),
                                          QStringLiteral("Не показывать")},
                                         1, title),
                          QStringLiteral("TitleInput1"));
     m_titleEdit = Named(new QLineEdit(QStringLiteral("Календарь"), title), QStringLiteral("TitleEdit1"));
     m_titleEdit->setMaxLength(std::numeric_limits<int>::max());
-    titleLayout->addWidget(m_titleInput);
+    titleLayout->addWidget(m_titleMode);
     titleLayout->addWidget(m_titleEdit, 1, Qt::AlignVCenter);
 
     auto* position = Group(QStringLiteral("TitlePos1"), QStringLiteral("Положение заголовка"), page);
     auto* positionLayout = new QGridLayout(position);
-    m_alignVert = List(QStringLiteral("AlignVert1"),
+    m_titleVertical = List(QStringLiteral("AlignVert1"),
                        {QStringLiteral("В центре"), QStringLiteral("Вверху"), QStringLiteral("Внизу")}, position);
-    m_alignHorz = List(QStringLiteral("AlignHorz1"),
+    m_titleHorizontal = List(QStringLiteral("AlignHorz1"),
                        {QStringLiteral("В центре"), QStringLiteral("Слева"), QStringLiteral("Справа")}, position);
     positionLayout->addWidget(Label(QStringLiteral("LabelPos1"), QStringLiteral("Позиция по горизонтали"), position), 0, 0);
-    positionLayout->addWidget(m_alignVert, 1, 0);
+    positionLayout->addWidget(m_titleVertical, 1, 0);
     positionLayout->addWidget(Label(QStringLiteral("LabelPos2"), QStringLiteral("Позиция по вертикали"), position), 0, 1);
-    positionLayout->addWidget(m_alignHorz, 1, 1);
+    positionLayout->addWidget(m_titleHorizontal, 1, 1);
 
-    m_titleTrnsp = Named(new RadioGroup(QStringLiteral("Прозрачность заголовка"),
+    m_titleTransparent = Named(new RadioGroup(QStringLiteral("Прозрачность заголовка"),
                                         {QStringLiteral("не прозрачный"), QStringLiteral("прозрачный")}, 2, page),
                          QStringLiteral("TitleTrnsp1"));
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(title);
     layout->addWidget(position);
-    layout->addWidget(m_titleTrnsp);
+    layout->addWidget(m_titleTransparent);
     layout->addStretch(1);
 }
 
 void SettingsDialog::buildPhotoTab()
 {
     QWidget* page = Tab(m_tabs, QStringLiteral("TabSheet5"), QStringLiteral("Фото"));
-    m_insertFoto = Named(new RadioGroup(QStringLiteral("Вставка фотографии"),
+    m_photoInsert = Named(new RadioGroup(QStringLiteral("Вставка фотографии"),
                                         {QStringLiteral("с фотографиями"), QStringLiteral("без фотографий")}, 2, page),
                          QStringLiteral("InsertFoto1"));
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(m_insertFoto);
+    layout->addWidget(m_photoInsert);
     layout->addStretch(1);
 }
 
@@ -317,7 +317,7 @@ void SettingsDialog::buildHolidayTab()
     m_holidayView->setColumnWidth(2, 190);
     m_holidayView->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     m_holidayView->headerItem()->setTextAlignment(2, Qt::AlignCenter);
-    connect(m_holidayView, &QTreeWidget::itemDoubleClicked, this, [this] { BitBtnEditClick(); });
+    connect(m_holidayView, &QTreeWidget::itemDoubleClicked, this, [this] { editHoliday(); });
 
     auto* bar = Named(new QWidget(box), QStringLiteral("HolidayButtonBar"));
     PaintWithBarTexture(bar);
@@ -331,9 +331,9 @@ void SettingsDialog::buildHolidayTab()
     for (QPushButton* b : {m_buttonAdd, m_buttonEdit, m_buttonDelete})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    connect(m_buttonAdd, &QPushButton::clicked, this, &SettingsDialog::BitBtnAddClick);
-    connect(m_buttonEdit, &QPushButton::clicked, this, &SettingsDialog::BitBtnEditClick);
-    connect(m_buttonDelete, &QPushButton::clicked, this, &SettingsDialog::BitBtnDelClick);
+    connect(m_buttonAdd, &QPushButton::clicked, this, &SettingsDialog::addHoliday);
+    connect(m_buttonEdit, &QPushButton::clicked, this, &SettingsDialog::editHoliday);
+    connect(m_buttonDelete, &QPushButton::clicked, this, &SettingsDialog::deleteHoliday);
 
     auto* inner = new QVBoxLayout(box);
     inner->addWidget(m_holidayView, 1);
@@ -345,18 +345,18 @@ void SettingsDialog::buildBirthdayTab()
 {
     QWidget* page = Tab(m_tabs, QStringLiteral("TabSheet7"), QStringLiteral("Дни рождения"));
     auto* box = Group(QStringLiteral("BoxBirthdays1"), QStringLiteral("Дни рождения на страницах"), page);
-    m_checkAge = Named(new QCheckBox(QStringLiteral("Показывать исполняющийся возраст"), box), QStringLiteral("CheckAge1"));
-    m_leapDay = Named(new RadioGroup(QStringLiteral("Дни рождения 29 февраля в невисокосные годы"),
+    m_showAge = Named(new QCheckBox(QStringLiteral("Показывать исполняющийся возраст"), box), QStringLiteral("CheckAge1"));
+    m_leapBirthdays = Named(new RadioGroup(QStringLiteral("Дни рождения 29 февраля в невисокосные годы"),
                                      {QStringLiteral("Не показывать"), QStringLiteral("28 февраля"),
                                       QStringLiteral("1 марта")},
                                      1, box),
                       QStringLiteral("LeapDay1"));
-    m_checkMore = Named(new QCheckBox(QStringLiteral("Заполненные клетки заканчивать строкой «+N ещё»"), box),
+    m_markFullCells = Named(new QCheckBox(QStringLiteral("Заполненные клетки заканчивать строкой «+N ещё»"), box),
                         QStringLiteral("CheckMore1"));
     auto* inner = new QVBoxLayout(box);
-    inner->addWidget(m_checkAge);
-    inner->addWidget(m_leapDay);
-    inner->addWidget(m_checkMore);
+    inner->addWidget(m_showAge);
+    inner->addWidget(m_leapBirthdays);
+    inner->addWidget(m_markFullCells);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(box);
     layout->addStretch(1);
@@ -377,9 +377,9 @@ void SettingsDialog::buildButtonBar()
     }
     layout->addStretch(1);
     m_buttonOK->setDefault(true);
-    connect(m_buttonOK, &QPushButton::clicked, this, &SettingsDialog::BitBtnOKClick);
-    connect(m_buttonSave, &QPushButton::clicked, this, &SettingsDialog::BitBtnSaveClick);
-    connect(m_buttonCancel, &QPushButton::clicked, this, &SettingsDialog::BitBtnCancelClick);
+    connect(m_buttonOK, &QPushButton::clicked, this, &SettingsDialog::confirm);
+    connect(m_buttonSave, &QPushButton::clicked, this, &SettingsDialog::save);
+    connect(m_buttonCancel, &QPushButton::clicked, this, &SettingsDialog::cancel);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);

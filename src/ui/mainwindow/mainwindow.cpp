@@ -3,7 +3,6 @@
 #include "editactions.h"
 #include "pageview.h"
 #include "ui/platform/platform.h"
-#include "windows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,7 +32,7 @@ MainWindow::MainWindow(AppState& state, Platform& platform, const StartEnvironme
     buildToolBar();
     connectPointer();
     buildFindDialog();
-    FormCreate(environment);
+    setUp(environment);
 
     resize(800, 480 + m_toolBar->sizeHint().height() + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -61,12 +60,12 @@ void MainWindow::buildWindow()
     m_scrollBox->setPalette(white);
     m_scrollBox->viewport()->installEventFilter(this);
 
-    m_paintBox = new PageView;
-    m_scrollBox->setWidget(m_paintBox);
+    m_pageView = new PageView;
+    m_scrollBox->setWidget(m_pageView);
     setCentralWidget(m_scrollBox);
 }
 
-void MainWindow::FormCreate(const StartEnvironment& environment)
+void MainWindow::setUp(const StartEnvironment& environment)
 {
     // The view state, the file locations and the person list.
     InitViewState(m_state.view, environment.today);
@@ -89,16 +88,16 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // The window is activated when it is first shown.
-    QTimer::singleShot(0, this, &MainWindow::FormActivate);
+    QTimer::singleShot(0, this, &MainWindow::showFirstPage);
 }
 
-void MainWindow::FormActivate()
+void MainWindow::showFirstPage()
 {
     if (m_state.view.windowActivated)
         return;
     m_state.view.windowActivated = true;
     showDateField();
-    RedrawCurrentPage();
+    redrawPage();
 
     if (!m_state.startupProblems.isEmpty()) {
         const QString lines = m_state.startupProblems.join(QLatin1Char('\n'));
@@ -110,14 +109,14 @@ void MainWindow::FormActivate()
     }
 }
 
-void MainWindow::ActionExit1Execute()
+void MainWindow::quit()
 {
     close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_state.importRunning) {
+    if (m_windowState.importRunning) {
         // The import owns the person list: the window closes once it has
         // ended, if the user wants it stopped.
         event->ignore();
@@ -127,11 +126,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
         }
         return;
     }
-    FormClose();
+    savePersons();
     event->accept();
 }
 
-void MainWindow::FormClose()
+void MainWindow::savePersons()
 {
     if (m_closed)
         return;
@@ -186,7 +185,7 @@ void MainWindow::scheduleRedraw()
     m_redrawPending = true;
     QTimer::singleShot(0, this, [this] {
         m_redrawPending = false;
-        RedrawCurrentPage();
+        redrawPage();
     });
 }
 

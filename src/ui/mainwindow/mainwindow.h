@@ -7,6 +7,7 @@
 #include "core/output/yearcalendar.h"
 #include "core/pages/pagedraw.h"
 #include "core/pages/photocache.h"
+#include "ui/state/windowstate.h"
 
 #include <QHash>
 #include <QList>
@@ -37,115 +38,117 @@ public:
     ~MainWindow() override;
 
     void setWindows(const Windows& windows);
+    // The person dialog's flags and whether an import runs.
+    WindowState& windowState() { return m_windowState; }
 
     // The command actions by name (ActionView1 ...), the edit actions included.
     QAction* action(const QString& name) const;
-    PageView* pageView() const { return m_paintBox; }
+    PageView* pageView() const { return m_pageView; }
     QScrollArea* scrollBox() const { return m_scrollBox; }
-    QLineEdit* dateField() const { return m_viewDate; }
+    QLineEdit* dateField() const { return m_dateField; }
 
     // Page commands and the date picker.
-    void ActionView1Execute();
-    void ActionView2Execute();
-    void ActionView3Execute();
-    void ViewDate1Click();
+    void showYear();
+    void showMonth();
+    void showDay();
+    void pickDate();
     // Shows another date, as confirming it in the date picker does.
     void showPickedDate(QDate date);
 
     // Draw the page of the current view, once the window has been activated.
-    void RedrawCurrentPage();
-    void DrawYearPage();
-    void DrawMonthPage();
-    void DrawDayPage();
-
-    // The first activation: fills the date field and draws the first page.
-    void FormActivate();
+    void redrawPage();
+    void drawYearPage();
+    void drawMonthPage();
+    void drawDayPage();
 
     // A language was applied: the date field follows the new date format.
     void languageApplied();
 
     // Writes the person list when the window closes; when that fails the user
     // is told which file and why, and chooses to try again or to quit.
-    void FormClose();
+    void savePersons();
 
-    // Person commands (tevent_persons.cpp). Edit and Delete act on the Day
-    // page's current person (SelectedPerson) and do nothing elsewhere.
-    void ActionAdd1Execute();
-    void ActionEdit1Execute();
-    void ActionDel1Execute();
+    // Person commands (mainwindow_persons.cpp). Edit and Delete act on the
+    // Day page's current person and do nothing elsewhere.
+    void addPerson();
+    void editPerson();
+    void deletePerson();
     // Deletes the current person and its photograph without asking; false
     // when there is none or the photograph could not be deleted (then told).
-    bool DeleteCurrentPerson();
+    bool deleteCurrentPerson();
 
-    // The pointer on the page (tevent_pointer.cpp): a drag scrolls, a click
-    // on the Day page picks the current person, a double-click opens the
-    // month, the day or the person under the pointer.
-    void PaintBox1MouseDown(Qt::MouseButton button, QPoint position);
-    void PaintBox1MouseMove(QPoint position);
-    void PaintBox1MouseUp(Qt::MouseButton button, QPoint position);
-    void PaintBox1Click();
-    void PaintBox1DblClick();
+    // The pointer on the page (mainwindow_pointer.cpp): a drag scrolls, a
+    // click on the Day page picks the current person, a double-click opens
+    // the month, the day or the person under the pointer.
+    // The page view's mouse events arrive here: a press starts a drag, a move
+    // scrolls, a release ends it; a click or a double-click acts on the point
+    // where the button went down.
+    void startDrag(Qt::MouseButton button, QPoint position);
+    void dragTo(QPoint position);
+    void endDrag(Qt::MouseButton button, QPoint position);
+    void selectClickedPerson();
+    void openDoubleClicked();
 
-    // Search (tevent_search.cpp): the find dialog of the Day page and its
+    // Search (mainwindow_search.cpp): the find dialog of the Day page and its
     // find button.
-    void ActionFind1Execute();
-    void FindDialog1Find();
+    void showFindDialog();
+    void findNext();
     FindDialog* findDialog() const { return m_findDialog; }
 
-    // Page output (tevent_output.cpp).
-    void ActionSave1Execute();
-    void ActionPreview1Execute();
-    void ActionPrintS1Execute();
-    void ActionPrint1Execute();
+    // Page output (mainwindow_output.cpp).
+    void savePageAs();
+    void togglePreview();
+    void setUpPrinter();
+    void print();
     // Saves the page shown as a picture in the format the path's extension
     // names, or as a PDF; tells the user when that fails.
-    bool SavePage(QString path);
+    bool savePage(QString path);
     // Prints the page shown on the printer the print dialog chose.
-    bool PrintPage();
+    bool printPage();
     // The page shown, to be saved or printed.
     PageSource currentPageSource();
 
-    // The year as a wall calendar (tevent_yearcalendar.cpp): the dialog with
+    // The year as a wall calendar (mainwindow_yearcalendar.cpp): the dialog with
     // the printer chosen (Print menu) or a PDF file (Data menu), then the
     // print dialog or the file dialog.
-    void ActionYearCal1Execute();
-    void ActionYearPdf1Execute();
+    void printYear();
+    void saveYearPdf();
     // Makes the calendar into a PDF file; tells the user when that fails.
     // A cancelled calendar leaves the file as it was.
-    bool SaveYearCalendar(const YearCalendarChoice& choice, const QString& path);
+    bool saveYearCalendar(const YearCalendarChoice& choice, const QString& path);
     // Prints the calendar as one job on the printer the print dialog chose.
-    bool PrintYearCalendar(const YearCalendarChoice& choice);
+    bool printYearCalendar(const YearCalendarChoice& choice);
 
-    // Import (tevent_import.cpp): asks for the export and the confirmation,
-    // then imports it with ImportFile.
-    void ActionImport1Execute();
+    // Import (mainwindow_import.cpp): asks for the export and the confirmation,
+    // then imports it with importFile.
+    void importPersons();
     // Imports the export at `path`: the progress bar moves while the window
     // repaints, commands that would change the person list are held off, and
     // the summary shows at the foot of the window. An export that cannot be
     // read is named with the reason and nothing is imported (false).
-    bool ImportFile(const QString& path);
+    bool importFile(const QString& path);
     // Shows the Day page of 30 December 1899, where the persons whose dates
     // were not read stand.
     void showUnreadDates();
     ImportSummaryBar* importSummary() const { return m_importSummary; }
     // Data > Export birthdays: asks for the calendar file and writes it with
-    // ExportBirthdaysFile, which names a failure with the reason (false).
-    void ActionExportIcs1Execute();
-    bool ExportBirthdaysFile(const QString& path);
+    // exportBirthdaysFile, which names a failure with the reason (false).
+    void exportBirthdays();
+    bool exportBirthdaysFile(const QString& path);
     // The end of the session: stops a running import and closes the window
     // once it has ended, without asking.
     void endSession();
 
-    // Help and about (tevent_help.cpp).
-    void ActionHelp1Execute();
-    void ActionHome1Execute();
-    void ActionLetter1Execute();
-    void ActionAbout1Execute();
+    // Help and about (mainwindow_help.cpp).
+    void openGuide();
+    void openHomePage();
+    void writeLetter();
+    void showAbout();
 
-    // Other windows (tevent_dialogs.cpp).
-    void ActionLang1Execute();
-    void ActionTune1Execute();
-    void ActionExit1Execute();
+    // Other windows (mainwindow_dialogs.cpp).
+    void chooseLanguage();
+    void editSettings();
+    void quit();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,7 +157,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate(const StartEnvironment& environment);
+    // Finds the program's files, makes those missing and reads the persons.
+    void setUp(const StartEnvironment& environment);
+    // The first activation: fills the date field, draws the first page and
+    // tells what went wrong at start.
+    void showFirstPage();
     void buildWindow();
     void buildActions();
     void buildMenus();
@@ -178,15 +185,16 @@ private:
     void holdOffCommands(bool held);
 
     AppState& m_state;
+    WindowState m_windowState;
     Platform& m_platform;
     const Windows* m_windows = nullptr;
 
     QToolBar* m_toolBar = nullptr;
-    QLineEdit* m_viewDate = nullptr;
+    QLineEdit* m_dateField = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QAction* m_progressAction = nullptr;  // shows or hides the progress bar
     QScrollArea* m_scrollBox = nullptr;
-    PageView* m_paintBox = nullptr;
+    PageView* m_pageView = nullptr;
     EditActions* m_editActions = nullptr;
     FindDialog* m_findDialog = nullptr;
     QHash<QString, QAction*> m_actions;

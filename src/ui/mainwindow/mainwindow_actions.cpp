@@ -27,28 +27,28 @@ struct ActionRow {
 
 // Every command of the main window, with its built-in caption and shortcut.
 const ActionRow ActionTable[] = {
-    {"ActionView1", "Year", "F2", "view1", &MainWindow::ActionView1Execute},
-    {"ActionView2", "Month", "F3", "view2", &MainWindow::ActionView2Execute},
-    {"ActionView3", "Day", "F4", "view3", &MainWindow::ActionView3Execute},
-    {"ActionAdd1", "Add", "Ctrl+Ins", "add", &MainWindow::ActionAdd1Execute},
-    {"ActionEdit1", "Edit", "Ctrl+F2", "edit", &MainWindow::ActionEdit1Execute},
-    {"ActionSave1", "Save", "Ctrl+F3", "save", &MainWindow::ActionSave1Execute},
-    {"ActionDel1", "Delete", "Ctrl+Del", "del", &MainWindow::ActionDel1Execute},
-    {"ActionFind1", "Find", "F7", "find", &MainWindow::ActionFind1Execute},
-    {"ActionPreview1", "Preview", "Ctrl+F6", "preview", &MainWindow::ActionPreview1Execute},
-    {"ActionPrintS1", "Setup", "Ctrl+F7", "prints", &MainWindow::ActionPrintS1Execute},
-    {"ActionPrint1", "Type", "Ctrl+F8", "print", &MainWindow::ActionPrint1Execute},
-    {"ActionYearCal1", "Year as calendar...", "", "print", &MainWindow::ActionYearCal1Execute},
-    {"ActionYearPdf1", "Year as calendar (PDF)...", "", "save", &MainWindow::ActionYearPdf1Execute},
-    {"ActionImport1", "Import Data", "", "import", &MainWindow::ActionImport1Execute},
-    {"ActionExportIcs1", "Export birthdays (.ics)…", "", "", &MainWindow::ActionExportIcs1Execute},
-    {"ActionLang1", "Language", "", "lang", &MainWindow::ActionLang1Execute},
-    {"ActionTune1", "Preferences", "F9", "tune", &MainWindow::ActionTune1Execute},
-    {"ActionHelp1", "Content", "F1", "help", &MainWindow::ActionHelp1Execute},
-    {"ActionHome1", "Home", "", "home", &MainWindow::ActionHome1Execute},
-    {"ActionLetter1", "Letter", "", "letter", &MainWindow::ActionLetter1Execute},
-    {"ActionAbout1", "About", "", "about", &MainWindow::ActionAbout1Execute},
-    {"ActionExit1", "Exit", "", "exit", &MainWindow::ActionExit1Execute},
+    {"ActionView1", "Year", "F2", "view1", &MainWindow::showYear},
+    {"ActionView2", "Month", "F3", "view2", &MainWindow::showMonth},
+    {"ActionView3", "Day", "F4", "view3", &MainWindow::showDay},
+    {"ActionAdd1", "Add", "Ctrl+Ins", "add", &MainWindow::addPerson},
+    {"ActionEdit1", "Edit", "Ctrl+F2", "edit", &MainWindow::editPerson},
+    {"ActionSave1", "Save", "Ctrl+F3", "save", &MainWindow::savePageAs},
+    {"ActionDel1", "Delete", "Ctrl+Del", "del", &MainWindow::deletePerson},
+    {"ActionFind1", "Find", "F7", "find", &MainWindow::showFindDialog},
+    {"ActionPreview1", "Preview", "Ctrl+F6", "preview", &MainWindow::togglePreview},
+    {"ActionPrintS1", "Setup", "Ctrl+F7", "prints", &MainWindow::setUpPrinter},
+    {"ActionPrint1", "Type", "Ctrl+F8", "print", &MainWindow::print},
+    {"ActionYearCal1", "Year as calendar...", "", "print", &MainWindow::printYear},
+    {"ActionYearPdf1", "Year as calendar (PDF)...", "", "save", &MainWindow::saveYearPdf},
+    {"ActionImport1", "Import Data", "", "import", &MainWindow::importPersons},
+    {"ActionExportIcs1", "Export birthdays (.ics)…", "", "", &MainWindow::exportBirthdays},
+    {"ActionLang1", "Language", "", "lang", &MainWindow::chooseLanguage},
+    {"ActionTune1", "Preferences", "F9", "tune", &MainWindow::editSettings},
+    {"ActionHelp1", "Content", "F1", "help", &MainWindow::openGuide},
+    {"ActionHome1", "Home", "", "home", &MainWindow::openHomePage},
+    {"ActionLetter1", "Letter", "", "letter", &MainWindow::writeLetter},
+    {"ActionAbout1", "About", "", "about", &MainWindow::showAbout},
+    {"ActionExit1", "Exit", "", "exit", &MainWindow::quit},
 };
 
 struct MenuRow {
@@ -130,15 +130,15 @@ void MainWindow::buildToolBar()
                                             "border: none; padding: 1px; }"));
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
-    m_viewDate = new QLineEdit(m_toolBar);
-    m_viewDate->setObjectName(QStringLiteral("ViewDate1"));
-    m_viewDate->setReadOnly(true);
-    m_viewDate->setAlignment(Qt::AlignCenter);
-    m_viewDate->setFixedWidth(119);
-    m_viewDate->setFocusPolicy(Qt::NoFocus);
-    m_viewDate->setCursor(Qt::PointingHandCursor);
-    m_viewDate->installEventFilter(new ClickFilter(m_viewDate, [this] { ViewDate1Click(); }));
-    m_toolBar->addWidget(m_viewDate);
+    m_dateField = new QLineEdit(m_toolBar);
+    m_dateField->setObjectName(QStringLiteral("ViewDate1"));
+    m_dateField->setReadOnly(true);
+    m_dateField->setAlignment(Qt::AlignCenter);
+    m_dateField->setFixedWidth(119);
+    m_dateField->setFocusPolicy(Qt::NoFocus);
+    m_dateField->setCursor(Qt::PointingHandCursor);
+    m_dateField->installEventFilter(new ClickFilter(m_dateField, [this] { pickDate(); }));
+    m_toolBar->addWidget(m_dateField);
 
     for (const char* entry : ToolBarTable) {
         if (QLatin1String(entry) == QLatin1String("-"))

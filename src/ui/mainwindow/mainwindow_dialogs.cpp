@@ -8,23 +8,23 @@
 
 namespace almarin {
 
-void MainWindow::ActionTune1Execute()
+void MainWindow::editSettings()
 {
-    if (m_state.importRunning || !m_windows || !m_windows->tune)
+    if (m_windowState.importRunning || !m_windows || !m_windows->settingsDialog)
         return;
     const int leap = m_state.settings.birthdays.leapBirthdays;
-    if (m_windows->tune->exec() != QDialog::Accepted)
+    if (m_windows->settingsDialog->exec() != QDialog::Accepted)
         return;
     // The Day page's persons follow the choice of where 29 February shows.
     if (m_state.view.viewMode == DayView && m_state.settings.birthdays.leapBirthdays != leap)
         computeVisibleRange();
-    RedrawCurrentPage();
+    redrawPage();
 }
 
-void MainWindow::ActionLang1Execute()
+void MainWindow::chooseLanguage()
 {
-    if (!m_state.importRunning && m_windows && m_windows->lang)
-        m_windows->lang->exec();
+    if (!m_windowState.importRunning && m_windows && m_windows->languageDialog)
+        m_windows->languageDialog->exec();
 }
 
 } // namespace almarin

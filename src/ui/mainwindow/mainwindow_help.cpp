@@ -12,27 +12,27 @@
 namespace almarin {
 
 // Opens help/guide.htm of the program's folder; without it nothing happens.
-void MainWindow::ActionHelp1Execute()
+void MainWindow::openGuide()
 {
     const QString guide = GuideFilePath(m_state.locations.programFolder);
     if (QFileInfo(guide).isFile())
         m_platform.openUrl(QUrl::fromLocalFile(guide));
 }
 
-void MainWindow::ActionHome1Execute()
+void MainWindow::openHomePage()
 {
     m_platform.openUrl(HomePageUrl());
 }
 
-void MainWindow::ActionLetter1Execute()
+void MainWindow::writeLetter()
 {
     m_platform.openUrl(FeedbackLetterUrl());
 }
 
-void MainWindow::ActionAbout1Execute()
+void MainWindow::showAbout()
 {
-    if (m_windows && m_windows->info)
-        m_windows->info->exec();
+    if (m_windows && m_windows->aboutWindow)
+        m_windows->aboutWindow->exec();
 }
 
 } // namespace almarin

@@ -32,9 +32,9 @@ const char* const HeldOffCommands[] = {"ActionImport1",  "ActionAdd1",     "Acti
 
 } // namespace
 
-void MainWindow::ActionImport1Execute()
+void MainWindow::importPersons()
 {
-    if (m_state.importRunning)
+    if (m_windowState.importRunning)
         return;
     // The dialog opens where the last export was chosen, so that importing
     // it again (for its photographs) does not mean finding it again.
@@ -51,7 +51,7 @@ void MainWindow::ActionImport1Execute()
                                                             : m_state.texts.messageData;
     if (!m_platform.confirm(this, m_state.texts.messageImport, question, m_state.texts.buttonOK, m_state.texts.buttonCancel))
         return;
-    ImportFile(path);
+    importFile(path);
 }
 
 void MainWindow::holdOffCommands(bool held)
@@ -70,11 +70,11 @@ void MainWindow::holdOffCommands(bool held)
     m_heldOff.clear();
 }
 
-bool MainWindow::ImportFile(const QString& path)
+bool MainWindow::importFile(const QString& path)
 {
-    if (m_state.importRunning)
+    if (m_windowState.importRunning)
         return false;
-    m_state.importRunning = true;
+    m_windowState.importRunning = true;
     m_stopImport = false;
     holdOffCommands(true);
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -85,7 +85,7 @@ bool MainWindow::ImportFile(const QString& path)
         m_progressAction->setVisible(false);
         QApplication::restoreOverrideCursor();
         holdOffCommands(false);
-        m_state.importRunning = false;
+        m_windowState.importRunning = false;
     };
 
     const ImportSource source = ReadImportFile(path, m_state.texts.dateFormat);
@@ -118,7 +118,7 @@ bool MainWindow::ImportFile(const QString& path)
     end();
 
     computeVisibleRange();
-    RedrawCurrentPage();
+    redrawPage();
 
     if (!m_importSummary) {
         m_importSummary = new ImportSummaryBar(this);
@@ -135,18 +135,18 @@ bool MainWindow::ImportFile(const QString& path)
     return true;
 }
 
-void MainWindow::ActionExportIcs1Execute()
+void MainWindow::exportBirthdays()
 {
-    if (m_state.importRunning)
+    if (m_windowState.importRunning)
         return;
     const QString path = m_platform.saveFileName(this, m_state.texts.exportIcs, QStringLiteral("iCalendar (*.ics)"),
                                                  QStringLiteral("birthdays.ics"));
     if (path.isEmpty())
         return;
-    ExportBirthdaysFile(path);
+    exportBirthdaysFile(path);
 }
 
-bool MainWindow::ExportBirthdaysFile(const QString& path)
+bool MainWindow::exportBirthdaysFile(const QString& path)
 {
     const BirthdayExport written = ExportBirthdays(path, m_state.persons);
     if (!written.written.ok) {
@@ -173,7 +173,7 @@ void MainWindow::showUnreadDates()
 
 void MainWindow::endSession()
 {
-    if (m_state.importRunning) {
+    if (m_windowState.importRunning) {
         m_stopImport = true;
         m_closeAfterImport = true;
         return;

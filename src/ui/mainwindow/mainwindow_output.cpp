@@ -58,20 +58,20 @@ private:
 
 PageSource MainWindow::currentPageSource()
 {
-    return PageSourceFor(m_state.view.viewMode, pageInputs(), m_state.geometry, m_paintBox->image());
+    return PageSourceFor(m_state.view.viewMode, pageInputs(), m_state.geometry, m_pageView->image());
 }
 
-void MainWindow::ActionSave1Execute()
+void MainWindow::savePageAs()
 {
     const QString proposed = ProposedPageFileName(m_state.view.viewMode);
     if (proposed.isEmpty())
         return;
     const QString path = m_platform.savePictureFileName(this, PageFileFilter(), proposed);
     if (!path.isEmpty())
-        SavePage(path);
+        savePage(path);
 }
 
-bool MainWindow::SavePage(QString path)
+bool MainWindow::savePage(QString path)
 {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".bmp");
@@ -108,7 +108,7 @@ bool MainWindow::SavePage(QString path)
                 return false;
             if (!IsPdfPath(pdf))
                 pdf += QStringLiteral(".pdf");
-            return SavePage(pdf);
+            return savePage(pdf);
         }
         OutputFeedback feedback(*this);
         result = SavePagePicture(page, path, format, feedback.progress());
@@ -121,33 +121,33 @@ bool MainWindow::SavePage(QString path)
     return true;
 }
 
-void MainWindow::ActionPreview1Execute()
+void MainWindow::togglePreview()
 {
     m_state.view.previewMode = !m_state.view.previewMode;
     if (QAction* preview = action(QStringLiteral("ActionPreview1"))) {
         preview->setCheckable(true);
         preview->setChecked(m_state.view.previewMode);
     }
-    RedrawCurrentPage();
+    redrawPage();
 }
 
-void MainWindow::ActionPrintS1Execute()
+void MainWindow::setUpPrinter()
 {
     m_platform.printerSetupDialog(this);
     // Another paper or orientation changes the previewed page.
     if (m_state.view.previewMode)
-        RedrawCurrentPage();
+        redrawPage();
 }
 
-void MainWindow::ActionPrint1Execute()
+void MainWindow::print()
 {
     if (const QString problem = m_platform.printerProblem(); !problem.isEmpty())
         m_platform.showError(this, windowTitle(), problem);
     if (m_platform.printDialog(this))
-        PrintPage();
+        printPage();
 }
 
-bool MainWindow::PrintPage()
+bool MainWindow::printPage()
 {
     const PageSource page = currentPageSource();
     if (page.isNull())

@@ -13,7 +13,7 @@
 
 namespace almarin {
 
-void MainWindow::ActionView1Execute()
+void MainWindow::showYear()
 {
     ViewState& v = m_state.view;
     if (v.viewMode == YearView)
@@ -21,10 +21,10 @@ void MainWindow::ActionView1Execute()
     v.viewMode = YearView;
     v.rangeView = AllPersons;
     DecodePickerDate(v);
-    DrawYearPage();
+    drawYearPage();
 }
 
-void MainWindow::ActionView2Execute()
+void MainWindow::showMonth()
 {
     ViewState& v = m_state.view;
     if (v.viewMode == MonthView)
@@ -32,10 +32,10 @@ void MainWindow::ActionView2Execute()
     v.viewMode = MonthView;
     v.rangeView = MonthPersons;
     DecodePickerDate(v);
-    DrawMonthPage();
+    drawMonthPage();
 }
 
-void MainWindow::ActionView3Execute()
+void MainWindow::showDay()
 {
     ViewState& v = m_state.view;
     if (v.viewMode == DayView)
@@ -44,10 +44,10 @@ void MainWindow::ActionView3Execute()
     v.viewMode = DayView;
     DecodePickerDate(v);
     computeVisibleRange();
-    DrawDayPage();
+    drawDayPage();
 }
 
-void MainWindow::ViewDate1Click()
+void MainWindow::pickDate()
 {
     const std::optional<QDate> picked =
         m_platform.pickDate(this, m_state.view.pickerDate, QStringLiteral("&ОК"), QStringLiteral("Отмена"));
@@ -64,9 +64,9 @@ void MainWindow::showPickedDate(QDate date)
     ComputeFirstWeekdayColumn(v, v.shownYear, v.shownMonth, m_state.settings.weekStart);
     computeVisibleRange();
     switch (v.viewMode) {
-    case YearView: DrawYearPage(); break;
-    case MonthView: DrawMonthPage(); break;
-    case DayView: DrawDayPage(); break;
+    case YearView: drawYearPage(); break;
+    case MonthView: drawMonthPage(); break;
+    case DayView: drawDayPage(); break;
     default: break;
     }
 }
@@ -86,17 +86,17 @@ void MainWindow::languageApplied()
 
 void MainWindow::showDateField()
 {
-    m_viewDate->setText(FormatShortDate(m_state.view.pickerDate, m_state.texts.dateFormat));
+    m_dateField->setText(FormatShortDate(m_state.view.pickerDate, m_state.texts.dateFormat));
 }
 
-void MainWindow::RedrawCurrentPage()
+void MainWindow::redrawPage()
 {
     if (!m_state.view.windowActivated)
         return;
     switch (m_state.view.viewMode) {
-    case YearView: DrawYearPage(); break;
-    case MonthView: DrawMonthPage(); break;
-    case DayView: DrawDayPage(); break;
+    case YearView: drawYearPage(); break;
+    case MonthView: drawMonthPage(); break;
+    case DayView: drawDayPage(); break;
     default: break;
     }
 }
@@ -105,7 +105,7 @@ void MainWindow::showWhitePage()
 {
     QImage page(m_scrollBox->viewport()->size(), QImage::Format_RGB32);
     page.fill(Qt::white);
-    m_paintBox->showImage(page);
+    m_pageView->showImage(page);
     m_state.geometry.pageRect = page.rect();
 }
 
@@ -130,26 +130,26 @@ void MainWindow::drawPicturePage(int viewMode,
     PageInputs in = pageInputs();
     draw(painter, page.size(), in, m_state.geometry);
     painter.end();
-    m_paintBox->showImage(std::move(page));
+    m_pageView->showImage(std::move(page));
 }
 
-void MainWindow::DrawYearPage()
+void MainWindow::drawYearPage()
 {
     drawPicturePage(YearView, &almarin::DrawYearPage);
 }
 
-void MainWindow::DrawMonthPage()
+void MainWindow::drawMonthPage()
 {
     drawPicturePage(MonthView, &almarin::DrawMonthPage);
 }
 
-void MainWindow::DrawDayPage()
+void MainWindow::drawDayPage()
 {
     const QSize scrollBox = m_scrollBox->viewport()->size();
     const PagePlacement placement =
         PagePlacementFor(DayView, m_state.settings, m_state.view.previewMode, scrollBox, printableSize());
     LayoutDayPage(placement.size, scrollBox.height(), m_state.view, m_state.geometry);
-    m_paintBox->showPainted(m_state.geometry.pageRect.size(), [this](QPainter& painter, const QRect& area) {
+    m_pageView->showPainted(m_state.geometry.pageRect.size(), [this](QPainter& painter, const QRect& area) {
         PageInputs in = pageInputs();
         DrawDayPageArea(painter, area, in, m_state.geometry);
     });

@@ -11,52 +11,52 @@
 
 namespace almarin {
 
-void MainWindow::ActionAdd1Execute()
+void MainWindow::addPerson()
 {
-    if (m_state.importRunning || !m_windows || !m_windows->add)
+    if (m_windowState.importRunning || !m_windows || !m_windows->personDialog)
         return;
-    PersonDialog& dialog = *m_windows->add;
+    PersonDialog& dialog = *m_windows->personDialog;
     dialog.prepareForAdd(m_state.view.pickerDate);
-    m_state.personDialog.addMode = true;
+    m_windowState.personDialog.addMode = true;
     dialog.exec();
-    if (m_state.personDialog.personStored) {
+    if (m_windowState.personDialog.personStored) {
         computeVisibleRange();
-        RedrawCurrentPage();
+        redrawPage();
     } else if (dialog.photoWritten()) {
-        RedrawCurrentPage();  // a photograph alone changed
+        redrawPage();  // a photograph alone changed
     }
 }
 
-void MainWindow::ActionEdit1Execute()
+void MainWindow::editPerson()
 {
-    if (m_state.importRunning || !m_state.view.hasCurrentPerson() || !m_windows || !m_windows->add)
+    if (m_windowState.importRunning || !m_state.view.hasCurrentPerson() || !m_windows || !m_windows->personDialog)
         return;
-    PersonDialog& dialog = *m_windows->add;
+    PersonDialog& dialog = *m_windows->personDialog;
     dialog.prepareForEdit(m_state.persons.at(m_state.view.selectedPerson));
-    m_state.personDialog.photoChosen = false;
-    m_state.personDialog.addMode = false;
+    m_windowState.personDialog.photoChosen = false;
+    m_windowState.personDialog.addMode = false;
     dialog.exec();
-    if (m_state.personDialog.personStored) {
+    if (m_windowState.personDialog.personStored) {
         computeVisibleRange();
-        DrawDayPage();
+        drawDayPage();
     } else if (dialog.photoWritten()) {
-        DrawDayPage();  // a photograph alone changed
+        drawDayPage();  // a photograph alone changed
     }
 }
 
-void MainWindow::ActionDel1Execute()
+void MainWindow::deletePerson()
 {
-    if (m_state.importRunning || !m_state.view.hasCurrentPerson())
+    if (m_windowState.importRunning || !m_state.view.hasCurrentPerson())
         return;
     const QString name = PersonName(m_state.persons.at(m_state.view.selectedPerson));
     if (!m_platform.confirm(this, m_state.texts.messageDelete, name, m_state.texts.buttonOK, m_state.texts.buttonCancel))
         return;
-    DeleteCurrentPerson();
+    deleteCurrentPerson();
 }
 
-bool MainWindow::DeleteCurrentPerson()
+bool MainWindow::deleteCurrentPerson()
 {
-    if (m_state.importRunning || !m_state.view.hasCurrentPerson())
+    if (m_windowState.importRunning || !m_state.view.hasCurrentPerson())
         return false;
     const PersonRemoval removal =
         RemovePerson(m_state.persons, m_state.locations.photoFolderPath, m_state.view.selectedPerson);
@@ -67,7 +67,7 @@ bool MainWindow::DeleteCurrentPerson()
         return false;
     }
     computeVisibleRange();
-    DrawDayPage();
+    drawDayPage();
     return true;
 }
 

@@ -40,14 +40,14 @@ void ScrollBy(QScrollBar* bar, int direction)
 
 void MainWindow::connectPointer()
 {
-    connect(m_paintBox, &PageView::mousePressed, this, &MainWindow::PaintBox1MouseDown);
-    connect(m_paintBox, &PageView::mouseMoved, this, &MainWindow::PaintBox1MouseMove);
-    connect(m_paintBox, &PageView::mouseReleased, this, &MainWindow::PaintBox1MouseUp);
-    connect(m_paintBox, &PageView::clicked, this, &MainWindow::PaintBox1Click);
-    connect(m_paintBox, &PageView::doubleClicked, this, &MainWindow::PaintBox1DblClick);
+    connect(m_pageView, &PageView::mousePressed, this, &MainWindow::startDrag);
+    connect(m_pageView, &PageView::mouseMoved, this, &MainWindow::dragTo);
+    connect(m_pageView, &PageView::mouseReleased, this, &MainWindow::endDrag);
+    connect(m_pageView, &PageView::clicked, this, &MainWindow::selectClickedPerson);
+    connect(m_pageView, &PageView::doubleClicked, this, &MainWindow::openDoubleClicked);
 }
 
-void MainWindow::PaintBox1MouseDown(Qt::MouseButton button, QPoint position)
+void MainWindow::startDrag(Qt::MouseButton button, QPoint position)
 {
     if (button != Qt::LeftButton)
         return;
@@ -57,7 +57,7 @@ void MainWindow::PaintBox1MouseDown(Qt::MouseButton button, QPoint position)
     p.dragY = position.y();
 }
 
-void MainWindow::PaintBox1MouseMove(QPoint position)
+void MainWindow::dragTo(QPoint position)
 {
     PointerState& p = m_state.pointer;
     if (!p.dragging)
@@ -69,13 +69,13 @@ void MainWindow::PaintBox1MouseMove(QPoint position)
     ScrollBy(m_scrollBox->verticalScrollBar(), step.y());
 }
 
-void MainWindow::PaintBox1MouseUp(Qt::MouseButton button, QPoint)
+void MainWindow::endDrag(Qt::MouseButton button, QPoint)
 {
     if (button == Qt::LeftButton)
         m_state.pointer.dragging = false;
 }
 
-void MainWindow::PaintBox1Click()
+void MainWindow::selectClickedPerson()
 {
     PointerState& p = m_state.pointer;
     if (!p.dragging)
@@ -91,7 +91,7 @@ void MainWindow::PaintBox1Click()
     moveHighlight();
 }
 
-void MainWindow::PaintBox1DblClick()
+void MainWindow::openDoubleClicked()
 {
     PointerState& p = m_state.pointer;
     if (!p.dragging)
@@ -115,7 +115,7 @@ void MainWindow::PaintBox1DblClick()
         showDateField();
         DecodePickerDate(v);
         computeVisibleRange();
-        DrawMonthPage();
+        drawMonthPage();
         break;
     }
     case MonthView: {
@@ -132,7 +132,7 @@ void MainWindow::PaintBox1DblClick()
         v.shownDay = v.pickerDate.day();
         v.shownMonth = v.pickerDate.month();
         computeVisibleRange();
-        DrawDayPage();
+        drawDayPage();
         break;
     }
     case DayView:
@@ -155,8 +155,8 @@ void MainWindow::moveHighlight()
     // so they come out exactly as a full redraw would draw them.
     const QRect left = DayRowRect(m_state.geometry, v, v.selectedPerson2);
     v.selectedPerson2 = v.selectedPerson;
-    m_paintBox->update(left);
-    m_paintBox->update(DayRowRect(m_state.geometry, v, v.selectedPerson2));
+    m_pageView->update(left);
+    m_pageView->update(DayRowRect(m_state.geometry, v, v.selectedPerson2));
 }
 
 } // namespace almarin

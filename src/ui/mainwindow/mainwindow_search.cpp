@@ -17,10 +17,10 @@ namespace almarin {
 void MainWindow::buildFindDialog()
 {
     m_findDialog = new FindDialog(this);
-    connect(m_findDialog, &FindDialog::findRequested, this, &MainWindow::FindDialog1Find);
+    connect(m_findDialog, &FindDialog::findRequested, this, &MainWindow::findNext);
 }
 
-void MainWindow::ActionFind1Execute()
+void MainWindow::showFindDialog()
 {
     if (m_state.view.viewMode != DayView)
         return;
@@ -28,7 +28,7 @@ void MainWindow::ActionFind1Execute()
     m_findDialog->bringUp();
 }
 
-void MainWindow::FindDialog1Find()
+void MainWindow::findNext()
 {
     ViewState& v = m_state.view;
     // The dialog may have stayed open while another page was brought up.

@@ -21,12 +21,12 @@ QString MakingText(const QString& pattern, int page, int pages)
 
 } // namespace
 
-void MainWindow::ActionYearCal1Execute()
+void MainWindow::printYear()
 {
     askYearCalendar(false);
 }
 
-void MainWindow::ActionYearPdf1Execute()
+void MainWindow::saveYearPdf()
 {
     askYearCalendar(true);
 }
@@ -34,7 +34,7 @@ void MainWindow::ActionYearPdf1Execute()
 void MainWindow::askYearCalendar(bool toPdf)
 {
     // The calendar's progress would take over the import's.
-    if (m_state.importRunning)
+    if (m_windowState.importRunning)
         return;
     YearCalendarChoice initial = m_yearChoice.value_or(
         YearCalendarChoice::Whole(m_state.view.shownYear, m_state.settings.pageOrientation));
@@ -51,16 +51,16 @@ void MainWindow::askYearCalendar(bool toPdf)
             return;
         if (!IsPdfPath(path))
             path += QStringLiteral(".pdf");
-        SaveYearCalendar(*choice, path);
+        saveYearCalendar(*choice, path);
         return;
     }
     if (const QString problem = m_platform.printerProblem(); !problem.isEmpty())
         m_platform.showError(this, windowTitle(), problem);
     if (m_platform.printDialog(this))
-        PrintYearCalendar(*choice);
+        printYearCalendar(*choice);
 }
 
-bool MainWindow::SaveYearCalendar(const YearCalendarChoice& choice, const QString& path)
+bool MainWindow::saveYearCalendar(const YearCalendarChoice& choice, const QString& path)
 {
     const Texts::YearCalendar& t = m_state.texts.yearCalendar;
     const SheetDocument document = YearCalendarDocument(pageInputs(), choice);
@@ -82,7 +82,7 @@ bool MainWindow::SaveYearCalendar(const YearCalendarChoice& choice, const QStrin
     return result.outcome == SheetOutcome::Done;
 }
 
-bool MainWindow::PrintYearCalendar(const YearCalendarChoice& choice)
+bool MainWindow::printYearCalendar(const YearCalendarChoice& choice)
 {
     const Texts::YearCalendar& t = m_state.texts.yearCalendar;
     const SheetDocument document = YearCalendarDocument(pageInputs(), choice);

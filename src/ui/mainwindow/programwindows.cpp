@@ -1,41 +1,46 @@
 #include "programwindows.h"
 
-#include "ui/dialogs/holidaydialog.h"
-#include "ui/dialogs/persondialog.h"
-#include "ui/dialogs/languagedialog.h"
-#include "ui/dialogs/aboutwindow.h"
 #include "mainwindow.h"
+#include "ui/dialogs/aboutwindow.h"
+#include "ui/dialogs/holidaydialog.h"
+#include "ui/dialogs/languagedialog.h"
+#include "ui/dialogs/persondialog.h"
 #include "ui/dialogs/settingsdialog.h"
 
 namespace almarin {
 
 ProgramWindows::ProgramWindows(AppState& state, Platform& platform, const StartEnvironment& environment)
 {
-    m_event = std::make_unique<MainWindow>(state, platform, environment);
-    m_windows.event = m_event.get();
-    m_tune = std::make_unique<SettingsDialog>(state, platform, m_event.get());
-    m_windows.tune = m_tune.get();
-    m_add = std::make_unique<PersonDialog>(state, platform, m_event.get());
-    m_windows.add = m_add.get();
-    m_holiday = std::make_unique<HolidayDialog>(state.texts, m_event.get());
-    m_windows.holiday = m_holiday.get();
-    m_tune->setHolidayDialog(m_holiday.get());
-    m_lang = std::make_unique<LanguageDialog>(state, platform, m_windows, m_event.get());
-    m_windows.lang = m_lang.get();
-    m_info = std::make_unique<AboutWindow>(platform, m_event.get());
-    m_windows.info = m_info.get();
-    m_event->setWindows(m_windows);
+    m_mainWindow = std::make_unique<MainWindow>(state, platform, environment);
+    MainWindow* main = m_mainWindow.get();
+    m_windows.mainWindow = main;
+    m_settingsDialog = std::make_unique<SettingsDialog>(state, platform, main);
+    m_windows.settingsDialog = m_settingsDialog.get();
+    m_personDialog = std::make_unique<PersonDialog>(state, main->windowState().personDialog, platform, main);
+    m_windows.personDialog = m_personDialog.get();
+    m_holidayDialog = std::make_unique<HolidayDialog>(state.texts, main);
+    m_windows.holidayDialog = m_holidayDialog.get();
+    m_settingsDialog->setHolidayDialog(m_holidayDialog.get());
+    m_languageDialog = std::make_unique<LanguageDialog>(state, platform, main);
+    m_windows.languageDialog = m_languageDialog.get();
+    // The main window follows each language chosen later; the one applied at
+    // start comes before it has a date shown.
+    QObject::connect(m_languageDialog.get(), &LanguageDialog::languageApplied, main, &MainWindow::languageApplied);
+    QObject::connect(m_languageDialog.get(), &LanguageDialog::confirmed, main, &MainWindow::redrawPage);
+    m_aboutWindow = std::make_unique<AboutWindow>(platform, main);
+    m_windows.aboutWindow = m_aboutWindow.get();
+    main->setWindows(m_windows);
 }
 
 ProgramWindows::~ProgramWindows()
 {
     // The dialogs go before the main window that parents them.
-    m_info.reset();
-    m_lang.reset();
-    m_holiday.reset();
-    m_add.reset();
-    m_tune.reset();
-    m_event.reset();
+    m_aboutWindow.reset();
+    m_languageDialog.reset();
+    m_holidayDialog.reset();
+    m_personDialog.reset();
+    m_settingsDialog.reset();
+    m_mainWindow.reset();
 }
 
 } // namespace almarin

@@ -19,22 +19,21 @@ public:
     ProgramWindows(AppState& state, Platform& platform, const StartEnvironment& environment);
     ~ProgramWindows();
 
-    const Windows& windows() const { return m_windows; }
-    MainWindow& event() const { return *m_event; }
-    SettingsDialog& tune() const { return *m_tune; }
-    PersonDialog& add() const { return *m_add; }
-    HolidayDialog& holiday() const { return *m_holiday; }
-    LanguageDialog& lang() const { return *m_lang; }
-    AboutWindow& info() const { return *m_info; }
+    MainWindow& mainWindow() const { return *m_mainWindow; }
+    SettingsDialog& settingsDialog() const { return *m_settingsDialog; }
+    PersonDialog& personDialog() const { return *m_personDialog; }
+    HolidayDialog& holidayDialog() const { return *m_holidayDialog; }
+    LanguageDialog& languageDialog() const { return *m_languageDialog; }
+    AboutWindow& aboutWindow() const { return *m_aboutWindow; }
 
 private:
     Windows m_windows;
-    std::unique_ptr<MainWindow> m_event;
-    std::unique_ptr<SettingsDialog> m_tune;
-    std::unique_ptr<PersonDialog> m_add;
-    std::unique_ptr<HolidayDialog> m_holiday;
-    std::unique_ptr<LanguageDialog> m_lang;
-    std::unique_ptr<AboutWindow> m_info;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<SettingsDialog> m_settingsDialog;
+    std::unique_ptr<PersonDialog> m_personDialog;
+    std::unique_ptr<HolidayDialog> m_holidayDialog;
+    std::unique_ptr<LanguageDialog> m_languageDialog;
+    std::unique_ptr<AboutWindow> m_aboutWindow;
 };
 
 } // namespace almarin

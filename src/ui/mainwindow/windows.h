@@ -11,12 +11,12 @@ class LanguageDialog;
 class AboutWindow;
 
 struct Windows {
-    MainWindow* event = nullptr;
-    SettingsDialog* tune = nullptr;
-    PersonDialog* add = nullptr;
-    HolidayDialog* holiday = nullptr;
-    LanguageDialog* lang = nullptr;
-    AboutWindow* info = nullptr;
+    MainWindow* mainWindow = nullptr;
+    SettingsDialog* settingsDialog = nullptr;
+    PersonDialog* personDialog = nullptr;
+    HolidayDialog* holidayDialog = nullptr;
+    LanguageDialog* languageDialog = nullptr;
+    AboutWindow* aboutWindow = nullptr;
 };
 
 } // namespace almarin

@@ -1,13 +1,8 @@
 #include "applylanguage.h"
 
 #include "core/state/appstate.h"
-#include "mainwindow.h"
-#include "windows.h"
 #include "core/texts/languagefile.h"
 #include "core/texts/texttable.h"
-#include "ui/dialogs/languagedialog.h"
-#include "ui/dialogs/settingsdialog.h"
-#include "ui/dialogs/holidaydialog.h"
 #include "ui/widgets/radiogroup.h"
 
 #include <QAbstractButton>
@@ -16,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -26,16 +20,28 @@ namespace almarin {
 
 namespace {
 
-QWidget* WindowOf(TextWindow window, const Windows& w)
+// The object name each window of the text table carries.
+QString WindowName(TextWindow window)
 {
     switch (window) {
-    case TextWindow::Main: return w.event;
-    case TextWindow::Tune: return w.tune;
-    case TextWindow::Holiday: return w.holiday;
-    case TextWindow::Lang: return w.lang;
+    case TextWindow::Main: return QStringLiteral("Event");
+    case TextWindow::Tune: return QStringLiteral("TuneForm");
+    case TextWindow::Holiday: return QStringLiteral("AddHoliday");
+    case TextWindow::Lang: return QStringLiteral("Lang");
     case TextWindow::None: break;
     }
-    return nullptr;
+    return QString();
+}
+
+// The main window itself, or the window of that name it parents.
+QWidget* WindowOf(TextWindow window, QWidget* mainWindow)
+{
+    const QString name = WindowName(window);
+    if (!mainWindow || name.isEmpty())
+        return nullptr;
+    if (mainWindow->objectName() == name)
+        return mainWindow;
+    return mainWindow->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
 // Sets the caption of whatever kind of element carries the name.
@@ -75,7 +81,7 @@ void RefillList(QComboBox* list, const QStringList& texts, bool keepSelection)
 
 } // namespace
 
-FileResult ApplyLanguage(const QString& path, AppState& state, const Windows& windows)
+FileResult ApplyLanguage(const QString& path, AppState& state, QWidget* mainWindow)
 {
     const FileResult read = LoadLanguageFile(path, state.language.file);
     const QList<ResolvedText> resolved = ResolveTexts(state.language.file, state.texts);
@@ -92,7 +98,7 @@ FileResult ApplyLanguage(const QString& path, AppState& state, const Windows& wi
 
     for (const ResolvedText& r : resolved) {
         const TextRow& row = *r.row;
-        QWidget* root = WindowOf(row.window, windows);
+        QWidget* root = WindowOf(row.window, mainWindow);
         if (!root)
             continue;
         switch (row.target) {
@@ -108,9 +114,8 @@ FileResult ApplyLanguage(const QString& path, AppState& state, const Windows& wi
                 action->setToolTip(r.value);
             break;
         case TextTarget::FieldText:
-            if (windows.tune && root == windows.tune)
-                windows.tune->applyLanguageTitle(r.value);
-            else if (auto* field = root->findChild<QLineEdit*>(row.objects.value(0)))
+            if (auto* field = root->findChild<QLineEdit*>(row.objects.value(0));
+                field && !field->property(KeepsUserText).toBool())
                 field->setText(r.value);
             break;
         case TextTarget::ListItem:
@@ -143,9 +148,6 @@ FileResult ApplyLanguage(const QString& path, AppState& state, const Windows& wi
             RefillList(list, p.texts, p.target == TextTarget::ListItem);
         }
     }
-
-    if (windows.event)
-        windows.event->languageApplied();
     return read;
 }
 

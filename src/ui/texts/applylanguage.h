@@ -1,0 +1,26 @@
+#pragma once
+// Applies a language file to the program: its texts go into the program's
+// windows and into the texts the program keeps.
+
+#include "core/files/fileresult.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace almarin {
+
+struct AppState;
+
+// The property of an edit field whose text is the user's own: a language
+// leaves such a field as it is.
+inline constexpr char KeepsUserText[] = "keepsUserText";
+
+// Reads the language file (a missing, unreadable or too large file gives the
+// built-in texts) and walks the text table. The windows it fills are
+// `mainWindow` and the windows it parents, each found by its object name, as
+// each element in them is; without a main window only the kept texts change.
+// Returns how the reading went.
+FileResult ApplyLanguage(const QString& path, AppState& state, QWidget* mainWindow);
+
+} // namespace almarin
