@@ -37,11 +37,9 @@ double DetailScale(QPainter& painter)
     return std::max(scale, 1e-3) * (dpi > 0 ? std::max(1.0, PictureDotsPerInch / dpi) : 1.0);
 }
 
-// Draws the part `shown` of a picture stretched over `target`, each page pixel
-// taken from the picture's pixel under its centre by integer arithmetic: a
-// pixel gets the same colour whichever part of the page is drawn, so bands of
-// a tall page drawn one at a time meet without seams. Drawn in strips, so a
-// large page needs no second page-sized picture.
+// The part `shown` of a picture stretched over `target`: nearest-neighbour
+// scaling in integer arithmetic, so bands of a page drawn one at a time meet
+// without seams; drawn in strips, so no second page-sized picture is made.
 void DrawStretchedPart(QPainter& painter, const QImage& picture, const QRect& target, const QRect& shown)
 {
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
@@ -303,9 +301,8 @@ void PagePainter::title(const QString& text, int slot)
         mergeTitleAsPicture(text, *at, tw, th);
         return;
     }
-    // Transparent: the title is drawn in its colour on white apart from the page and
-    // merged with page := page OR NOT title, so white leaves the page as it is
-    // and the text lightens it by the inverse of its colour.
+    // Transparent: the title drawn on white is merged by the merge-paint raster
+    // operation (page OR NOT title): white leaves the page as it is.
     const QRect merged = m_area;
     if (merged.isEmpty())
         return;
