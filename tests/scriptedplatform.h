@@ -24,6 +24,8 @@ public:
     std::deque<QString> saveFileAnswers;
     std::deque<QString> pictureAnswers;
     std::deque<bool> confirmAnswers;
+    // Runs while a question is open, before it is answered.
+    std::function<void()> whileConfirming;
     std::deque<std::optional<QDate>> dateAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
     // Decides a failed write at shutdown; by default quit.
@@ -100,6 +102,8 @@ public:
     bool confirm(QWidget*, const QString& title, const QString& text, const QString&, const QString&) override
     {
         questions << title + QLatin1Char('|') + text;
+        if (whileConfirming)
+            whileConfirming();
         return take(confirmAnswers, false);
     }
     void showError(QWidget*, const QString&, const QString& text) override { errors << text; }

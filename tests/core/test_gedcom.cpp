@@ -440,7 +440,7 @@ private Q_SLOTS:
         QFETCH(int, format);
         QTemporaryDir dir;
         WriteFile(dir.filePath(file), bytes);
-        QCOMPARE(int(DetectImportFormat(dir.filePath(file))), format);
+        QCOMPARE(int(OpenImportFile(dir.filePath(file)).format), format);
         // Import Data reads the file with that reader.
         const QString read = ReadImportFile(dir.filePath(file), DateFormat{}).format;
         const QString reader = format == int(ImportFormat::Gedcom) ? "GEDCOM"

@@ -92,6 +92,21 @@ private Q_SLOTS:
     // The user chooses the export and confirms; the persons and photographs
     // arrive, and the summary shows without a click and leads to the persons
     // whose dates were not read.
+    // The export is read once, when it is chosen: what the question asks
+    // about is what is imported, even if the file changes meanwhile.
+    void exportIsReadOnceWhenChosen()
+    {
+        Setup s(programFolder(), "");
+        s.writeExport("05/01/1990;x;Ann Smith;y\n", {});
+        s.p.platform.openFileAnswers.push_back(s.exportFile());
+        s.p.platform.confirmAnswers.push_back(true);
+        s.p.platform.whileConfirming = [&] { QVERIFY(QFile::remove(s.exportFile())); };
+        s.p.mainWindow->importPersons();
+
+        QVERIFY2(s.p.platform.errors.isEmpty(), qPrintable(s.p.platform.errors.join('\n')));
+        QCOMPARE(s.p.state.persons.lines(), QStringList{"05011990Ann Smith"});
+    }
+
     void importThroughTheMenu()
     {
         Setup s(programFolder(), "06021991Bob\n");

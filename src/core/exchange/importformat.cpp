@@ -6,7 +6,6 @@
 #include "vcard.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -53,27 +52,34 @@ ImportFormat DetectImportFormat(QByteArrayView start, const QString& path)
     return ImportFormat::Genolith;
 }
 
-ImportFormat DetectImportFormat(const QString& path)
+ImportFile OpenImportFile(const QString& path)
 {
-    QFile file(path);
-    const QByteArray start = file.open(QIODevice::ReadOnly) ? file.read(FormatBytes) : QByteArray();
-    return DetectImportFormat(start, path);
+    ImportFile file;
+    file.path = path;
+    file.read = ReadImportBytes(path, file.bytes);
+    file.format = DetectImportFormat(file.bytes, path);
+    return file;
+}
+
+ImportSource ReadImportItems(ImportFile file, const DateFormat& format, QDate today)
+{
+    if (!file.read.ok) {
+        ImportSource failed;
+        failed.read = file.read;
+        return failed;
+    }
+    const QString folder = QFileInfo(file.path).absolutePath();
+    switch (file.format) {
+    case ImportFormat::Gedcom: return ReadGedcomBytes(file.bytes, folder);
+    case ImportFormat::VCard: return ReadVCardBytes(file.bytes, folder);
+    case ImportFormat::Genolith: break;
+    }
+    return ReadGenolithBytes(std::move(file.bytes), folder, format, today);
 }
 
 ImportSource ReadImportFile(const QString& path, const DateFormat& format, QDate today)
 {
-    QByteArray bytes;
-    ImportSource failed;
-    failed.read = ReadImportBytes(path, bytes);
-    if (!failed.read.ok)
-        return failed;
-    const QString folder = QFileInfo(path).absolutePath();
-    switch (DetectImportFormat(bytes, path)) {
-    case ImportFormat::Gedcom: return ReadGedcomBytes(bytes, folder);
-    case ImportFormat::VCard: return ReadVCardBytes(bytes, folder);
-    case ImportFormat::Genolith: break;
-    }
-    return ReadGenolithBytes(std::move(bytes), folder, format, today);
+    return ReadImportItems(OpenImportFile(path), format, today);
 }
 
 } // namespace almarin

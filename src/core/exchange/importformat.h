@@ -3,8 +3,10 @@
 // first bytes and its name, and its bytes go to the reader of that format.
 
 #include "core/calendar/datetext.h"
+#include "core/files/fileresult.h"
 #include "personimport.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
@@ -16,16 +18,27 @@ enum class ImportFormat { Genolith, Gedcom, VCard };
 // GEDCOM and vCard are known by their first lines (`start`), else by the
 // extension of `path`; anything else is read as the Genolith export.
 ImportFormat DetectImportFormat(QByteArrayView start, const QString& path);
-// The same for a file not read yet, from its first bytes: the window asks
-// by the format before it imports.
-ImportFormat DetectImportFormat(const QString& path);
 
 // A larger file is not imported.
 inline constexpr qint64 LargestImportFile = 512ll * 1024 * 1024;
 
-// Reads the file and hands its bytes and folder to the reader of its format.
-// A missing file, a folder, a file larger than LargestImportFile or one that
-// cannot be read fails with the reason and gives no items.
+// A file chosen for Import Data, read once: its bytes and its format, which
+// the window names in its question before the import. A missing file, a
+// folder, a file larger than LargestImportFile or one that cannot be read has
+// the reason in `read` and its format by its name alone.
+struct ImportFile {
+    QString path;
+    FileResult read;
+    QByteArray bytes;
+    ImportFormat format = ImportFormat::Genolith;
+};
+ImportFile OpenImportFile(const QString& path);
+
+// Hands the file's bytes and folder to the reader of its format; a file that
+// could not be read gives its reason and no items.
+ImportSource ReadImportItems(ImportFile file, const DateFormat& format, QDate today = QDate::currentDate());
+
+// OpenImportFile and ReadImportItems in one.
 ImportSource ReadImportFile(const QString& path, const DateFormat& format, QDate today = QDate::currentDate());
 
 } // namespace almarin

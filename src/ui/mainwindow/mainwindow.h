@@ -2,6 +2,7 @@
 // The main calendar window: the tool bar with the date field, the scroll box
 // with the page image, the menus and every command.
 
+#include "core/exchange/importformat.h"
 #include "core/state/appstate.h"
 #include "core/output/pagesource.h"
 #include "core/output/yearcalendar.h"
@@ -127,6 +128,8 @@ public:
     // the summary shows at the foot of the window. An export that cannot be
     // read is named with the reason and nothing is imported (false).
     bool importFile(const QString& path);
+    // The same for a file already read (OpenImportFile).
+    bool importFile(ImportFile file);
     // Shows the Day page of 30 December 1899, where the persons whose dates
     // were not read stand.
     void showUnreadDates();

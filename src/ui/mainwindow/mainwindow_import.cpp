@@ -45,13 +45,14 @@ void MainWindow::importPersons()
     if (path.isEmpty())
         return;
     m_importFolder = QFileInfo(path).absolutePath();
-    const ImportFormat format = DetectImportFormat(path);
-    const QString question = format == ImportFormat::Gedcom ? m_state.texts.messageDataGedcom
-                           : format == ImportFormat::VCard  ? m_state.texts.messageDataVCard
-                                                            : m_state.texts.messageData;
+    // The file is read once, here: its format chooses the question.
+    ImportFile file = OpenImportFile(path);
+    const QString question = file.format == ImportFormat::Gedcom ? m_state.texts.messageDataGedcom
+                           : file.format == ImportFormat::VCard  ? m_state.texts.messageDataVCard
+                                                                 : m_state.texts.messageData;
     if (!m_platform.confirm(this, m_state.texts.messageImport, question, m_state.texts.buttonOK, m_state.texts.buttonCancel))
         return;
-    importFile(path);
+    importFile(std::move(file));
 }
 
 void MainWindow::holdOffCommands(bool held)
@@ -72,6 +73,11 @@ void MainWindow::holdOffCommands(bool held)
 
 bool MainWindow::importFile(const QString& path)
 {
+    return importFile(OpenImportFile(path));
+}
+
+bool MainWindow::importFile(ImportFile file)
+{
     if (m_windowState.importRunning)
         return false;
     m_windowState.importRunning = true;
@@ -88,7 +94,8 @@ bool MainWindow::importFile(const QString& path)
         m_windowState.importRunning = false;
     };
 
-    const ImportSource source = ReadImportFile(path, m_state.texts.dateFormat);
+    const QString path = file.path;
+    const ImportSource source = ReadImportItems(std::move(file), m_state.texts.dateFormat);
     if (!source.read.ok) {
         end();
         m_platform.showError(this, windowTitle(),
