@@ -17,7 +17,7 @@ bool PersonList::assignFromFile(QByteArray bytes)
     m_added.clear();
     m_addedUnused = 0;
     m_tail.clear();
-    const size_t most = size_t(FileLimit::PersonLinesFor(bytes.size()));
+    const size_t most = size_t(FileLimit::PersonLines);
     // One entry per line feed at most, and one for a last open line (files
     // with lines ended by CR alone let the list grow as it goes).
     const size_t ends = std::min(most, 1 + size_t(std::count(bytes.cbegin(), bytes.cend(), '\n')));
@@ -173,7 +173,7 @@ FileResult LoadPersonFile(const QString& path, PersonList& list)
     const qint64 size = bytes.size();
     PersonList loaded;
     if (!loaded.assignFromFile(std::move(bytes))) {
-        FileResult result = FileResult::Failure(TooManyLinesReason(size, FileLimit::PersonLinesFor(size)));
+        FileResult result = FileResult::Failure(TooManyLinesReason(size, FileLimit::PersonLines));
         result.tooLarge = true;
         return result;
     }

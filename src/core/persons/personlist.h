@@ -78,10 +78,10 @@ public:
     // Replaces the list with the lines of a person file's bytes (in the form
     // they were written in, see DecodePersonFile), sorted as assignFromLines
     // sorts. The lines stay in the file's bytes: a tree takes little more
-    // memory than its file. A file of more lines than the program reads from
-    // a file of its size (FileLimit::PersonLinesFor; lines repeated one after
-    // the other, or soon after while short, are not counted) leaves the list
-    // empty and gives false.
+    // memory than its file. A file of more lines than the program reads
+    // (FileLimit::PersonLines; lines repeated one after the other, or soon
+    // after while short, are not counted) leaves the list empty and gives
+    // false.
     bool assignFromFile(QByteArray bytes);
 
     // Puts the line at its sorted place unless an equal line is present;
@@ -206,7 +206,7 @@ QByteArray EncodePersonFile(const PersonList& list);
 // Loads the person file into the list. A missing file gives an empty list and
 // succeeds; a file that exists but cannot be read, or is larger than the
 // program reads (FileLimit::Persons, or more lines than
-// FileLimit::PersonLinesFor), fails and leaves the list as it was.
+// FileLimit::PersonLines), fails and leaves the list as it was.
 FileResult LoadPersonFile(const QString& path, PersonList& list);
 
 // Writes every line followed by a line feed, UTF-8 (a line kept from the file
