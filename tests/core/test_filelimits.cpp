@@ -136,8 +136,8 @@ private Q_SLOTS:
     }
 
     // A person file of more lines than FileLimit::PersonLines is not read,
-    // and the reason gives its size and the most lines read. Repeated short
-    // lines are not counted.
+    // and the reason gives its size and the most lines read. Every line
+    // counts, repeated or not.
     void personFileOfTooManyLines_data()
     {
         QTest::addColumn<QByteArray>("format");  // of a line, from its number
@@ -146,7 +146,7 @@ private Q_SLOTS:
         const int most = int(FileLimit::PersonLines);
         QTest::newRow("at the limit") << QByteArray("%05x\n") << most << true;
         QTest::newRow("one more") << QByteArray("%05x\n") << most + 1 << false;
-        QTest::newRow("repeated short lines, one more") << QByteArray("%x\n") << most + 1 << true;
+        QTest::newRow("repeated short lines, one more") << QByteArray("%x\n") << most + 1 << false;
     }
     void personFileOfTooManyLines()
     {
@@ -199,9 +199,8 @@ private Q_SLOTS:
         QCOMPARE(list.entries[1], name + ";C");
     }
 
-    // Lines that repeat the line before them, and empty lines after the
-    // first, are dropped as they are read, not built first.
-    void repeatedLinesAreDroppedAsTheyAreRead_data()
+    // Lines repeated many times, empty ones too, load as one record each.
+    void repeatedLinesLoadOnce_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("texts");
@@ -211,13 +210,17 @@ private Q_SLOTS:
         QTest::newRow("empty lines between records")
             << QByteArray("\n01011990Ann\n\n\n02021990Bob\n\n") << QStringList{"", "01011990Ann", "02021990Bob"};
     }
-    void repeatedLinesAreDroppedAsTheyAreRead()
+    void repeatedLinesLoadOnce()
     {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, texts);
-        const PersonFileLines lines = DecodePersonFile(file);
-        QCOMPARE(lines.texts, texts);
-        QVERIFY(lines.kept.isEmpty());
+        const QString path = m_dir.filePath("repeated.csv");
+        WriteFile(path, file);
+        PersonList list;
+        QVERIFY(LoadPersonFile(path, list).ok);
+        QCOMPARE(list.lines(), texts);
+        for (int i = 0; i < list.count(); ++i)
+            QVERIFY(list.keptAt(i).isEmpty());
     }
 
     // Two records that differ in any byte stay two; only lines that are

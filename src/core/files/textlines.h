@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstring>
 
@@ -59,6 +60,12 @@ struct DecodedLines {
     QList<QByteArray> kept;
 };
 DecodedLines DecodeLines(const QByteArray& bytes);
+
+// The text of UTF-16 bytes in little- or big-endian order (an odd last byte
+// left out), and the bytes of a text. Every code unit stays as it is, a lone
+// surrogate too.
+QString Utf16Text(QByteArrayView bytes, bool little);
+QByteArray Utf16Bytes(QStringView text, bool little);
 
 // What a line is written as: its kept bytes, or else its text in UTF-8.
 inline QByteArray LineBytes(const QString& text, const QByteArray& kept)
