@@ -4,6 +4,7 @@
 #include "foldedcompare.h"
 
 #include <QStringView>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -177,17 +178,27 @@ std::vector<quint32> PersonList::SortedOrder(const Unsorted& lines)
         at[i + 1] = keys.size();
     }
     const auto keyOf = [&](quint32 i) { return QByteArrayView(keys).sliced(at[i], at[i + 1] - at[i]); };
-    // Sorted as pairs of date key and index, so that lines of different
-    // dates are ordered without a look elsewhere.
+    // Lines are sorted by their date keys and the first four code units of
+    // their folded keys (padded with zeros), so that most lines are ordered
+    // without a look elsewhere; keys that begin alike are compared whole.
     struct Sortable {
         quint32 date;
         quint32 index;
+        quint64 head;
+    };
+    const auto headOf = [&](quint32 i) {
+        char head[8] = {};
+        const QByteArrayView key = foldable ? keyOf(i) : QByteArrayView();
+        if (!key.isEmpty())
+            std::memcpy(head, key.data(), size_t(std::min<qsizetype>(key.size(), 8)));
+        return qFromBigEndian<quint64>(head);
     };
     const auto compareTexts = [&](const Sortable& a, const Sortable& b) {
         if (!foldable)
             return Compare(lines.text(a.index), lines.text(b.index));
         if ((a.date == NoDate) == (b.date == NoDate))
-            return CompareFoldedKeys(keyOf(a.index), keyOf(b.index));
+            return a.head != b.head ? (a.head < b.head ? -1 : 1)
+                                    : CompareFoldedKeys(keyOf(a.index), keyOf(b.index));
         return a.date == NoDate ? CompareWithDate(keyOf(a.index), b.date) : -CompareWithDate(keyOf(b.index), a.date);
     };
     const auto compare = [&](const Sortable& a, const Sortable& b) {
@@ -198,7 +209,7 @@ std::vector<quint32> PersonList::SortedOrder(const Unsorted& lines)
     };
     std::vector<Sortable> sorted(dates.size());
     for (quint32 i = 0; i < dates.size(); ++i)
-        sorted[i] = {dates[i], i};
+        sorted[i] = {dates[i], i, headOf(i)};
     std::stable_sort(sorted.begin(), sorted.end(),
                      [&](const Sortable& a, const Sortable& b) { return compare(a, b) < 0; });
     // The stable sort put the first stored of equal lines first.
