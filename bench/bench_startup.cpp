@@ -9,6 +9,8 @@
 // Counters: file_MB (the file's size), peak_MB (the child's peak resident
 // memory), extra_MB (above the empty start), per_file (extra / file size).
 
+#include "core/files/fileresult.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -126,18 +128,28 @@ void BM_Start_PersonFile2GBZeros(benchmark::State& state)
     StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [](QFile& f) { f.resize(2 * GB); });
 }
 
-// 100 MB of line ends: one empty record.
-void BM_Start_PersonFile100MBLineEnds(benchmark::State& state)
+// 70 MB of person records (some two million): above the size limit, refused
+// before it is read.
+void BM_Start_PersonFile70MB(benchmark::State& state)
 {
-    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [](QFile& f) { Repeat(f, "\n", 100 * MB); });
+    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [](QFile& f) {
+        Repeat(f, "05201987Anna Petrovna Smirnova 1234\n", 70 * MB / 35);
+    });
 }
 
-// One record whose name is 100 MB long.
-void BM_Start_PersonFile100MBName(benchmark::State& state)
+// 60 MB of line ends: far more lines than the program reads, refused at the
+// first line beyond the limit.
+void BM_Start_PersonFile60MBLineEnds(benchmark::State& state)
+{
+    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [](QFile& f) { Repeat(f, "\n", 60 * MB); });
+}
+
+// One record whose name is 60 MB long.
+void BM_Start_PersonFile60MBName(benchmark::State& state)
 {
     StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [](QFile& f) {
         f.write("05201987");
-        Repeat(f, "Anna Maria ", 100 * MB / 11);
+        Repeat(f, "Anna Maria ", 60 * MB / 11);
         f.write("\n");
     });
 }
@@ -159,10 +171,12 @@ void BM_Start_PersonFileTree(benchmark::State& state)
     });
 }
 
-// 100 MB of two short lines in turn: lines far shorter than any record.
+// Two short lines in turn, as many lines as the program reads: lines far
+// shorter than any record.
 void BM_Start_PersonFileShortLines(benchmark::State& state)
 {
-    StartWith(state, Where::Data, QStringLiteral("almarin.csv"), [](QFile& f) { Repeat(f, "a\nb\n", 25 * MB); });
+    StartWith(state, Where::Data, QStringLiteral("almarin.csv"),
+              [](QFile& f) { Repeat(f, "a\nb\n", almarin::FileLimit::PersonLines / 2); });
 }
 
 // A person file of `n` lines made by `format` (printf, one number) from the
@@ -200,7 +214,7 @@ void BM_Start_PersonFileOneDate(benchmark::State& state)
 }
 
 // Distinct lines of nine bytes (not person records, no dates), in no order:
-// 33,554,432 of them are the most lines the program reads from a person file;
+// 2,000,000 of them are the most lines the program reads from a person file;
 // a file of more is refused.
 void BM_Start_PersonFileTinyLines(benchmark::State& state)
 {
@@ -272,14 +286,16 @@ void BM_Start_HolidayFileEmptyColumns(benchmark::State& state)
 
 BENCHMARK(BM_Start_Empty)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFile2GBZeros)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Start_PersonFile100MBLineEnds)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Start_PersonFile100MBName)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Start_PersonFileTree)->Arg(1000000)->Arg(5000000)->Arg(13000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFile70MB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFile60MBLineEnds)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFile60MBName)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+// 1,000,000 persons are some 36 MB.
+BENCHMARK(BM_Start_PersonFileTree)->Arg(1000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFileShortLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-// 23,000,000 lines are 494 MiB, near the person file's limit.
-BENCHMARK(BM_Start_PersonFileNoDates)->Arg(5000000)->Arg(23000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Start_PersonFileOneDate)->Arg(5000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Start_PersonFileTinyLines)->Arg(10000000)->Arg(33554432)->Arg(59000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+// 2,000,000 lines are 41 MB, the most lines the program reads.
+BENCHMARK(BM_Start_PersonFileNoDates)->Arg(1000000)->Arg(2000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFileOneDate)->Arg(1000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Start_PersonFileTinyLines)->Arg(2000000)->Arg(2000001)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageFile16MBLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageFile2GB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_LanguageList2GB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

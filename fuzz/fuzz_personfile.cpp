@@ -7,6 +7,7 @@
 
 #include "core/state/appstate.h"
 #include "core/pages/pagedraw.h"
+#include "core/files/textlines.h"
 #include "core/persons/personlist.h"
 #include "core/pages/viewstate.h"
 
@@ -15,7 +16,6 @@
 #include <QSet>
 
 #include <cstdint>
-#include <limits>
 
 using namespace almarin;
 using namespace almarin::fuzz;
@@ -93,8 +93,6 @@ void DrawPages(AppState& state)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     StartApplication();
-    // Every run of two lines or more is sorted by chunks of its bytes.
-    PersonList::chunkSortFrom = 2;
     return 0;
 }
 
@@ -113,34 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(PersonList::CompareRecords(state.persons.at(i - 1), state.persons.keptAt(i - 1),
                                               state.persons.at(i), state.persons.keptAt(i))
                    < 0);
-
-    // Sorting runs of lines by chunks of their bytes, by comparing whole
-    // lines, or in the entries' own memory (as runs too many for a side array
-    // are; all the way, or with small groups by chunks, a few bytes at a time)
-    // gives the same list.
-    {
-        const auto loadedAlike = [&](qsizetype chunkSortFrom, bool inPlace, qsizetype chunksBelow) {
-            const qsizetype usual = PersonList::chunkSortFrom;
-            const qsizetype usualChunksBelow = PersonList::inPlaceChunksBelow;
-            const qsizetype usualTwoBytesFrom = PersonList::inPlaceTwoBytesFrom;
-            PersonList::chunkSortFrom = chunkSortFrom;
-            PersonList::sortRunsInPlace = inPlace;
-            PersonList::inPlaceChunksBelow = chunksBelow;
-            PersonList::inPlaceTwoBytesFrom = 4;
-            PersonList other;
-            FUZZ_CHECK(LoadPersonFile(path, other).ok);
-            PersonList::chunkSortFrom = usual;
-            PersonList::sortRunsInPlace = false;
-            PersonList::inPlaceChunksBelow = usualChunksBelow;
-            PersonList::inPlaceTwoBytesFrom = usualTwoBytesFrom;
-            FUZZ_CHECK(other.count() == state.persons.count());
-            for (int i = 0; i < other.count(); ++i)
-                FUZZ_CHECK(other.at(i) == state.persons.at(i) && other.keptAt(i) == state.persons.keptAt(i));
-        };
-        loadedAlike(std::numeric_limits<qsizetype>::max(), false, 0);
-        loadedAlike(PersonList::chunkSortFrom, true, 2);
-        loadedAlike(PersonList::chunkSortFrom, true, 8);
-    }
 
     // Show the month and the day of the first dated record.
     for (const QString& line : state.persons.lines()) {

@@ -115,12 +115,9 @@ private Q_SLOTS:
         QVERIFY2(result.error.contains(QLocale::c().toString(limit + 1)), qPrintable(result.error));
         QCOMPARE(QFileInfo(path).size(), limit + 1);
 
-        // At the limit the file is read (half a gigabyte of persons is left to the
-        // benchmarks).
-        if (limit <= FileLimit::Holidays) {
-            MakeSparse(path, limit, start);
-            QVERIFY(!read(path).tooLarge);
-        }
+        // At the limit the file is read.
+        MakeSparse(path, limit, start);
+        QVERIFY(!read(path).tooLarge);
         QFile::remove(path);
     }
 
@@ -138,20 +135,18 @@ private Q_SLOTS:
         QCOMPARE(list.entries.size(), MaxLanguages);
     }
 
-    // A person file of more distinct lines than one in eight bytes (a
-    // million at least) is not read: its lines would take more than twice
-    // its size of memory. Repeated short lines are not counted.
+    // A person file of more lines than FileLimit::PersonLines is not read,
+    // and the reason gives its size and the most lines read. Every line
+    // counts, repeated or not.
     void personFileOfTooManyLines_data()
     {
         QTest::addColumn<QByteArray>("format");  // of a line, from its number
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("read");
-        const int million = int(FileLimit::PersonLinesFor(0));
-        QTest::newRow("a million short lines") << QByteArray("%05x\n") << million << true;
-        QTest::newRow("one more") << QByteArray("%05x\n") << million + 1 << false;
-        QTest::newRow("eight bytes a line") << QByteArray("%07x\n") << million * 3 / 2 << true;
-        QTest::newRow("seven bytes a line") << QByteArray("%06x\n") << million * 3 / 2 << false;
-        QTest::newRow("repeated short lines") << QByteArray("%x\n") << million * 2 << true;
+        const int most = int(FileLimit::PersonLines);
+        QTest::newRow("at the limit") << QByteArray("%05x\n") << most << true;
+        QTest::newRow("one more") << QByteArray("%05x\n") << most + 1 << false;
+        QTest::newRow("repeated short lines, one more") << QByteArray("%x\n") << most + 1 << false;
     }
     void personFileOfTooManyLines()
     {
@@ -174,7 +169,9 @@ private Q_SLOTS:
         if (read)
             return;
         QVERIFY2(result.error.contains(QLocale::c().toString(file.size())), qPrintable(result.error));
+        QVERIFY2(result.error.contains(QLocale::c().toString(FileLimit::PersonLines)), qPrintable(result.error));
         QCOMPARE(list.lines(), QStringList{"02021990Kept"});
+        QCOMPARE(ReadAll(path), file);
     }
 
     // The holiday file's signature is looked at first: a huge file without
@@ -202,9 +199,8 @@ private Q_SLOTS:
         QCOMPARE(list.entries[1], name + ";C");
     }
 
-    // Lines that repeat the line before them, and empty lines after the
-    // first, are dropped as they are read, not built first.
-    void repeatedLinesAreDroppedAsTheyAreRead_data()
+    // Lines repeated many times, empty ones too, load as one record each.
+    void repeatedLinesLoadOnce_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("texts");
@@ -214,13 +210,17 @@ private Q_SLOTS:
         QTest::newRow("empty lines between records")
             << QByteArray("\n01011990Ann\n\n\n02021990Bob\n\n") << QStringList{"", "01011990Ann", "02021990Bob"};
     }
-    void repeatedLinesAreDroppedAsTheyAreRead()
+    void repeatedLinesLoadOnce()
     {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, texts);
-        const PersonFileLines lines = DecodePersonFile(file);
-        QCOMPARE(lines.texts, texts);
-        QVERIFY(lines.kept.isEmpty());
+        const QString path = m_dir.filePath("repeated.csv");
+        WriteFile(path, file);
+        PersonList list;
+        QVERIFY(LoadPersonFile(path, list).ok);
+        QCOMPARE(list.lines(), texts);
+        for (int i = 0; i < list.count(); ++i)
+            QVERIFY(list.keptAt(i).isEmpty());
     }
 
     // Two records that differ in any byte stay two; only lines that are

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 
 #include <numeric>
 
@@ -245,69 +244,42 @@ private Q_SLOTS:
         QCOMPARE(list.runWithPrefix("02"), std::make_pair(1, 1));
     }
 
-    // The list compares lines as UTF-8 bytes; the order must be the one Qt
-    // gives their texts without regard to case, for the characters where
-    // folding is not ASCII's: signs that fold to ASCII letters, German sharp
-    // s, Cyrillic, title-case digraphs, letters outside the basic plane, a
-    // mark inside a line. Runs of thousands of lines (without a date, or of
-    // one date) are sorted by chunks of their bytes: there the lines share
-    // long beginnings, hold NUL bytes, end where others go on, and some are
-    // kept as bytes that are not UTF-8.
-    void orderOfBytesIsOrderOfTexts_data()
+    // The list is sorted by case-folded texts; the order must be the one Qt's
+    // case-insensitive comparison gives, for the characters where folding is
+    // not ASCII's: signs that fold to ASCII letters, German sharp s, Cyrillic,
+    // title-case digraphs, letters outside the basic plane, a mark inside a
+    // line. Long lines share long beginnings, hold NUL characters and end
+    // where others go on; some are kept as bytes that are not UTF-8. A UTF-16
+    // file may hold lone surrogates, which case folding does not keep.
+    void orderIsQtsCaseInsensitiveOrder_data()
     {
         QTest::addColumn<int>("lines");
         QTest::addColumn<QString>("head");
         QTest::addColumn<bool>("withLong");
         QTest::addColumn<bool>("asciiOnly");
-        // Runs sorted in their entries' memory: groups below `chunksBelow`
-        // lines go to chunks (0: not in place at all), groups from
-        // `twoBytesFrom` lines on go two bytes at a time (three from 64 times
-        // as many).
-        QTest::addColumn<int>("chunksBelow");
-        QTest::addColumn<int>("twoBytesFrom");
-        const int usualTwo = int(PersonList::inPlaceTwoBytesFrom);
-        QTest::newRow("few short lines") << 400 << QString() << false << false << 0 << usualTwo;
-        QTest::newRow("long run without dates") << 4000 << QString() << true << false << 0 << usualTwo;
-        QTest::newRow("long run of one date") << 4000 << QStringLiteral("07041990") << true << false << 0 << usualTwo;
-        QTest::newRow("long ASCII run without dates") << 4000 << QString() << true << true << 0 << usualTwo;
-        QTest::newRow("long ASCII run of one date") << 4000 << QStringLiteral("07041990") << true << true << 0
-                                                    << usualTwo;
-        QTest::newRow("in place: long run without dates") << 4000 << QString() << true << false << 2 << usualTwo;
-        QTest::newRow("in place, three bytes at a time: long run without dates")
-            << 4000 << QString() << true << false << 2 << 32;
-        QTest::newRow("in place, small groups by chunks: long run of one date")
-            << 4000 << QStringLiteral("07041990") << true << false << 64 << 16;
-        QTest::newRow("in place: long ASCII run of one date")
-            << 4000 << QStringLiteral("07041990") << true << true << 2 << usualTwo;
-        QTest::newRow("in place, on several threads: ASCII run without dates")
-            << 110000 << QString() << true << true << 200 << usualTwo;
-        QTest::newRow("in place, on several threads: run without dates")
-            << 110000 << QString() << true << false << 200 << 2000;
-        // "*": each line gets a date of its own (of a few hundred), so that a
-        // large list's dates are sorted on several threads.
-        QTest::newRow("many dates, on several threads") << 110000 << QStringLiteral("*") << true << false << 0
-                                                        << usualTwo;
-        QTest::newRow("many dates, in place, on several threads")
-            << 110000 << QStringLiteral("*") << true << false << 16 << 64;
+        QTest::addColumn<bool>("utf16");
+        QTest::newRow("few short lines") << 400 << QString() << false << false << false;
+        QTest::newRow("long run without dates") << 4000 << QString() << true << false << false;
+        QTest::newRow("long run of one date") << 4000 << QStringLiteral("07041990") << true << false << false;
+        QTest::newRow("long ASCII run without dates") << 4000 << QString() << true << true << false;
+        QTest::newRow("long ASCII run of one date") << 4000 << QStringLiteral("07041990") << true << true << false;
+        // "*": each line gets a date of its own (of a few hundred); "?": lines
+        // begin with some of a date's digits, or all of them and more, so that
+        // lines without a date stand between dated ones.
+        QTest::newRow("many dates") << 20000 << QStringLiteral("*") << true << false << false;
+        QTest::newRow("dates and lines without one") << 4000 << QStringLiteral("?") << true << false << false;
+        QTest::newRow("UTF-16 with lone surrogates, one date")
+            << 4000 << QStringLiteral("07041990") << true << false << true;
+        QTest::newRow("UTF-16 with lone surrogates, many dates") << 4000 << QStringLiteral("*") << true << false
+                                                                 << true;
     }
-    void orderOfBytesIsOrderOfTexts()
+    void orderIsQtsCaseInsensitiveOrder()
     {
         QFETCH(int, lines);
         QFETCH(QString, head);
         QFETCH(bool, withLong);
         QFETCH(bool, asciiOnly);
-        QFETCH(int, chunksBelow);
-        QFETCH(int, twoBytesFrom);
-        const qsizetype usualChunksBelow = PersonList::inPlaceChunksBelow;
-        const qsizetype usualTwoBytesFrom = PersonList::inPlaceTwoBytesFrom;
-        PersonList::sortRunsInPlace = chunksBelow > 0;
-        PersonList::inPlaceChunksBelow = chunksBelow;
-        PersonList::inPlaceTwoBytesFrom = twoBytesFrom;
-        const auto resetSort = qScopeGuard([=] {
-            PersonList::sortRunsInPlace = false;
-            PersonList::inPlaceChunksBelow = usualChunksBelow;
-            PersonList::inPlaceTwoBytesFrom = usualTwoBytesFrom;
-        });
+        QFETCH(bool, utf16);
         QStringList alphabet{
             "a", "A", "k", "K", "s", "S", "z", "0", "9", " ", "\u00E9", "\u00C9", "\u00DF", "\u1E9E",
             "\u212A", "\u017F", "\u0416", "\u0436", "\u01C4", "\u01C5", "\u01C6", "\u0130", "\u0131",
@@ -318,6 +290,8 @@ private Q_SLOTS:
                      << "Smirnova \u0410\u043D\u043D\u0430" << "Smirnova " << QString(9, 'x') << QString(9, 'X')
                      << "\u017Fmirnova";
         }
+        if (utf16)
+            alphabet << QString(QChar(0xD801)) << QString(QChar(0xDC28)) << QString(QChar(0xDBFF));
         if (asciiOnly)
             alphabet.removeIf([](const QString& piece) {
                 return std::any_of(piece.begin(), piece.end(), [](QChar c) { return c.unicode() >= 0x80; });
@@ -326,15 +300,21 @@ private Q_SLOTS:
         QStringList texts{head};
         QList<QByteArray> kept{QByteArray()};
         for (int i = 0; i < lines; ++i) {
-            QString text = head != "*" ? head
-                                       : QString::asprintf("%02d%02d19%02d", int(random.bounded(12)) + 1,
-                                                           int(random.bounded(3)) + 1, int(random.bounded(10)));
+            QString text = head;
+            if (head == "*" || head == "?")
+                text = QString::asprintf("%02d%02d19%02d", int(random.bounded(12)) + 1, int(random.bounded(3)) + 1,
+                                         int(random.bounded(10)));
+            if (head == "?") {
+                text.truncate(int(random.bounded(11)));
+                if (random.bounded(2))
+                    text += QString::number(random.bounded(3));
+            }
             // Long lines mostly begin alike, so that many stay together far in.
             if (withLong && random.bounded(4) != 0)
                 text += alphabet[alphabet.size() - 1 - int(random.bounded(3))];
             for (int n = int(random.bounded(withLong ? 8 : 6)); n >= 0; --n)
                 text += alphabet[int(random.bounded(alphabet.size()))];
-            if (withLong && random.bounded(10) == 0) {
+            if (withLong && !utf16 && random.bounded(10) == 0) {
                 // Not UTF-8: kept as its bytes, read as Latin-1.
                 const QByteArray bytes = text.toUtf8() + (random.bounded(2) ? "\xE9" : "\xC9")
                     + (random.bounded(2) ? "x" : "X");
@@ -345,26 +325,34 @@ private Q_SLOTS:
                 kept << QByteArray();
             }
         }
+
+        // Folded keys compare as Qt compares their texts (lone surrogates
+        // have none).
         const auto sign = [](int c) { return c < 0 ? -1 : c > 0 ? 1 : 0; };
         for (qsizetype i = 0; i < texts.size() && !withLong; ++i) {
-            const QString& a = texts[i];
-            const QByteArray x = a.toUtf8();
+            QByteArray x;
+            if (!AppendFoldedKey(texts[i], x))
+                continue;
             for (const QString& b : texts) {
-                const QByteArray y = b.toUtf8();
-                if (sign(CompareUtf8Folded(x, y)) != sign(QString::compare(a, b, Qt::CaseInsensitive)))
-                    QFAIL(qPrintable(QStringLiteral("\"%1\" against \"%2\"").arg(a, b)));
+                QByteArray y;
+                if (AppendFoldedKey(b, y) && sign(CompareFoldedKeys(x, y)) != sign(PersonList::Compare(texts[i], b)))
+                    QFAIL(qPrintable(QStringLiteral("\"%1\" against \"%2\"").arg(texts[i], b)));
             }
-            for (const QString prefix : {"a", "ks", "0k", "z9 a"})
-                if (sign(CompareUtf8HeadFolded(x, prefix))
-                    != sign(QStringView(a).left(prefix.size()).compare(prefix, Qt::CaseInsensitive)))
-                    QFAIL(qPrintable(QStringLiteral("\"%1\" against the head \"%2\"").arg(a, prefix)));
         }
 
         // The list sorted from a file holds them in Qt's order, without
         // duplicates, the first of equal ones kept.
         QByteArray file;
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            file += (kept[i].isEmpty() ? texts[i].toUtf8() : kept[i]) + '\n';
+        if (utf16) {
+            QString all(QChar(0xFEFF));
+            for (const QString& text : texts)
+                all += text + '\n';
+            file = QByteArray(reinterpret_cast<const char*>(all.utf16()), 2 * all.size());
+            QCOMPARE(file.left(2), QByteArray("\xFF\xFE"));  // the machine's order is little-endian
+        } else {
+            for (qsizetype i = 0; i < texts.size(); ++i)
+                file += (kept[i].isEmpty() ? texts[i].toUtf8() : kept[i]) + '\n';
+        }
         WriteFile(path(), file);
         PersonList list;
         QVERIFY(LoadPersonFile(path(), list).ok);

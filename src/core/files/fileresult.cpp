@@ -1,7 +1,5 @@
 #include "fileresult.h"
 
-#include "core/persons/largepages.h"
-
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
@@ -106,7 +104,6 @@ FileResult ReadWholeFile(const QString& path, QByteArray& bytes, bool* missing, 
         return tooLarge(file.size());
     qint64 have = 0;
     bytes.resize(qsizetype(file.size()));
-    AdviseLargePages(bytes.data(), size_t(bytes.size()));
     for (;;) {
         if (have == bytes.size()) {
             // The buffer is full: at the end of the file, or the file grew
@@ -125,7 +122,6 @@ FileResult ReadWholeFile(const QString& path, QByteArray& bytes, bool* missing, 
                 return tooLarge(std::max(file.size(), have + 1));
             }
             bytes.resize(qsizetype(std::min(limit, std::max<qint64>(have * 2, 1 << 20))));
-            AdviseLargePages(bytes.data() + have, size_t(bytes.size() - have));
             bytes[qsizetype(have++)] = extra;
             continue;
         }

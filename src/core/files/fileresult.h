@@ -3,7 +3,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <algorithm>
 #include <functional>
 
 namespace almarin {
@@ -38,22 +37,11 @@ void SetBeforeCommitHook(BeforeCommitHook hook);
 // The most the program reads of each kind of file. A file above its limit is
 // not read (the program starts without it) and is never written over.
 namespace FileLimit {
-// A million persons take some 40 megabytes, so a file of hundreds of
-// megabytes is still a real tree: half a gigabyte holds some 14 million, more
-// than any family's tree, and is read in well under twice its size of memory
-// and a few seconds. A larger file is far more likely damaged than a tree.
-inline constexpr qint64 Persons = qint64(512) << 20;
-// Each line of the person file takes sixteen bytes of memory besides its
-// own. A file of more lines than one in eight bytes (no person record is that
-// short: its date alone takes eight) would take more than twice its size for
-// them, so the program reads no more lines than that (and at least a million
-// for small files), and never more than 2^25 (33,554,432) lines: twice the
-// persons a file within the byte limit holds, read and sorted in a few seconds.
-inline constexpr qint64 PersonLines = qint64(1) << 25;
-inline qint64 PersonLinesFor(qint64 bytes)
-{
-    return std::min(PersonLines, std::max(qint64(1) << 20, bytes / 8));
-}
+// A family tree holds thousands of persons, a big one a few hundred
+// thousand: a person file of 64 megabytes (some two million records) or of
+// two million lines is beyond any family's tree and far more likely damaged.
+inline constexpr qint64 Persons = qint64(64) << 20;
+inline constexpr qint64 PersonLines = 2'000'000;
 // The settings file and the language files hold a few hundred short lines;
 // sixteen megabytes is thousands of times that.
 inline constexpr qint64 Settings = qint64(16) << 20;

@@ -46,4 +46,26 @@ DecodedLines DecodeLines(const QByteArray& bytes)
     return lines;
 }
 
+QString Utf16Text(QByteArrayView bytes, bool little)
+{
+    const auto* in = reinterpret_cast<const uchar*>(bytes.data());
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = little ? char16_t(in[2 * i] | (in[2 * i + 1] << 8)) : char16_t((in[2 * i] << 8) | in[2 * i + 1]);
+    return text;
+}
+
+QByteArray Utf16Bytes(QStringView text, bool little)
+{
+    QByteArray bytes(2 * text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        *out++ = char(little ? u & 0xFF : u >> 8);
+        *out++ = char(little ? u >> 8 : u & 0xFF);
+    }
+    return bytes;
+}
+
 } // namespace almarin

@@ -6,13 +6,9 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QStringList>
+#include <QStringView>
 
-#include <bit>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace almarin {
 
@@ -24,32 +20,8 @@ void ForEachLine(const QByteArray& bytes, Line&& line)
 {
     const char* p = bytes.constData();
     const char* const end = p + bytes.size();
-    // The line ending at `stop` (a CR or an LF); a CR LF is one line end.
-    const auto endAt = [&](const char* stop) {
-        line(QByteArrayView(p, stop - p));
-        p = stop + 1;
-        if (*stop == '\r' && p < end && *p == '\n')
-            ++p;
-    };
-#if defined(__SSE2__)
-    // Sixteen bytes are looked at together: files of many short lines would
-    // otherwise cost two searches a line.
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    for (const char* block = p; end - block >= 16; block += 16) {
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
-        for (unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(b, lf), _mm_cmpeq_epi8(b, cr))));
-             mask != 0; mask &= mask - 1) {
-            const char* const stop = block + std::countr_zero(mask);
-            // The LF of a CR LF was taken with its CR.
-            if (stop >= p)
-                endAt(stop);
-        }
-    }
-#endif
-    // The rest (all of it without SSE2): line ends found with memchr, which
-    // looks at many bytes at a time, the next LF once for as long as it lies
-    // ahead, and a CR only up to it.
+    // memchr finds the next LF once for as long as it lies ahead, and a CR
+    // only up to it.
     const char* lfAt = nullptr;
     while (p < end) {
         if (lfAt == nullptr || lfAt < p) {
@@ -59,11 +31,12 @@ void ForEachLine(const QByteArray& bytes, Line&& line)
         }
         const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(lfAt - p)));
         const char* stop = cr != nullptr ? cr : lfAt;
-        if (stop == end) {
-            line(QByteArrayView(p, stop - p));
+        line(QByteArrayView(p, stop - p));
+        if (stop == end)
             break;
-        }
-        endAt(stop);
+        p = stop + 1;
+        if (*stop == '\r' && p < end && *p == '\n')
+            ++p;
     }
 }
 
@@ -87,6 +60,12 @@ struct DecodedLines {
     QList<QByteArray> kept;
 };
 DecodedLines DecodeLines(const QByteArray& bytes);
+
+// The text of UTF-16 bytes in little- or big-endian order (an odd last byte
+// left out), and the bytes of a text. Every code unit stays as it is, a lone
+// surrogate too.
+QString Utf16Text(QByteArrayView bytes, bool little);
+QByteArray Utf16Bytes(QStringView text, bool little);
 
 // What a line is written as: its kept bytes, or else its text in UTF-8.
 inline QByteArray LineBytes(const QString& text, const QByteArray& kept)

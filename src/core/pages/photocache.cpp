@@ -1,11 +1,9 @@
 #include "photocache.h"
 
-#include "core/persons/workstack.h"
-
 #include <QFileInfo>
 #include <QHash>
+#include <QtConcurrent/QtConcurrentMap>
 
-#include <numeric>
 #include <vector>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -96,14 +94,10 @@ QList<QImage> PhotoCache::icons(const QStringList& paths, int side)
         jobs.push_back({path, std::move(key), info, {}, {i}});
     }
 
-    // Several photos are read at a time. Each worker takes the next job until
-    // none is left; nothing but the jobs is shared, and the cache is filled
-    // after all have finished.
+    // Several photos are decoded at a time on Qt's thread pool; nothing but
+    // the jobs is shared, and the cache is filled after all have finished.
     m_decodes += qint64(jobs.size());
-    std::vector<size_t> order(jobs.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    WorkThrough(std::move(order), unsigned(std::min<size_t>(jobs.size(), WorkThreads())),
-                [&](size_t j, std::vector<size_t>&) { jobs[j].image = DecodeIcon(jobs[j].path, side); });
+    QtConcurrent::blockingMap(jobs, [side](Job& job) { job.image = DecodeIcon(job.path, side); });
     for (Job& job : jobs) {
         for (qsizetype place : job.places)
             result[place] = job.image;

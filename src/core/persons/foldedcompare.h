@@ -1,24 +1,26 @@
 #pragma once
-// Comparing texts without regard to letter case, straight from their UTF-8
-// bytes: the same order as QString::compare with Qt::CaseInsensitive on the
-// decoded texts, without decoding them. Lines of a family tree mostly differ
-// in ASCII characters (the date digits, Latin names), which are compared as
-// bytes; from the first other character on, characters are folded one by one
-// as Qt folds them.
+// Case-folded sort keys: a text folded once as Qt's case-insensitive
+// comparison folds it, each character by QChar::toCaseFolded, and kept as
+// UTF-16 in big-endian order, so that memcmp compares two keys code unit by
+// code unit. Two keys then compare as QString::compare with
+// Qt::CaseInsensitive compares their texts. (QString::toCaseFolded gives the
+// same units, but replaces lone surrogates and allocates a string per text.)
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QStringView>
 
 namespace almarin {
 
-// Both views must be valid UTF-8. Negative, zero or positive.
-int CompareUtf8Folded(QByteArrayView a, QByteArrayView b);
+// Appends the key of the text to `keys`. False for a text with a lone
+// surrogate (only a UTF-16 file holds one), which Qt's comparison orders by
+// other rules; `keys` then holds part of it.
+bool AppendFoldedKey(QStringView text, QByteArray& keys);
+// The same for a line's UTF-8 bytes: ASCII is folded as it stands, other
+// text decoded first (a byte-order mark at its start is the character U+FEFF).
+bool AppendFoldedKey(QByteArrayView utf8, QByteArray& keys);
 
-// Whether every byte is below 0x80.
-bool IsAscii(QByteArrayView bytes);
-
-// Compares the first prefix.size() characters of the UTF-8 text `line` (all of
-// it when it is shorter) with `prefix`, which must be ASCII.
-int CompareUtf8HeadFolded(QByteArrayView line, QStringView prefix);
+// Negative, zero or positive, as the texts of two keys compare.
+int CompareFoldedKeys(QByteArrayView a, QByteArrayView b);
 
 } // namespace almarin

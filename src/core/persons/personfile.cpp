@@ -1,111 +1,122 @@
 // The person file: its lines read into the list, and the list written back.
 
-#include "foldedcompare.h"
-#include "personfilelines.h"
 #include "personlist.h"
+
+#include "core/files/textlines.h"
+#include "foldedcompare.h"
+
+#include <QStringView>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace almarin {
 
-bool PersonList::assignFromFile(QByteArray bytes)
+namespace {
+
+constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
+
+// Calls `line` with the offset and length of each line of the text, split at
+// LF, CR or CR LF as ForEachLine splits bytes; stops when `line` gives false.
+template <typename Line>
+void ForEachTextLine(QStringView text, Line&& line)
 {
-    m_entries.clear();
-    m_added.clear();
-    m_addedUnused = 0;
-    m_tail.clear();
-    const size_t most = size_t(FileLimit::PersonLinesFor(bytes.size()));
-    // One entry per line feed at most, and one for a last open line (files
-    // with lines ended by CR alone let the list grow as it goes).
-    const size_t ends = std::min(most, 1 + size_t(std::count(bytes.cbegin(), bytes.cend(), '\n')));
-    m_entries.reserve(ends);
-    AdviseLargePages(m_entries.data(), ends * sizeof(Entry));
-    bool tooMany = false;
-    m_read = std::move(bytes);
-    QByteArray tail;
-    // A UTF-8 line's flags and date are read while its bytes are at hand.
-    const bool narrow = !(m_read.startsWith("\xFF\xFE") || m_read.startsWith("\xFE\xFF"));
-    // A file of very short lines (no person record is that short) would take
-    // many times its size as entries: a short line that repeats one seen
-    // recently is left out at once. The first of equal lines stays anyway.
-    constexpr qsizetype Short = 16;
-    // Per slot the last short line whose hash led there, and its whole hash:
-    // a line is compared with it only when their hashes agree.
-    // (The list holds fewer lines than fit in 32 bits; 0 is no line.)
-    struct Seen {
-        quint32 entryPlusOne = 0;
-        quint32 hash = 0;
-    };
-    std::vector<Seen> recentShort(size_t(1) << 16);
-    m_form = ForEachPersonLine(m_read, tail, [&, narrow](qsizetype offset, qsizetype size) {
-        if (tooMany)
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u'\n' && c != u'\r')
+            continue;
+        if (!line(start, i - start))
             return;
-        if (size < Short) {
-            const auto* bytes = reinterpret_cast<const uchar*>(m_read.constData()) + offset;
-            quint32 hash = 2166136261u;
-            for (qsizetype i = 0; i < size; ++i)
-                hash = (hash ^ bytes[i]) * 16777619u;
-            Seen& seen = recentShort[(hash ^ (hash >> 16)) & 0xFFFF];
-            if (seen.entryPlusOne != 0 && seen.hash == hash) {
-                const Entry& before = m_entries[seen.entryPlusOne - 1];
-                if (qsizetype(before.size) == size
-                    && std::memcmp(m_read.constData() + before.offset, m_read.constData() + offset, size_t(size)) == 0)
-                    return;
-            }
-            seen = {quint32(m_entries.size() + 1), hash};
-        }
-        if (m_entries.size() == most) {
-            tooMany = true;
-            return;
-        }
-        Entry e;
-        e.offset = offset;
-        e.size = quint32(size);
-        if (narrow) {
-            const QByteArrayView line(m_read.constData() + offset, size);
-            e.flags = IsAscii(line) ? Ascii : (line.isValidUtf8() ? 0 : Kept);
-            setDateKey(e, line);
-        }
-        m_entries.push_back(e);
-    });
-    if (tooMany) {
-        *this = PersonList();
-        return false;
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1].unicode() == u'\n')
+            ++i;
+        start = i + 1;
     }
-    m_tail = std::move(tail);
-    // Lines repeated in the file were left out; give back what they would
-    // have taken only when that is much.
-    if (m_entries.capacity() - m_entries.size() > m_entries.size() / 8)
-        m_entries.shrink_to_fit();
-    sortAndDropDuplicates();
-    return true;
+    if (start < text.size())
+        line(start, text.size() - start);
 }
 
-PersonFileLines DecodePersonFile(const QByteArray& bytes)
+} // namespace
+
+FileResult LoadPersonFile(const QString& path, PersonList& list)
 {
-    PersonFileLines out;
-    QByteArray store = bytes;
-    const bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    bool anyKept = false;
-    out.form = ForEachPersonLine(store, out.tail, [&](qsizetype offset, qsizetype size) {
-        const QByteArrayView line(store.constData() + offset, size);
-        if (wide) {
-            out.texts.append(UnitsOf(line).toString());
-            return;
-        }
-        QByteArray kept;
-        out.texts.append(DecodeLine(line, kept));
-        if (!kept.isEmpty() && !anyKept) {
-            anyKept = true;
-            out.kept.resize(out.texts.size() - 1);
-        }
-        if (anyKept)
-            out.kept.append(std::move(kept));
-    });
-    return out;
+    QByteArray bytes;
+    if (const FileResult read = ReadWholeFile(path, bytes, nullptr, FileLimit::Persons); !read.ok)
+        return read;
+
+    PersonList loaded;
+    // Each line as a view of its bytes in the file; a file of more lines
+    // than the program reads is refused at the first line beyond.
+    std::vector<QByteArrayView> lines;
+    PersonList::Unsorted unsorted;
+    bool tooMany = false;
+    const auto room = [&] {
+        tooMany = lines.size() == size_t(FileLimit::PersonLines);
+        return !tooMany;
+    };
+    std::vector<bool> kept;
+    unsorted.kept = [&](quint32 i) { return kept[i] ? lines[i].toByteArray() : QByteArray(); };
+    const bool little = bytes.startsWith("\xFF\xFE");
+    QString text;
+    std::vector<QStringView> texts;
+    if (little || bytes.startsWith("\xFE\xFF")) {
+        loaded.m_form = little ? PersonFileForm::Utf16LE : PersonFileForm::Utf16BE;
+        if (bytes.size() % 2 != 0)
+            loaded.m_tail = bytes.right(1);
+        const QByteArrayView units = QByteArrayView(bytes).sliced(2, 2 * ((bytes.size() - 2) / 2));
+        text = Utf16Text(units, little);
+        ForEachTextLine(text, [&](qsizetype start, qsizetype size) {
+            if (!room())
+                return false;
+            texts.push_back(QStringView(text).sliced(start, size));
+            lines.push_back(units.sliced(2 * start, 2 * size));
+            unsorted.dates.push_back(PersonList::DateKey(texts.back()));
+            kept.push_back(false);
+            return true;
+        });
+        unsorted.keyUnits = text.size();
+        unsorted.appendKey = [&](quint32 i, QByteArray& keys) { return AppendFoldedKey(texts[i], keys); };
+        unsorted.text = [&](quint32 i) { return texts[i].toString(); };
+    } else {
+        const bool marked = bytes.startsWith(Utf8Mark);
+        loaded.m_form = marked ? PersonFileForm::Utf8Marked : PersonFileForm::Utf8;
+        const qsizetype begin = marked ? 3 : 0;
+        const QByteArray body = QByteArray::fromRawData(bytes.constData() + begin, bytes.size() - begin);
+        const size_t ends =
+            size_t(std::min<qint64>(FileLimit::PersonLines, std::count(body.cbegin(), body.cend(), '\n') + 1));
+        lines.reserve(ends);
+        unsorted.dates.reserve(ends);
+        kept.reserve(ends);
+        ForEachLine(body, [&](QByteArrayView line) {
+            if (tooMany || !room())
+                return;
+            lines.push_back(line);
+            unsorted.dates.push_back(PersonList::DateKey(line));
+            kept.push_back(!line.isValidUtf8());
+        });
+        // UTF-8 takes at least one byte per UTF-16 code unit.
+        unsorted.keyUnits = body.size();
+        unsorted.appendKey = [&](quint32 i, QByteArray& keys) {
+            return kept[i] ? AppendFoldedKey(QString::fromLatin1(lines[i]), keys) : AppendFoldedKey(lines[i], keys);
+        };
+        unsorted.text = [&](quint32 i) { return kept[i] ? QString::fromLatin1(lines[i]) : DecodeUtf8Line(lines[i]); };
+    }
+    if (tooMany) {
+        FileResult result = FileResult::Failure(TooManyLinesReason(bytes.size(), FileLimit::PersonLines));
+        result.tooLarge = true;
+        return result;
+    }
+
+    const std::vector<quint32> order = PersonList::SortedOrder(unsorted);
+    loaded.m_entries.reserve(qsizetype(order.size()));
+    for (quint32 i : order)
+        loaded.m_entries.append(PersonList::MakeEntry(lines[i], unsorted.dates[i], kept[i]));
+    list = std::move(loaded);
+    return {};
 }
 
 QByteArray PersonList::fileHead() const
@@ -113,72 +124,35 @@ QByteArray PersonList::fileHead() const
     if (wide())
         return m_form == PersonFileForm::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
     const auto looksMarked = [this] {
-        const QByteArrayView first = bytesOf(m_entries.front());
-        return first.startsWith(QByteArrayView(Utf8Mark, 3)) || first.startsWith("\xFF\xFE")
-            || first.startsWith("\xFE\xFF");
+        const QByteArrayView first = m_entries.front()->bytes();
+        return first.startsWith(Utf8Mark) || first.startsWith("\xFF\xFE") || first.startsWith("\xFE\xFF");
     };
     if (m_form == PersonFileForm::Utf8Marked || (!isEmpty() && looksMarked()))
-        return QByteArray(Utf8Mark, 3);
+        return QByteArray(Utf8Mark);
     return {};
 }
 
-void PersonList::encodeLines(size_t& next, QByteArray& out, qsizetype atLeast) const
+void PersonList::encodeLines(qsizetype& next, QByteArray& out, qsizetype atLeast) const
 {
-    const bool little = m_form == PersonFileForm::Utf16LE;
-    // A sorted list's lines lie anywhere in the file's bytes: each is asked
-    // for some lines ahead, so that many are on their way at once.
-    constexpr size_t Ahead = 16;
+    const QByteArray lineEnd = !wide() ? QByteArray("\n")
+        : m_form == PersonFileForm::Utf16LE ? QByteArray("\n\0", 2) : QByteArray("\0\n", 2);
     for (; next < m_entries.size() && out.size() < atLeast; ++next) {
-#if defined(__GNUC__)
-        if (next + Ahead < m_entries.size())
-            __builtin_prefetch(bytesOf(m_entries[next + Ahead]).data());
-#endif
-        const QByteArrayView bytes = bytesOf(m_entries[next]);
-        if (!wide()) {
-            const qsizetype at = out.size();
-            out.resize(at + bytes.size() + 1);
-            char* to = out.data() + at;
-            std::memcpy(to, bytes.data(), size_t(bytes.size()));
-            to[bytes.size()] = '\n';
-            continue;
-        }
+        const QByteArrayView bytes = m_entries[next]->bytes();
         const qsizetype at = out.size();
-        out.resize(at + bytes.size() + 2);
-        char* to = out.data() + at;
-        for (QChar c : UnitsOf(bytes)) {
-            const char16_t u = c.unicode();
-            *to++ = char(little ? u & 0xFF : u >> 8);
-            *to++ = char(little ? u >> 8 : u & 0xFF);
-        }
-        *to++ = little ? '\n' : '\0';
-        *to++ = little ? '\0' : '\n';
+        out.resize(at + bytes.size() + lineEnd.size());
+        std::memcpy(out.data() + at, bytes.constData(), size_t(bytes.size()));
+        std::memcpy(out.data() + at + bytes.size(), lineEnd.constData(), size_t(lineEnd.size()));
     }
 }
 
 QByteArray EncodePersonFile(const PersonList& list)
 {
     QByteArray bytes = list.fileHead();
-    size_t next = 0;
+    qsizetype next = 0;
     list.encodeLines(next, bytes, std::numeric_limits<qsizetype>::max());
     if (list.wide())
         bytes += list.tail();
     return bytes;
-}
-
-FileResult LoadPersonFile(const QString& path, PersonList& list)
-{
-    QByteArray bytes;
-    if (const FileResult read = ReadWholeFile(path, bytes, nullptr, FileLimit::Persons); !read.ok)
-        return read;
-    const qint64 size = bytes.size();
-    PersonList loaded;
-    if (!loaded.assignFromFile(std::move(bytes))) {
-        FileResult result = FileResult::Failure(TooManyLinesReason(size, FileLimit::PersonLinesFor(size)));
-        result.tooLarge = true;
-        return result;
-    }
-    list = std::move(loaded);
-    return {};
 }
 
 FileResult SavePersonFile(const QString& path, const PersonList& list)
@@ -188,7 +162,7 @@ FileResult SavePersonFile(const QString& path, const PersonList& list)
     constexpr qsizetype Piece = 1 << 20;
     QByteArray piece = list.fileHead();
     piece.reserve(Piece + Piece / 8);
-    size_t next = 0;
+    qsizetype next = 0;
     bool tailGiven = !list.wide();
     bool first = true;
     return WriteFileAtomically(path, [&]() -> QByteArrayView {
@@ -200,6 +174,5 @@ FileResult SavePersonFile(const QString& path, const PersonList& list)
         return piece;
     });
 }
-
 
 } // namespace almarin

@@ -2,19 +2,18 @@
 
 #include "core/files/textlines.h"
 #include "foldedcompare.h"
-#include "personfilelines.h"
+
+#include <QStringView>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <new>
 #include <numeric>
 #include <utility>
-#include <vector>
 
 namespace almarin {
-
-int PersonList::Compare(const QString& a, const QString& b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive);
-}
 
 namespace {
 
@@ -35,46 +34,109 @@ int CompareBytesFoldingAscii(QByteArrayView a, QByteArrayView b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// The order of lines whose texts compare equal: read as text first, then
+// kept bytes by their bytes (see CompareRecords).
+int CompareKept(const QByteArray& a, const QByteArray& b)
+{
+    if (a.isEmpty() != b.isEmpty())
+        return a.isEmpty() ? -1 : 1;
+    return a.isEmpty() ? 0 : CompareBytesFoldingAscii(a, b);
+}
+
+char16_t UnitAt(QStringView text, qsizetype i)
+{
+    return text[i].unicode();
+}
+
+char16_t UnitAt(QByteArrayView bytes, qsizetype i)
+{
+    return uchar(bytes[i]);
+}
+
+// The eight date digits MMddyyyy at the start of a line as a number.
+template <typename Text>
+quint32 DateKeyOf(Text line, quint32 noDate)
+{
+    if (line.size() < 8)
+        return noDate;
+    quint32 key = 0;
+    for (qsizetype i = 0; i < 8; ++i) {
+        const char16_t c = UnitAt(line, i);
+        if (c < u'0' || c > u'9')
+            return noDate;
+        key = key * 10 + quint32(c - u'0');
+    }
+    return key;
+}
+
+// Compares the folded key of a line without a date key with a dated line's:
+// they differ within the dated line's eight digits (a line that begins with
+// eight digits has a date key).
+int CompareWithDate(QByteArrayView key, quint32 date)
+{
+    char digits[2 * 8];  // the key of the date digits
+    for (int i = 7; i >= 0; --i, date /= 10) {
+        digits[2 * i] = 0;
+        digits[2 * i + 1] = char('0' + date % 10);
+    }
+    return CompareFoldedKeys(key.first(std::min<qsizetype>(key.size(), 16)), QByteArrayView(digits, 16));
+}
+
 } // namespace
+
+quint32 PersonList::DateKey(QStringView line)
+{
+    return DateKeyOf(line, NoDate);
+}
+
+quint32 PersonList::DateKey(QByteArrayView line)
+{
+    return DateKeyOf(line, NoDate);
+}
+
+int PersonList::Compare(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive);
+}
 
 int PersonList::CompareRecords(const QString& a, const QByteArray& keptA, const QString& b, const QByteArray& keptB)
 {
     if (const int byText = Compare(a, b))
         return byText;
-    if (keptA.isEmpty() != keptB.isEmpty())
-        return keptA.isEmpty() ? -1 : 1;
-    return keptA.isEmpty() ? 0 : CompareBytesFoldingAscii(keptA, keptB);
+    return CompareKept(keptA, keptB);
 }
 
-QByteArrayView PersonList::bytesOf(const Entry& e) const
+PersonList::Line* PersonList::Line::Make(QByteArrayView bytes, quint32 date, bool kept)
 {
-    const QByteArray& from = (e.flags & Added) ? m_added : m_read;
-    return QByteArrayView(from.constData() + e.offset, e.size);
+    void* block = ::operator new(sizeof(Line) + size_t(bytes.size()));
+    Line* line = new (block) Line(bytes.size(), date, kept);
+    if (!bytes.isEmpty())
+        std::memcpy(static_cast<char*>(block) + sizeof(Line), bytes.data(), size_t(bytes.size()));
+    return line;
+}
+
+int PersonList::compareEntries(const Entry& a, const Entry& b) const
+{
+    if (a->date() != NoDate && b->date() != NoDate && a->date() != b->date())
+        return a->date() < b->date() ? -1 : 1;
+    return CompareRecords(textOf(a), KeptOf(a), textOf(b), KeptOf(b));
 }
 
 QString PersonList::textOf(const Entry& e) const
 {
-    const QByteArrayView bytes = bytesOf(e);
     if (wide())
-        return UnitsOf(bytes).toString();
-    if (e.flags & (Ascii | Kept))
-        return QString::fromLatin1(bytes);
-    return DecodeUtf8Line(bytes);
-}
-
-QString PersonList::at(int index) const
-{
-    return textOf(m_entries[size_t(index)]);
+        return Utf16Text(e->bytes(), m_form == PersonFileForm::Utf16LE);
+    return e->kept() ? QString::fromLatin1(e->bytes()) : DecodeUtf8Line(e->bytes());
 }
 
 QString PersonList::partAt(int index, qsizetype units, bool fromEnd) const
 {
     const Entry& e = m_entries[size_t(index)];
-    const QByteArrayView bytes = bytesOf(e);
+    const QByteArrayView bytes = e->bytes();
     const auto part = [&](qsizetype size) { return fromEnd ? bytes.last(size) : bytes.first(size); };
     if (wide())
-        return UnitsOf(part(std::min(bytes.size(), 2 * units))).toString();
-    if (e.flags & (Ascii | Kept))
+        return Utf16Text(part(std::min(bytes.size(), 2 * units)), m_form == PersonFileForm::Utf16LE);
+    if (e->kept())
         return QString::fromLatin1(part(std::min(bytes.size(), units)));
     // A UTF-16 unit takes at most three bytes of UTF-8; the part ends and
     // begins between characters.
@@ -99,212 +161,159 @@ QStringList PersonList::lines() const
 
 QByteArray PersonList::keptAt(int index) const
 {
-    const Entry& e = m_entries[size_t(index)];
-    return (e.flags & Kept) ? bytesOf(e).toByteArray() : QByteArray();
+    return KeptOf(m_entries[index]);
 }
 
 QByteArray PersonList::bytesAt(int index) const
 {
-    const Entry& e = m_entries[size_t(index)];
-    return wide() ? textOf(e).toUtf8() : bytesOf(e).toByteArray();
+    const Entry& e = m_entries[index];
+    return wide() ? textOf(e).toUtf8() : e->bytes().toByteArray();
 }
 
-void PersonList::setDateKey(Entry& e, QByteArrayView bytes)
-{
-    quint32 key = NoDate;
-    if (bytes.size() >= 8) {
-        quint32 digits = 0;
-        for (int i = 0; i < 8 && key == NoDate; ++i) {
-            const char c = bytes[i];
-            if (c < '0' || c > '9')
-                break;
-            digits = digits * 10 + quint32(c - '0');
-            if (i == 7)
-                key = digits;
-        }
-    }
-    // Real dates stay below 2^24 (12319999); the few digit runs above it
-    // are compared by their bytes.
-    if (key >= NoDate)
-        key = NoDate;
-    e.date[0] = quint8(key >> 16);
-    e.date[1] = quint8(key >> 8);
-    e.date[2] = quint8(key);
-}
-
-int PersonList::compareEntries(const Entry& a, const Entry& b) const
-{
-    const quint32 keyA = a.dateKey();
-    const quint32 keyB = b.dateKey();
-    // Digits have no case, so different dates decide at once, in the text of
-    // kept bytes as well (they read as Latin-1, digits as digits).
-    if (keyA != NoDate && keyB != NoDate && keyA != keyB)
-        return keyA < keyB ? -1 : 1;
-    const QByteArrayView x = bytesOf(a);
-    const QByteArrayView y = bytesOf(b);
-    if (wide())
-        return UnitsOf(x).compare(UnitsOf(y), Qt::CaseInsensitive);
-    if (!((a.flags | b.flags) & Kept)) {
-        if (keyA != NoDate && keyA == keyB)
-            return CompareUtf8Folded(x.sliced(8), y.sliced(8));
-        return CompareUtf8Folded(x, y);
-    }
-    const bool keptA = a.flags & Kept;
-    const bool keptB = b.flags & Kept;
-    if (const int byText = Compare(textOf(a), textOf(b)))
-        return byText;
-    if (keptA != keptB)
-        return keptA ? 1 : -1;
-    return CompareBytesFoldingAscii(x, y);
-}
-
-int PersonList::compareHead(const Entry& e, const QString& prefix, bool asciiPrefix) const
-{
-    const QByteArrayView bytes = bytesOf(e);
-    if (wide())
-        return UnitsOf(bytes).left(prefix.size()).compare(prefix, Qt::CaseInsensitive);
-    if (asciiPrefix && !(e.flags & Kept))
-        return CompareUtf8HeadFolded(bytes, prefix);
-    return QStringView(textOf(e)).left(prefix.size()).compare(prefix, Qt::CaseInsensitive);
-}
-
-PersonList::Entry PersonList::storeBytes(QByteArrayView bytes, bool kept)
-{
-    Entry e;
-    if (wide() && m_added.size() % 2 != 0)
-        m_added.append('\0');
-    e.offset = m_added.size();
-    e.size = quint32(bytes.size());
-    e.flags = Added;
-    m_added.append(bytes);
-    if (!wide()) {
-        e.flags |= kept ? Kept : (IsAscii(bytes) ? Ascii : 0);
-        setDateKey(e, bytes);
-    }
-    return e;
-}
-
-PersonList::Entry PersonList::store(const QString& line, const QByteArray& kept)
+PersonList::Entry PersonList::makeEntry(const QString& line, const QByteArray& kept) const
 {
     if (wide())
-        return storeBytes(QByteArrayView(reinterpret_cast<const char*>(line.utf16()), 2 * line.size()), false);
+        return MakeEntry(Utf16Bytes(line, m_form == PersonFileForm::Utf16LE), DateKey(line), false);
     if (!kept.isEmpty())
-        return storeBytes(kept, true);
-    return storeBytes(line.toUtf8(), false);
+        return MakeEntry(kept, DateKey(line), true);
+    return MakeEntry(line.toUtf8(), DateKey(line), false);
 }
 
-void PersonList::forget(const Entry& e)
+std::vector<quint32> PersonList::SortedOrder(const Unsorted& lines)
 {
-    if (!(e.flags & Added))
-        return;
-    m_addedUnused += e.size;
-    // Lines removed or replaced leave their bytes behind; once they are most
-    // of the store, the store is written anew with the lines that remain.
-    if (m_addedUnused < (qint64(1) << 20) || 2 * m_addedUnused < m_added.size())
-        return;
-    QByteArray fresh;
-    fresh.reserve(m_added.size() - m_addedUnused);
-    for (Entry& kept : m_entries) {
-        if (!(kept.flags & Added) || &kept == &e)
-            continue;
-        if (wide() && fresh.size() % 2 != 0)
-            fresh.append('\0');
-        const qint64 offset = fresh.size();
-        fresh.append(bytesOf(kept));
-        kept.offset = offset;
+    // Each line is case folded once, so that the stable sort compares folded
+    // keys (see foldedcompare.h); lines of different dates are ordered by
+    // their date keys alone, and of a dated line only the key of its text
+    // after the date digits is kept. A list with a lone surrogate is sorted
+    // by Qt's comparison itself. Key i stands in `keys` from at[i] to
+    // at[i + 1].
+    const std::vector<quint32>& dates = lines.dates;
+    QByteArray keys;
+    keys.reserve(2 * lines.keyUnits);
+    std::vector<qsizetype> at(dates.size() + 1, 0);
+    bool foldable = true;
+    for (quint32 i = 0; i < dates.size() && foldable; ++i) {
+        foldable = lines.appendKey(i, keys);
+        if (dates[i] != NoDate)
+            keys.remove(at[i], 2 * 8);
+        at[i + 1] = keys.size();
     }
-    m_added = std::move(fresh);
-    m_addedUnused = 0;
+    const auto keyOf = [&](quint32 i) { return QByteArrayView(keys).sliced(at[i], at[i + 1] - at[i]); };
+    // Lines are sorted by their date keys and the first four code units of
+    // their folded keys (padded with zeros), so that most lines are ordered
+    // without a look elsewhere; keys that begin alike are compared whole.
+    struct Sortable {
+        quint32 date;
+        quint32 index;
+        quint64 head;
+    };
+    const auto headOf = [&](quint32 i) {
+        char head[8] = {};
+        const QByteArrayView key = foldable ? keyOf(i) : QByteArrayView();
+        if (!key.isEmpty())
+            std::memcpy(head, key.data(), size_t(std::min<qsizetype>(key.size(), 8)));
+        return qFromBigEndian<quint64>(head);
+    };
+    const auto compareTexts = [&](const Sortable& a, const Sortable& b) {
+        if (!foldable)
+            return Compare(lines.text(a.index), lines.text(b.index));
+        if ((a.date == NoDate) == (b.date == NoDate))
+            return a.head != b.head ? (a.head < b.head ? -1 : 1)
+                                    : CompareFoldedKeys(keyOf(a.index), keyOf(b.index));
+        return a.date == NoDate ? CompareWithDate(keyOf(a.index), b.date) : -CompareWithDate(keyOf(b.index), a.date);
+    };
+    const auto compare = [&](const Sortable& a, const Sortable& b) {
+        if (a.date != NoDate && b.date != NoDate && a.date != b.date)
+            return a.date < b.date ? -1 : 1;
+        const int byText = compareTexts(a, b);
+        return byText != 0 ? byText : CompareKept(lines.kept(a.index), lines.kept(b.index));
+    };
+    std::vector<Sortable> sorted(dates.size());
+    for (quint32 i = 0; i < dates.size(); ++i)
+        sorted[i] = {dates[i], i, headOf(i)};
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const Sortable& a, const Sortable& b) { return compare(a, b) < 0; });
+    // The stable sort put the first stored of equal lines first.
+    sorted.erase(std::unique(sorted.begin(), sorted.end(),
+                             [&](const Sortable& a, const Sortable& b) { return compare(a, b) == 0; }),
+                 sorted.end());
+    std::vector<quint32> order;
+    order.reserve(sorted.size());
+    for (const Sortable& line : sorted)
+        order.push_back(line.index);
+    return order;
 }
+
 void PersonList::assignFromLines(const QStringList& lines, const QList<QByteArray>& kept)
 {
-    m_entries.clear();
-    m_read.clear();
-    m_added.clear();
-    m_addedUnused = 0;
-    m_entries.reserve(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        m_entries.push_back(store(lines[i], i < kept.size() ? kept[i] : QByteArray()));
-    sortAndDropDuplicates();
-}
-void PersonList::setForm(PersonFileForm form)
-{
-    const bool wasWide = wide();
-    if (wasWide == (form == PersonFileForm::Utf16LE || form == PersonFileForm::Utf16BE) || isEmpty()) {
-        m_form = form;
-        return;
+    Unsorted unsorted;
+    unsorted.dates.reserve(size_t(lines.size()));
+    for (const QString& line : lines) {
+        unsorted.dates.push_back(DateKey(line));
+        unsorted.keyUnits += line.size();
     }
-    // Every line is stored anew in the other width, in the same order.
-    QStringList texts;
-    QList<QByteArray> kept;
-    for (int i = 0; i < count(); ++i) {
-        texts.append(at(i));
-        kept.append(keptAt(i));
-    }
+    unsorted.appendKey = [&](quint32 i, QByteArray& keys) { return AppendFoldedKey(lines[i], keys); };
+    unsorted.text = [&](quint32 i) { return lines[i]; };
+    unsorted.kept = [&](quint32 i) { return !wide() && qsizetype(i) < kept.size() ? kept[i] : QByteArray(); };
+    const std::vector<quint32> order = SortedOrder(unsorted);
     m_entries.clear();
-    m_read.clear();
-    m_added.clear();
-    m_addedUnused = 0;
-    m_form = form;
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        m_entries.push_back(store(texts[i], wide() ? QByteArray() : kept[i]));
+    m_entries.reserve(qsizetype(order.size()));
+    for (quint32 i : order)
+        m_entries.append(makeEntry(lines[i], unsorted.kept(i)));
 }
 
 qsizetype PersonList::boundOf(const Entry& line, bool upper) const
 {
-    const auto before = [this, upper](const Entry& e, const Entry& l) {
-        const int c = compareEntries(e, l);
-        return c < 0 || (upper && c == 0);
-    };
-    return std::partition_point(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return before(e, line); })
+    // Binary search: the first line after `line` (upper) or not before it.
+    return std::partition_point(m_entries.begin(), m_entries.end(),
+                                [&](const Entry& e) {
+                                    const int c = compareEntries(e, line);
+                                    return c < 0 || (upper && c == 0);
+                                })
         - m_entries.begin();
 }
 
 bool PersonList::insertSorted(const QString& line)
 {
-    const Entry e = store(line, {});
+    Entry e = makeEntry(line, {});
     const qsizetype at = boundOf(e, false);
-    if (at < count() && compareEntries(m_entries[size_t(at)], e) == 0) {
-        forget(e);
+    if (at < count() && compareEntries(m_entries[at], e) == 0)
         return false;
-    }
-    m_entries.insert(m_entries.begin() + at, e);
+    m_entries.insert(m_entries.begin() + at, std::move(e));
     return true;
 }
 
 QList<bool> PersonList::insertSortedMany(const QStringList& lines)
 {
     QList<bool> inserted(lines.size(), false);
-    std::vector<Entry> added;
-    added.reserve(size_t(lines.size()));
+    QList<Entry> added;
+    added.reserve(lines.size());
     for (const QString& line : lines)
-        added.push_back(store(line, {}));
+        added.append(makeEntry(line, {}));
     std::vector<int> order(size_t(lines.size()));
     std::iota(order.begin(), order.end(), 0);
     // Equal lines keep their order, so the first of them is the one that goes in.
     std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return compareEntries(added[size_t(a)], added[size_t(b)]) < 0; });
+                     [&](int a, int b) { return compareEntries(added[a], added[b]) < 0; });
 
-    std::vector<Entry> merged;
+    QList<Entry> merged;
     merged.reserve(m_entries.size() + added.size());
-    size_t old = 0;
+    qsizetype old = 0;
     const Entry* previous = nullptr;
     for (int index : order) {
-        const Entry& line = added[size_t(index)];
+        const Entry& line = added[index];
         const bool repeated = previous && compareEntries(*previous, line) == 0;
         if (!repeated) {
             previous = &line;
             while (old < m_entries.size() && compareEntries(m_entries[old], line) < 0)
-                merged.push_back(m_entries[old++]);
+                merged.append(m_entries[old++]);
         }
-        if (repeated || (old < m_entries.size() && compareEntries(m_entries[old], line) == 0)) {
-            m_addedUnused += line.size;
+        if (repeated || (old < m_entries.size() && compareEntries(m_entries[old], line) == 0))
             continue;
-        }
-        merged.push_back(line);
+        merged.append(line);
         inserted[index] = true;
     }
-    merged.insert(merged.end(), m_entries.begin() + qsizetype(old), m_entries.end());
+    merged.append(m_entries.sliced(old));
     m_entries = std::move(merged);
     return inserted;
 }
@@ -312,9 +321,9 @@ QList<bool> PersonList::insertSortedMany(const QStringList& lines)
 int PersonList::appendAndResort(const QString& line, const QByteArray& kept)
 {
     // Only the new line needs a place: the rest of the list is sorted already.
-    const Entry e = store(line, kept);
+    Entry e = makeEntry(line, kept);
     const qsizetype index = boundOf(e, true);
-    m_entries.insert(m_entries.begin() + index, e);
+    m_entries.insert(m_entries.begin() + index, std::move(e));
     return int(index);
 }
 
@@ -326,22 +335,30 @@ int PersonList::replaceAndResort(int index, const QString& line, const QByteArra
 
 void PersonList::removeAt(int index)
 {
-    const Entry e = m_entries[size_t(index)];
-    m_entries.erase(m_entries.begin() + index);
-    forget(e);
+    m_entries.removeAt(index);
 }
 
 std::pair<int, int> PersonList::runWithPrefix(const QString& prefix) const
 {
-    bool asciiPrefix = true;
-    for (QChar c : prefix)
-        asciiPrefix = asciiPrefix && c.unicode() < 0x80;
-    const auto first = std::partition_point(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
-        return compareHead(e, prefix, asciiPrefix) < 0;
-    });
-    const auto last = std::partition_point(first, m_entries.end(), [&](const Entry& e) {
-        return compareHead(e, prefix, asciiPrefix) <= 0;
-    });
+    // A prefix of date digits (a month, a day) is compared with the date
+    // keys of dated lines without a look at their text.
+    const qsizetype n = prefix.size();
+    const quint32 padded = n > 0 && n <= 8 ? DateKey(prefix + QString(8 - n, u'0')) : NoDate;
+    const bool digits = padded != NoDate;
+    quint32 scale = 1;
+    for (qsizetype i = n; i < 8; ++i)
+        scale *= 10;
+    const quint32 wanted = padded / scale;
+    const auto head = [&](const Entry& e) {
+        if (digits && e->date() != NoDate) {
+            const quint32 have = e->date() / scale;
+            return have == wanted ? 0 : (have < wanted ? -1 : 1);
+        }
+        return QStringView(textOf(e)).left(n).compare(prefix, Qt::CaseInsensitive);
+    };
+    const auto first = std::partition_point(m_entries.begin(), m_entries.end(),
+                                            [&](const Entry& e) { return head(e) < 0; });
+    const auto last = std::partition_point(first, m_entries.end(), [&](const Entry& e) { return head(e) <= 0; });
     if (first == last)
         return {-1, 0};
     return {int(first - m_entries.begin()), int(last - first)};

@@ -5,11 +5,16 @@
 // back with them until the person is edited.
 
 #include "core/files/fileresult.h"
-#include "core/files/textlines.h"
 
+#include <QByteArray>
+#include <QExplicitlySharedDataPointer>
+#include <QList>
+#include <QSharedData>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -32,34 +37,15 @@ public:
     // that differ in any other byte both stay.
     static int CompareRecords(const QString& a, const QByteArray& keptA, const QString& b, const QByteArray& keptB);
 
-    // Runs of at least this many lines that are ordered by their bytes (of
-    // one date, or without one) are sorted by chunks of those bytes, shorter
-    // runs by comparing whole lines; both give the same order. Fuzzing sets
-    // it low, so that short files are sorted both ways.
-    static inline qsizetype chunkSortFrom = 256;
-    // Sorts such runs in the memory of their own entries even where a side
-    // array would fit (tests, fuzzing).
-    static inline bool sortRunsInPlace = false;
-    // Groups of fewer lines than this, met while a run is sorted in place,
-    // are sorted by chunks: their side array is small. Groups of at least
-    // `inPlaceTwoBytesFrom` lines are put in groups by two bytes at a time,
-    // from 64 times as many by three. Tests set both low, so that short runs
-    // take every path.
-    static inline qsizetype inPlaceChunksBelow = qsizetype(1) << 15;
-    static inline qsizetype inPlaceTwoBytesFrom = qsizetype(1) << 16;
-    // Lists (and runs sorted in place) of at least this many lines are
-    // sorted on several threads.
-    static constexpr size_t ParallelSortFrom = size_t(1) << 16;
-
     int count() const { return int(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }
     // The text of the line at `index`.
-    QString at(int index) const;
+    QString at(int index) const { return textOf(m_entries[size_t(index)]); }
     // The start of that text (its end when `fromEnd`) at least `units` UTF-16
     // units long, or all of it when shorter: only that much of a long line is
     // decoded.
     QString partAt(int index, qsizetype units, bool fromEnd = false) const;
-    // Every line's text, in order: a copy, for small lists.
+    // Every line's text, in order.
     QStringList lines() const;
     // The bytes the line at `index` was read from when they are not its text
     // in the file's form; empty otherwise.
@@ -68,25 +54,13 @@ public:
     QByteArray bytesAt(int index) const;
 
     PersonFileForm form() const { return m_form; }
-    // Changing between a UTF-8 and a UTF-16 form keeps every line's text.
-    void setForm(PersonFileForm form);
     // The odd last byte of a UTF-16 file cut short, written back at its end.
     const QByteArray& tail() const { return m_tail; }
-    void setTail(QByteArray tail) { m_tail = std::move(tail); }
 
     // Replaces the list with the given lines, sorted; of lines that compare
     // equal only the first in the given order stays. `kept` is empty, or holds
     // per line the bytes it was read from when they are not its UTF-8 text.
     void assignFromLines(const QStringList& lines, const QList<QByteArray>& kept = {});
-
-    // Replaces the list with the lines of a person file's bytes (in the form
-    // they were written in, see DecodePersonFile), sorted as assignFromLines
-    // sorts. The lines stay in the file's bytes: a tree takes little more
-    // memory than its file. A file of more lines than the program reads from
-    // a file of its size (FileLimit::PersonLinesFor; lines repeated one after
-    // the other, or soon after while short, are not counted) leaves the list
-    // empty and gives false.
-    bool assignFromFile(QByteArray bytes);
 
     // Puts the line at its sorted place unless an equal line is present;
     // returns whether it was inserted.
@@ -115,92 +89,77 @@ public:
     std::pair<int, int> runWithPrefix(const QString& prefix) const;
 
 private:
+    friend FileResult LoadPersonFile(const QString& path, PersonList& list);
     friend QByteArray EncodePersonFile(const PersonList& list);
     friend FileResult SavePersonFile(const QString& path, const PersonList& list);
+
+    static constexpr quint32 NoDate = 0xFFFFFFFF;
+    // A line as the file holds it: its bytes in the file's form (UTF-8, kept
+    // bytes that are not UTF-8, or UTF-16 in the file's byte order), in one
+    // block of memory right after the line's fields.
+    class Line : public QSharedData {
+    public:
+        static Line* Make(QByteArrayView bytes, quint32 date, bool kept);
+        // A line goes with its bytes: it was made as one block (see Make).
+        static void operator delete(void* block) { ::operator delete(block); }
+        QByteArrayView bytes() const { return {reinterpret_cast<const char*>(this) + sizeof(Line), m_size}; }
+        // The eight date digits MMddyyyy as a number, or NoDate: lines of
+        // different dates compare as these numbers.
+        quint32 date() const { return m_date; }
+        bool kept() const { return m_kept; }
+
+    private:
+        Line(qsizetype size, quint32 date, bool kept) : m_size(size), m_date(date), m_kept(kept) {}
+        qsizetype m_size;
+        quint32 m_date;
+        bool m_kept;
+    };
+    // An entry is one pointer, so that inserting a line in a large list
+    // moves little memory; copies of a list share their lines.
+    using Entry = QExplicitlySharedDataPointer<const Line>;
+    static Entry MakeEntry(QByteArrayView bytes, quint32 date, bool kept)
+    {
+        return Entry(Line::Make(bytes, date, kept));
+    }
+    // Digits are ASCII: the date reads alike from a line's text or from its
+    // bytes in UTF-8 or a kept 8-bit form.
+    static quint32 DateKey(QStringView line);
+    static quint32 DateKey(QByteArrayView line);
+
+    bool wide() const { return m_form == PersonFileForm::Utf16LE || m_form == PersonFileForm::Utf16BE; }
+    // A UTF-16 file holds every line as its text: nothing is kept as bytes.
+    Entry makeEntry(const QString& line, const QByteArray& kept) const;
+    QString textOf(const Entry& e) const;
+    static QByteArray KeptOf(const Entry& e) { return e->kept() ? e->bytes().toByteArray() : QByteArray(); }
+    // CompareRecords, lines of different dates compared by their dates alone.
+    int compareEntries(const Entry& a, const Entry& b) const;
+    // What the sort reads of lines 0 .. dates.size() - 1, given in stored
+    // order (the file's, or the caller's): their date keys, at least the sum
+    // of their lengths in UTF-16 code units (room for their folded keys), and
+    // per line its folded key (see AppendFoldedKey), its text and its kept
+    // bytes.
+    struct Unsorted {
+        std::vector<quint32> dates;
+        qsizetype keyUnits = 0;
+        std::function<bool(quint32, QByteArray&)> appendKey;
+        std::function<QString(quint32)> text;
+        std::function<QByteArray(quint32)> kept;
+    };
+    // The lines in the list's order, each once: of equal lines the first
+    // stored. The entries are then made in this order, so that a large
+    // list's lines lie in memory in the order they are read.
+    static std::vector<quint32> SortedOrder(const Unsorted& lines);
+    qsizetype boundOf(const Entry& line, bool upper) const;
     // What the file begins with: a byte-order mark, or nothing.
     QByteArray fileHead() const;
     // Appends the file's bytes of the lines from `next` on, until `out` holds
     // at least `atLeast` bytes or no line is left; `next` moves on.
-    void encodeLines(size_t& next, QByteArray& out, qsizetype atLeast) const;
+    void encodeLines(qsizetype& next, QByteArray& out, qsizetype atLeast) const;
 
-    // A line is a run of bytes in one of two stores: the bytes of the file it
-    // was read from, or the bytes of lines added since. In a UTF-8 form they
-    // are the line's bytes in the file; in a UTF-16 form its code units.
-    struct Entry {
-        qint64 offset = 0;
-        quint32 size = 0;
-        quint8 flags = 0;
-        // The eight date digits MMddyyyy read as the number MMdd * 10000 +
-        // yyyy, or NoDate: lines with dates that differ compare as these
-        // numbers, without a look at their bytes.
-        quint8 date[3] = {0xFF, 0xFF, 0xFF};
-        quint32 dateKey() const { return quint32(date[0]) << 16 | quint32(date[1]) << 8 | date[2]; }
-    };
-    // Repeated marks, while the list is sorted, a line equal to one before it.
-    enum : quint8 { Added = 1, Ascii = 2, Kept = 4, Repeated = 8 };
-    static constexpr quint32 NoDate = 0xFFFFFF;
-    static void setDateKey(Entry& e, QByteArrayView bytes);
-
-    bool wide() const { return m_form == PersonFileForm::Utf16LE || m_form == PersonFileForm::Utf16BE; }
-    QByteArrayView bytesOf(const Entry& e) const;
-    QString textOf(const Entry& e) const;
-    int compareEntries(const Entry& a, const Entry& b) const;
-    int compareHead(const Entry& e, const QString& prefix, bool asciiPrefix) const;
-    Entry store(const QString& line, const QByteArray& kept);
-    Entry storeBytes(QByteArrayView bytes, bool kept);
-    void forget(const Entry& e);
-    // Sorts lines stored in the order they were given (the file's, or the
-    // caller's), then keeps the first of equal lines.
-    void sortAndDropDuplicates();
-    void dropDuplicates();
-    // Whether a was stored before b (the file's lines first, in their order).
-    static bool storedBefore(const Entry& a, const Entry& b)
-    {
-        if ((a.flags & Added) != (b.flags & Added))
-            return !(a.flags & Added);
-        return a.offset < b.offset;
-    }
-    // The list's order, equal lines in the order they were stored.
-    bool lessInStoreOrder(const Entry& a, const Entry& b) const
-    {
-        const int c = compareEntries(a, b);
-        return c != 0 ? c < 0 : storedBefore(a, b);
-    }
-    // Sorts a run of lines that compare by their bytes (lines of one date, or
-    // lines without one) and marks the repeated ones. Long runs are sorted
-    // by chunks of their bytes (sortRunByChunks); the first `start` bytes of
-    // the run's lines are known to be equal.
-    void sortRun(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, quint32 start);
-    void sortRunByChunks(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, quint32 start);
-    // Runs too many and short for sortRunByChunks: sorted in the memory of
-    // their own entries.
-    void sortRunInPlace(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last, quint32 start);
-    // The lines kept as bytes, [kept, last), which compare by their Latin-1
-    // text, sorted on their own and merged into the sorted [first, kept).
-    void mergeKept(std::vector<Entry>::iterator first, std::vector<Entry>::iterator kept,
-                   std::vector<Entry>::iterator last);
-    // Marks the lines of a sorted range equal to the one before them.
-    void markRepeated(Entry* first, Entry* last);
-    qsizetype boundOf(const Entry& line, bool upper) const;
-
-    std::vector<Entry> m_entries;
-    QByteArray m_read;   // the file's bytes (or its code units)
-    QByteArray m_added;  // lines stored since
-    qint64 m_addedUnused = 0;
+    QList<Entry> m_entries;
     PersonFileForm m_form = PersonFileForm::Utf8;
     QByteArray m_tail;
 };
-
-// The lines of a person file's bytes, with the form they were written in.
-// Repeated empty lines, and a line that repeats the line before it byte for
-// byte, are dropped as they are read: loading drops them anyway.
-struct PersonFileLines {
-    QStringList texts;
-    QList<QByteArray> kept;  // empty, or one entry per text
-    PersonFileForm form = PersonFileForm::Utf8;
-    QByteArray tail;         // the odd last byte of a UTF-16 file
-};
-PersonFileLines DecodePersonFile(const QByteArray& bytes);
 
 // The bytes of the person file for the list, in the list's form. A UTF-8
 // file whose first line would begin with the bytes of a byte-order mark gets
@@ -209,13 +168,13 @@ QByteArray EncodePersonFile(const PersonList& list);
 
 // Loads the person file into the list. A missing file gives an empty list and
 // succeeds; a file that exists but cannot be read, or is larger than the
-// program reads (FileLimit::Persons, or more lines than
-// FileLimit::PersonLinesFor), fails and leaves the list as it was.
+// program reads (FileLimit::Persons bytes, or more than
+// FileLimit::PersonLines lines), fails and leaves the list as it was.
 FileResult LoadPersonFile(const QString& path, PersonList& list);
 
 // Writes every line followed by a line feed, UTF-8 (a line kept from the file
-// as its bytes), atomically: the old file
-// stays whole unless the new one was written completely.
+// as its bytes), atomically: the old file stays whole unless the new one was
+// written completely.
 FileResult SavePersonFile(const QString& path, const PersonList& list);
 
 } // namespace almarin
