@@ -9,10 +9,12 @@
 #include "core/persons/personlist.h"
 #include "core/persons/personrecord.h"
 #include "pagefixture.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 using namespace almarin;
 using namespace almarin::test;
@@ -287,16 +289,20 @@ private Q_SLOTS:
         QFETCH(QString, form);
         const QString record = QStringLiteral("05011990") + name;
         PersonList persons;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("almarin.csv");
         if (form == "UTF-8") {
             persons.assignFromLines({record});
         } else if (form == "UTF-16") {
             const QString text = record + QLatin1Char('\n');
             QByteArray bytes("\xFF\xFE");
             bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-            QVERIFY(persons.assignFromFile(bytes));
+            WriteFile(file, bytes);
+            QVERIFY(LoadPersonFile(file, persons).ok);
         } else {
             // A byte that is no UTF-8 keeps the line's bytes, read as Latin-1.
-            QVERIFY(persons.assignFromFile(record.toLatin1() + "\xE9\n"));
+            WriteFile(file, record.toLatin1() + "\xE9\n");
+            QVERIFY(LoadPersonFile(file, persons).ok);
         }
         const QString whole = persons.at(0);
         QVERIFY(whole.startsWith(record));
