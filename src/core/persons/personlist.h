@@ -40,7 +40,7 @@ public:
     int count() const { return int(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }
     // The text of the line at `index`.
-    QString at(int index) const { return textOf(m_entries[size_t(index)]); }
+    QString at(int index) const { return textOf(m_entries[index]); }
     // Every line's text, in order.
     QStringList lines() const;
     // The bytes the line at `index` was read from when they are not its text
