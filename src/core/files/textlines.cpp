@@ -14,7 +14,7 @@ QString DecodeUtf8Line(QByteArrayView bytes)
     // The decoder takes a byte-order mark at the start for a mark and drops
     // it; inside a file's text it is a character like any other.
     static constexpr char Mark[] = "\xEF\xBB\xBF";
-    if (bytes.startsWith(QByteArrayView(Mark, 3))) {
+    if (!bytes.isEmpty() && bytes.front() == Mark[0] && bytes.startsWith(QByteArrayView(Mark, 3))) {
         QString text;
         text.reserve(bytes.size());
         text += QChar(0xFEFF);

@@ -9,15 +9,24 @@
 #include <QStringView>
 
 #include <cstring>
+#include <type_traits>
 
 namespace almarin {
 
 // Calls `line` with the bytes of each line of file text, split at LF, CR or
 // CR LF. A last line without a line end is a line; a final line end opens no
-// further line.
+// further line. A `line` that returns a bool stops the split with false.
 template <typename Line>
 void ForEachLine(const QByteArray& bytes, Line&& line)
 {
+    const auto take = [&line](QByteArrayView text) {
+        if constexpr (std::is_same_v<decltype(line(text)), bool>) {
+            return line(text);
+        } else {
+            line(text);
+            return true;
+        }
+    };
     const char* p = bytes.constData();
     const char* const end = p + bytes.size();
     // memchr finds the next LF once for as long as it lies ahead, and a CR
@@ -31,8 +40,7 @@ void ForEachLine(const QByteArray& bytes, Line&& line)
         }
         const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(lfAt - p)));
         const char* stop = cr != nullptr ? cr : lfAt;
-        line(QByteArrayView(p, stop - p));
-        if (stop == end)
+        if (!take(QByteArrayView(p, stop - p)) || stop == end)
             break;
         p = stop + 1;
         if (*stop == '\r' && p < end && *p == '\n')

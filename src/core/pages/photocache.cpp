@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <vector>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -94,10 +95,15 @@ QList<QImage> PhotoCache::icons(const QStringList& paths, int side)
         jobs.push_back({path, std::move(key), info, {}, {i}});
     }
 
-    // Several photos are decoded at a time on Qt's thread pool; nothing but
-    // the jobs is shared, and the cache is filled after all have finished.
+    // Several photos are decoded at a time on Qt's thread pool, a single one
+    // in this thread; nothing but the jobs is shared, and the cache is filled
+    // after all have finished.
     m_decodes += qint64(jobs.size());
-    QtConcurrent::blockingMap(jobs, [side](Job& job) { job.image = DecodeIcon(job.path, side); });
+    const auto decode = [side](Job& job) { job.image = DecodeIcon(job.path, side); };
+    if (jobs.size() > 1)
+        QtConcurrent::blockingMap(jobs, decode);
+    else
+        std::for_each(jobs.begin(), jobs.end(), decode);
     for (Job& job : jobs) {
         for (qsizetype place : job.places)
             result[place] = job.image;

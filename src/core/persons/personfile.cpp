@@ -92,11 +92,12 @@ FileResult LoadPersonFile(const QString& path, PersonList& list)
         unsorted.dates.reserve(ends);
         kept.reserve(ends);
         ForEachLine(body, [&](QByteArrayView line) {
-            if (tooMany || !room())
-                return;
+            if (!room())
+                return false;
             lines.push_back(line);
             unsorted.dates.push_back(PersonList::DateKey(line));
             kept.push_back(!line.isValidUtf8());
+            return true;
         });
         // UTF-8 takes at least one byte per UTF-16 code unit.
         unsorted.keyUnits = body.size();

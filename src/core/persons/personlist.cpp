@@ -131,7 +131,7 @@ QString PersonList::textOf(const Entry& e) const
 
 QString PersonList::partAt(int index, qsizetype units, bool fromEnd) const
 {
-    const Entry& e = m_entries[size_t(index)];
+    const Entry& e = m_entries[index];
     const QByteArrayView bytes = e->bytes();
     const auto part = [&](qsizetype size) { return fromEnd ? bytes.last(size) : bytes.first(size); };
     if (wide())

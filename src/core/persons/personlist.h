@@ -40,7 +40,7 @@ public:
     int count() const { return int(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }
     // The text of the line at `index`.
-    QString at(int index) const { return textOf(m_entries[size_t(index)]); }
+    QString at(int index) const { return textOf(m_entries[index]); }
     // The start of that text (its end when `fromEnd`) at least `units` UTF-16
     // units long, or all of it when shorter: only that much of a long line is
     // decoded.
