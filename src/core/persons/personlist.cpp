@@ -108,8 +108,9 @@ int PersonList::CompareRecords(const QString& a, const QByteArray& keptA, const 
 
 PersonList::Line* PersonList::Line::Make(QByteArrayView bytes, quint32 date, bool kept)
 {
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
     void* block = ::operator new(sizeof(Line) + size_t(bytes.size()));
-    Line* line = new (block) Line(bytes.size(), date, kept);
+    Line* line = new (block) Line(bytes.size(), date, kept, ascii);
     if (!bytes.isEmpty())
         std::memcpy(static_cast<char*>(block) + sizeof(Line), bytes.data(), size_t(bytes.size()));
     return line;
@@ -126,7 +127,7 @@ QString PersonList::textOf(const Entry& e) const
 {
     if (wide())
         return Utf16Text(e->bytes(), m_form == PersonFileForm::Utf16LE);
-    return e->kept() ? QString::fromLatin1(e->bytes()) : DecodeUtf8Line(e->bytes());
+    return e->kept() || e->ascii() ? QString::fromLatin1(e->bytes()) : DecodeUtf8Line(e->bytes());
 }
 
 QStringList PersonList::lines() const

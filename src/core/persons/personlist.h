@@ -103,12 +103,18 @@ private:
         // different dates compare as these numbers.
         quint32 date() const { return m_date; }
         bool kept() const { return m_kept; }
+        // Whether every byte is below 0x80: such a line reads as Latin-1.
+        bool ascii() const { return m_ascii; }
 
     private:
-        Line(qsizetype size, quint32 date, bool kept) : m_size(size), m_date(date), m_kept(kept) {}
+        Line(qsizetype size, quint32 date, bool kept, bool ascii)
+            : m_size(size), m_date(date), m_kept(kept), m_ascii(ascii)
+        {
+        }
         qsizetype m_size;
         quint32 m_date;
         bool m_kept;
+        bool m_ascii;
     };
     // An entry is one pointer, so that inserting a line in a large list
     // moves little memory; copies of a list share their lines.
