@@ -78,7 +78,7 @@ FileResult LoadPersonFile(const QString& path, PersonList& list)
             kept.push_back(false);
             return true;
         });
-        unsorted.keyUnits = text.size();
+        unsorted.keyRoom = text.size();
         unsorted.appendKey = [&](quint32 i, QByteArray& keys) { return AppendFoldedKey(texts[i], keys); };
         unsorted.text = [&](quint32 i) { return texts[i].toString(); };
     } else {
@@ -100,7 +100,7 @@ FileResult LoadPersonFile(const QString& path, PersonList& list)
             return true;
         });
         // UTF-8 takes at least one byte per UTF-16 code unit.
-        unsorted.keyUnits = body.size();
+        unsorted.keyRoom = body.size();
         unsorted.appendKey = [&](quint32 i, QByteArray& keys) {
             return kept[i] ? AppendFoldedKey(QString::fromLatin1(lines[i]), keys) : AppendFoldedKey(lines[i], keys);
         };

@@ -74,12 +74,10 @@ quint32 DateKeyOf(Text line, quint32 noDate)
 // eight digits has a date key).
 int CompareWithDate(QByteArrayView key, quint32 date)
 {
-    char digits[2 * 8];  // the key of the date digits
-    for (int i = 7; i >= 0; --i, date /= 10) {
-        digits[2 * i] = 0;
-        digits[2 * i + 1] = char('0' + date % 10);
-    }
-    return CompareFoldedKeys(key.first(std::min<qsizetype>(key.size(), 16)), QByteArrayView(digits, 16));
+    char digits[8];  // the key of the date digits: the digits themselves
+    for (int i = 7; i >= 0; --i, date /= 10)
+        digits[i] = char('0' + date % 10);
+    return CompareFoldedKeys(key.first(std::min<qsizetype>(key.size(), 8)), QByteArrayView(digits, 8));
 }
 
 } // namespace
@@ -169,19 +167,19 @@ std::vector<quint32> PersonList::SortedOrder(const Unsorted& lines)
     // at[i + 1].
     const std::vector<quint32>& dates = lines.dates;
     QByteArray keys;
-    keys.reserve(2 * lines.keyUnits);
-    std::vector<qsizetype> at(dates.size() + 1, 0);
+    keys.reserve(lines.keyRoom);
+    std::vector<quint32> at(dates.size() + 1, 0);
     bool foldable = true;
     for (quint32 i = 0; i < dates.size() && foldable; ++i) {
         foldable = lines.appendKey(i, keys);
         if (dates[i] != NoDate)
-            keys.remove(at[i], 2 * 8);
-        at[i + 1] = keys.size();
+            keys.remove(at[i], 8);
+        at[i + 1] = quint32(keys.size());
     }
     const auto keyOf = [&](quint32 i) { return QByteArrayView(keys).sliced(at[i], at[i + 1] - at[i]); };
-    // Lines are sorted by their date keys and the first four code units of
-    // their folded keys (padded with zeros), so that most lines are ordered
-    // without a look elsewhere; keys that begin alike are compared whole.
+    // Lines are sorted by their date keys and the first eight bytes of their
+    // folded keys (padded with zeros), so that most lines are ordered without
+    // a look elsewhere; keys that begin alike are compared whole.
     struct Sortable {
         quint32 date;
         quint32 index;
@@ -230,7 +228,7 @@ void PersonList::assignFromLines(const QStringList& lines, const QList<QByteArra
     unsorted.dates.reserve(size_t(lines.size()));
     for (const QString& line : lines) {
         unsorted.dates.push_back(DateKey(line));
-        unsorted.keyUnits += line.size();
+        unsorted.keyRoom += line.size();
     }
     unsorted.appendKey = [&](quint32 i, QByteArray& keys) { return AppendFoldedKey(lines[i], keys); };
     unsorted.text = [&](quint32 i) { return lines[i]; };

@@ -136,13 +136,13 @@ private:
     // CompareRecords, lines of different dates compared by their dates alone.
     int compareEntries(const Entry& a, const Entry& b) const;
     // What the sort reads of lines 0 .. dates.size() - 1, given in stored
-    // order (the file's, or the caller's): their date keys, at least the sum
-    // of their lengths in UTF-16 code units (room for their folded keys), and
-    // per line its folded key (see AppendFoldedKey), its text and its kept
-    // bytes.
+    // order (the file's, or the caller's): their date keys, the room to keep
+    // for their folded keys (the sum of their lengths: ASCII takes a byte a
+    // character), and per line its folded key (see AppendFoldedKey), its text
+    // and its kept bytes.
     struct Unsorted {
         std::vector<quint32> dates;
-        qsizetype keyUnits = 0;
+        qsizetype keyRoom = 0;
         std::function<bool(quint32, QByteArray&)> appendKey;
         std::function<QString(quint32)> text;
         std::function<QByteArray(quint32)> kept;
