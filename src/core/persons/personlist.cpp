@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
-#include <new>
 #include <numeric>
 #include <utility>
 
@@ -104,28 +102,18 @@ int PersonList::CompareRecords(const QString& a, const QByteArray& keptA, const 
     return CompareKept(keptA, keptB);
 }
 
-PersonList::Line* PersonList::Line::Make(QByteArrayView bytes, quint32 date, bool kept)
-{
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-    void* block = ::operator new(sizeof(Line) + size_t(bytes.size()));
-    Line* line = new (block) Line(bytes.size(), date, kept, ascii);
-    if (!bytes.isEmpty())
-        std::memcpy(static_cast<char*>(block) + sizeof(Line), bytes.data(), size_t(bytes.size()));
-    return line;
-}
-
 int PersonList::compareEntries(const Entry& a, const Entry& b) const
 {
-    if (a->date() != NoDate && b->date() != NoDate && a->date() != b->date())
-        return a->date() < b->date() ? -1 : 1;
-    return CompareRecords(textOf(a), KeptOf(a), textOf(b), KeptOf(b));
+    if (a.date != NoDate && b.date != NoDate && a.date != b.date)
+        return a.date < b.date ? -1 : 1;
+    return CompareRecords(textOf(a), keptOf(a), textOf(b), keptOf(b));
 }
 
 QString PersonList::textOf(const Entry& e) const
 {
     if (wide())
-        return Utf16Text(e->bytes(), m_form == PersonFileForm::Utf16LE);
-    return e->kept() || e->ascii() ? QString::fromLatin1(e->bytes()) : DecodeUtf8Line(e->bytes());
+        return Utf16Text(bytesOf(e), m_form == PersonFileForm::Utf16LE);
+    return e.kept || e.ascii ? QString::fromLatin1(bytesOf(e)) : DecodeUtf8Line(bytesOf(e));
 }
 
 QStringList PersonList::lines() const
@@ -139,22 +127,32 @@ QStringList PersonList::lines() const
 
 QByteArray PersonList::keptAt(int index) const
 {
-    return KeptOf(m_entries[index]);
+    return keptOf(m_entries[index]);
 }
 
 QByteArray PersonList::bytesAt(int index) const
 {
     const Entry& e = m_entries[index];
-    return wide() ? textOf(e).toUtf8() : e->bytes().toByteArray();
+    return wide() ? textOf(e).toUtf8() : bytesOf(e).toByteArray();
 }
 
-PersonList::Entry PersonList::makeEntry(const QString& line, const QByteArray& kept) const
+PersonList::Entry PersonList::store(const QString& line, const QByteArray& kept)
 {
-    if (wide())
-        return MakeEntry(Utf16Bytes(line, m_form == PersonFileForm::Utf16LE), DateKey(line), false);
-    if (!kept.isEmpty())
-        return MakeEntry(kept, DateKey(line), true);
-    return MakeEntry(line.toUtf8(), DateKey(line), false);
+    Entry e;
+    e.offset = quint32(m_store.size());
+    e.date = DateKey(line);
+    if (wide()) {
+        m_store += Utf16Bytes(line, m_form == PersonFileForm::Utf16LE);
+    } else if (!kept.isEmpty()) {
+        m_store += kept;
+        e.kept = true;
+    } else {
+        const QByteArray bytes = line.toUtf8();
+        e.ascii = IsAscii(bytes);
+        m_store += bytes;
+    }
+    e.size = quint32(m_store.size()) - e.offset;
+    return e;
 }
 
 std::vector<quint32> PersonList::SortedOrder(const Unsorted& lines)
@@ -236,8 +234,10 @@ void PersonList::assignFromLines(const QStringList& lines, const QList<QByteArra
     const std::vector<quint32> order = SortedOrder(unsorted);
     m_entries.clear();
     m_entries.reserve(qsizetype(order.size()));
+    m_store.clear();
+    m_store.reserve(unsorted.keyRoom + order.size());
     for (quint32 i : order)
-        m_entries.append(makeEntry(lines[i], unsorted.kept(i)));
+        m_entries.append(store(lines[i], unsorted.kept(i)));
 }
 
 qsizetype PersonList::boundOf(const Entry& line, bool upper) const
@@ -253,11 +253,11 @@ qsizetype PersonList::boundOf(const Entry& line, bool upper) const
 
 bool PersonList::insertSorted(const QString& line)
 {
-    Entry e = makeEntry(line, {});
+    const Entry e = store(line, {});
     const qsizetype at = boundOf(e, false);
     if (at < count() && compareEntries(m_entries[at], e) == 0)
         return false;
-    m_entries.insert(m_entries.begin() + at, std::move(e));
+    m_entries.insert(at, e);
     return true;
 }
 
@@ -267,7 +267,7 @@ QList<bool> PersonList::insertSortedMany(const QStringList& lines)
     QList<Entry> added;
     added.reserve(lines.size());
     for (const QString& line : lines)
-        added.append(makeEntry(line, {}));
+        added.append(store(line, {}));
     std::vector<int> order(size_t(lines.size()));
     std::iota(order.begin(), order.end(), 0);
     // Equal lines keep their order, so the first of them is the one that goes in.
@@ -299,9 +299,9 @@ QList<bool> PersonList::insertSortedMany(const QStringList& lines)
 int PersonList::appendAndResort(const QString& line, const QByteArray& kept)
 {
     // Only the new line needs a place: the rest of the list is sorted already.
-    Entry e = makeEntry(line, kept);
+    const Entry e = store(line, kept);
     const qsizetype index = boundOf(e, true);
-    m_entries.insert(m_entries.begin() + index, std::move(e));
+    m_entries.insert(index, e);
     return int(index);
 }
 
@@ -328,8 +328,8 @@ std::pair<int, int> PersonList::runWithPrefix(const QString& prefix) const
         scale *= 10;
     const quint32 wanted = padded / scale;
     const auto head = [&](const Entry& e) {
-        if (digits && e->date() != NoDate) {
-            const quint32 have = e->date() / scale;
+        if (digits && e.date != NoDate) {
+            const quint32 have = e.date / scale;
             return have == wanted ? 0 : (have < wanted ? -1 : 1);
         }
         return QStringView(textOf(e)).left(n).compare(prefix, Qt::CaseInsensitive);
