@@ -1,6 +1,13 @@
 #include "textlines.h"
 
+#include <algorithm>
+
 namespace almarin {
+
+bool IsAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
 
 QStringList SplitLines(const QByteArray& bytes)
 {

@@ -48,6 +48,9 @@ void ForEachLine(const QByteArray& bytes, Line&& line)
     }
 }
 
+// Whether every byte is below 0x80.
+bool IsAscii(QByteArrayView bytes);
+
 // Splits UTF-8 file text into lines (see ForEachLine).
 QStringList SplitLines(const QByteArray& bytes);
 

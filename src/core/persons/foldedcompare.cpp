@@ -11,10 +11,24 @@ namespace almarin {
 
 namespace {
 
+char FoldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// One UTF-16 code unit as UTF-8 (a surrogate as a three-byte sequence).
 void PutUnit(char*& to, char16_t unit)
 {
-    *to++ = char(unit >> 8);
-    *to++ = char(unit & 0xFF);
+    if (unit < 0x80) {
+        *to++ = char(unit);
+    } else if (unit < 0x800) {
+        *to++ = char(0xC0 | (unit >> 6));
+        *to++ = char(0x80 | (unit & 0x3F));
+    } else {
+        *to++ = char(0xE0 | (unit >> 12));
+        *to++ = char(0x80 | ((unit >> 6) & 0x3F));
+        *to++ = char(0x80 | (unit & 0x3F));
+    }
 }
 
 } // namespace
@@ -22,12 +36,12 @@ void PutUnit(char*& to, char16_t unit)
 bool AppendFoldedKey(QStringView text, QByteArray& keys)
 {
     const qsizetype from = keys.size();
-    keys.resize(from + 2 * text.size());
+    keys.resize(from + 3 * text.size());
     char* to = keys.data() + from;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         if (u < 0x80) {
-            PutUnit(to, u >= u'A' && u <= u'Z' ? char16_t(u - u'A' + u'a') : u);
+            *to++ = FoldAscii(char(u));
         } else if (!QChar::isSurrogate(u)) {
             PutUnit(to, char16_t(QChar::toCaseFolded(char32_t(u))));
         } else {
@@ -38,20 +52,21 @@ bool AppendFoldedKey(QStringView text, QByteArray& keys)
             PutUnit(to, QChar::lowSurrogate(c));
         }
     }
+    keys.resize(to - keys.constData());
     return true;
 }
 
 bool AppendFoldedKey(QByteArrayView utf8, QByteArray& keys)
 {
     const qsizetype from = keys.size();
-    keys.resize(from + 2 * utf8.size());
+    keys.resize(from + utf8.size());
     char* to = keys.data() + from;
     for (const char c : utf8) {
         if (uchar(c) >= 0x80) {
             keys.resize(from);
             return AppendFoldedKey(DecodeUtf8Line(utf8), keys);
         }
-        PutUnit(to, char16_t(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+        *to++ = FoldAscii(c);
     }
     return true;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Case-folded sort keys: a text folded once as Qt's case-insensitive
 // comparison folds it, each character by QChar::toCaseFolded, and kept as
-// UTF-16 in big-endian order, so that memcmp compares two keys code unit by
-// code unit. Two keys then compare as QString::compare with
-// Qt::CaseInsensitive compares their texts. (QString::toCaseFolded gives the
-// same units, but replaces lone surrogates and allocates a string per text.)
+// CESU-8 (each UTF-16 code unit encoded as UTF-8 on its own), whose byte
+// order is the order of UTF-16 code units: memcmp compares two keys as
+// QString::compare with Qt::CaseInsensitive compares their texts, and ASCII
+// takes a byte a character. (QString::toCaseFolded gives the same units, but
+// replaces lone surrogates and allocates a string per text.)
 
 #include <QByteArray>
 #include <QByteArrayView>

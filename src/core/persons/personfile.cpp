@@ -44,67 +44,71 @@ void ForEachTextLine(QStringView text, Line&& line)
 
 FileResult LoadPersonFile(const QString& path, PersonList& list)
 {
-    QByteArray bytes;
+    PersonList loaded;
+    QByteArray& bytes = loaded.m_store;
     if (const FileResult read = ReadWholeFile(path, bytes, nullptr, FileLimit::Persons); !read.ok)
         return read;
 
-    PersonList loaded;
-    // Each line as a view of its bytes in the file; a file of more lines
-    // than the program reads is refused at the first line beyond.
-    std::vector<QByteArrayView> lines;
-    PersonList::Unsorted unsorted;
+    // The lines stay in the file's bytes, an entry each in file order; a file
+    // of more lines than the program reads is refused at the first line
+    // beyond.
+    QList<PersonList::Entry> entries;
     bool tooMany = false;
     const auto room = [&] {
-        tooMany = lines.size() == size_t(FileLimit::PersonLines);
+        tooMany = entries.size() == FileLimit::PersonLines;
         return !tooMany;
     };
-    std::vector<bool> kept;
-    unsorted.kept = [&](quint32 i) { return kept[i] ? lines[i].toByteArray() : QByteArray(); };
+    PersonList::Unsorted unsorted;
+    unsorted.kept = [&](quint32 i) { return loaded.keptOf(entries[i]); };
     const bool little = bytes.startsWith("\xFF\xFE");
     QString text;
-    std::vector<QStringView> texts;
     if (little || bytes.startsWith("\xFE\xFF")) {
         loaded.m_form = little ? PersonFileForm::Utf16LE : PersonFileForm::Utf16BE;
         if (bytes.size() % 2 != 0)
             loaded.m_tail = bytes.right(1);
-        const QByteArrayView units = QByteArrayView(bytes).sliced(2, 2 * ((bytes.size() - 2) / 2));
-        text = Utf16Text(units, little);
+        // Lines are found in the text; an entry counts the file's bytes of
+        // its code units, after the mark.
+        text = Utf16Text(QByteArrayView(bytes).sliced(2), little);
         ForEachTextLine(text, [&](qsizetype start, qsizetype size) {
             if (!room())
                 return false;
-            texts.push_back(QStringView(text).sliced(start, size));
-            lines.push_back(units.sliced(2 * start, 2 * size));
-            unsorted.dates.push_back(PersonList::DateKey(texts.back()));
-            kept.push_back(false);
+            PersonList::Entry e;
+            e.offset = quint32(2 + 2 * start);
+            e.size = quint32(2 * size);
+            e.date = PersonList::DateKey(QStringView(text).sliced(start, size));
+            entries.append(e);
             return true;
         });
-        unsorted.keyUnits = text.size();
-        unsorted.appendKey = [&](quint32 i, QByteArray& keys) { return AppendFoldedKey(texts[i], keys); };
-        unsorted.text = [&](quint32 i) { return texts[i].toString(); };
+        unsorted.keyRoom = text.size();
+        unsorted.text = [&](quint32 i) { return loaded.textOf(entries[i]); };
+        unsorted.appendKey = [&](quint32 i, QByteArray& keys) {
+            const PersonList::Entry& e = entries[i];
+            return AppendFoldedKey(QStringView(text).sliced((e.offset - 2) / 2, e.size / 2), keys);
+        };
     } else {
         const bool marked = bytes.startsWith(Utf8Mark);
         loaded.m_form = marked ? PersonFileForm::Utf8Marked : PersonFileForm::Utf8;
         const qsizetype begin = marked ? 3 : 0;
         const QByteArray body = QByteArray::fromRawData(bytes.constData() + begin, bytes.size() - begin);
-        const size_t ends =
-            size_t(std::min<qint64>(FileLimit::PersonLines, std::count(body.cbegin(), body.cend(), '\n') + 1));
-        lines.reserve(ends);
-        unsorted.dates.reserve(ends);
-        kept.reserve(ends);
+        entries.reserve(std::min<qint64>(FileLimit::PersonLines, std::count(body.cbegin(), body.cend(), '\n') + 1));
         ForEachLine(body, [&](QByteArrayView line) {
             if (!room())
                 return false;
-            lines.push_back(line);
-            unsorted.dates.push_back(PersonList::DateKey(line));
-            kept.push_back(!line.isValidUtf8());
+            PersonList::Entry e;
+            e.offset = quint32(line.data() - bytes.constData());
+            e.size = quint32(line.size());
+            e.date = PersonList::DateKey(line);
+            e.ascii = IsAscii(line);
+            e.kept = !e.ascii && !line.isValidUtf8();
+            entries.append(e);
             return true;
         });
-        // UTF-8 takes at least one byte per UTF-16 code unit.
-        unsorted.keyUnits = body.size();
+        unsorted.keyRoom = body.size();
+        unsorted.text = [&](quint32 i) { return loaded.textOf(entries[i]); };
         unsorted.appendKey = [&](quint32 i, QByteArray& keys) {
-            return kept[i] ? AppendFoldedKey(QString::fromLatin1(lines[i]), keys) : AppendFoldedKey(lines[i], keys);
+            const PersonList::Entry& e = entries[i];
+            return e.kept ? AppendFoldedKey(loaded.textOf(e), keys) : AppendFoldedKey(loaded.bytesOf(e), keys);
         };
-        unsorted.text = [&](quint32 i) { return kept[i] ? QString::fromLatin1(lines[i]) : DecodeUtf8Line(lines[i]); };
     }
     if (tooMany) {
         FileResult result = FileResult::Failure(TooManyLinesReason(bytes.size(), FileLimit::PersonLines));
@@ -112,10 +116,13 @@ FileResult LoadPersonFile(const QString& path, PersonList& list)
         return result;
     }
 
+    unsorted.dates.reserve(size_t(entries.size()));
+    for (const PersonList::Entry& e : std::as_const(entries))
+        unsorted.dates.push_back(e.date);
     const std::vector<quint32> order = PersonList::SortedOrder(unsorted);
     loaded.m_entries.reserve(qsizetype(order.size()));
     for (quint32 i : order)
-        loaded.m_entries.append(PersonList::MakeEntry(lines[i], unsorted.dates[i], kept[i]));
+        loaded.m_entries.append(entries[i]);
     list = std::move(loaded);
     return {};
 }
@@ -125,7 +132,7 @@ QByteArray PersonList::fileHead() const
     if (wide())
         return m_form == PersonFileForm::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
     const auto looksMarked = [this] {
-        const QByteArrayView first = m_entries.front()->bytes();
+        const QByteArrayView first = bytesOf(m_entries.front());
         return first.startsWith(Utf8Mark) || first.startsWith("\xFF\xFE") || first.startsWith("\xFE\xFF");
     };
     if (m_form == PersonFileForm::Utf8Marked || (!isEmpty() && looksMarked()))
@@ -138,7 +145,7 @@ void PersonList::encodeLines(qsizetype& next, QByteArray& out, qsizetype atLeast
     const QByteArray lineEnd = !wide() ? QByteArray("\n")
         : m_form == PersonFileForm::Utf16LE ? QByteArray("\n\0", 2) : QByteArray("\0\n", 2);
     for (; next < m_entries.size() && out.size() < atLeast; ++next) {
-        const QByteArrayView bytes = m_entries[next]->bytes();
+        const QByteArrayView bytes = bytesOf(m_entries[next]);
         const qsizetype at = out.size();
         out.resize(at + bytes.size() + lineEnd.size());
         std::memcpy(out.data() + at, bytes.constData(), size_t(bytes.size()));

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
-#include <new>
 #include <numeric>
 #include <utility>
 
@@ -74,12 +72,10 @@ quint32 DateKeyOf(Text line, quint32 noDate)
 // eight digits has a date key).
 int CompareWithDate(QByteArrayView key, quint32 date)
 {
-    char digits[2 * 8];  // the key of the date digits
-    for (int i = 7; i >= 0; --i, date /= 10) {
-        digits[2 * i] = 0;
-        digits[2 * i + 1] = char('0' + date % 10);
-    }
-    return CompareFoldedKeys(key.first(std::min<qsizetype>(key.size(), 16)), QByteArrayView(digits, 16));
+    char digits[8];  // the key of the date digits: the digits themselves
+    for (int i = 7; i >= 0; --i, date /= 10)
+        digits[i] = char('0' + date % 10);
+    return CompareFoldedKeys(key.first(std::min<qsizetype>(key.size(), 8)), QByteArrayView(digits, 8));
 }
 
 } // namespace
@@ -106,27 +102,18 @@ int PersonList::CompareRecords(const QString& a, const QByteArray& keptA, const 
     return CompareKept(keptA, keptB);
 }
 
-PersonList::Line* PersonList::Line::Make(QByteArrayView bytes, quint32 date, bool kept)
-{
-    void* block = ::operator new(sizeof(Line) + size_t(bytes.size()));
-    Line* line = new (block) Line(bytes.size(), date, kept);
-    if (!bytes.isEmpty())
-        std::memcpy(static_cast<char*>(block) + sizeof(Line), bytes.data(), size_t(bytes.size()));
-    return line;
-}
-
 int PersonList::compareEntries(const Entry& a, const Entry& b) const
 {
-    if (a->date() != NoDate && b->date() != NoDate && a->date() != b->date())
-        return a->date() < b->date() ? -1 : 1;
-    return CompareRecords(textOf(a), KeptOf(a), textOf(b), KeptOf(b));
+    if (a.date != NoDate && b.date != NoDate && a.date != b.date)
+        return a.date < b.date ? -1 : 1;
+    return CompareRecords(textOf(a), keptOf(a), textOf(b), keptOf(b));
 }
 
 QString PersonList::textOf(const Entry& e) const
 {
     if (wide())
-        return Utf16Text(e->bytes(), m_form == PersonFileForm::Utf16LE);
-    return e->kept() ? QString::fromLatin1(e->bytes()) : DecodeUtf8Line(e->bytes());
+        return Utf16Text(bytesOf(e), m_form == PersonFileForm::Utf16LE);
+    return e.kept || e.ascii ? QString::fromLatin1(bytesOf(e)) : DecodeUtf8Line(bytesOf(e));
 }
 
 QString PersonList::partAt(int index, qsizetype units, bool fromEnd) const
@@ -161,22 +148,32 @@ QStringList PersonList::lines() const
 
 QByteArray PersonList::keptAt(int index) const
 {
-    return KeptOf(m_entries[index]);
+    return keptOf(m_entries[index]);
 }
 
 QByteArray PersonList::bytesAt(int index) const
 {
     const Entry& e = m_entries[index];
-    return wide() ? textOf(e).toUtf8() : e->bytes().toByteArray();
+    return wide() ? textOf(e).toUtf8() : bytesOf(e).toByteArray();
 }
 
-PersonList::Entry PersonList::makeEntry(const QString& line, const QByteArray& kept) const
+PersonList::Entry PersonList::store(const QString& line, const QByteArray& kept)
 {
-    if (wide())
-        return MakeEntry(Utf16Bytes(line, m_form == PersonFileForm::Utf16LE), DateKey(line), false);
-    if (!kept.isEmpty())
-        return MakeEntry(kept, DateKey(line), true);
-    return MakeEntry(line.toUtf8(), DateKey(line), false);
+    Entry e;
+    e.offset = quint32(m_store.size());
+    e.date = DateKey(line);
+    if (wide()) {
+        m_store += Utf16Bytes(line, m_form == PersonFileForm::Utf16LE);
+    } else if (!kept.isEmpty()) {
+        m_store += kept;
+        e.kept = true;
+    } else {
+        const QByteArray bytes = line.toUtf8();
+        e.ascii = IsAscii(bytes);
+        m_store += bytes;
+    }
+    e.size = quint32(m_store.size()) - e.offset;
+    return e;
 }
 
 std::vector<quint32> PersonList::SortedOrder(const Unsorted& lines)
@@ -189,19 +186,19 @@ std::vector<quint32> PersonList::SortedOrder(const Unsorted& lines)
     // at[i + 1].
     const std::vector<quint32>& dates = lines.dates;
     QByteArray keys;
-    keys.reserve(2 * lines.keyUnits);
-    std::vector<qsizetype> at(dates.size() + 1, 0);
+    keys.reserve(lines.keyRoom);
+    std::vector<quint32> at(dates.size() + 1, 0);
     bool foldable = true;
     for (quint32 i = 0; i < dates.size() && foldable; ++i) {
         foldable = lines.appendKey(i, keys);
         if (dates[i] != NoDate)
-            keys.remove(at[i], 2 * 8);
-        at[i + 1] = keys.size();
+            keys.remove(at[i], 8);
+        at[i + 1] = quint32(keys.size());
     }
     const auto keyOf = [&](quint32 i) { return QByteArrayView(keys).sliced(at[i], at[i + 1] - at[i]); };
-    // Lines are sorted by their date keys and the first four code units of
-    // their folded keys (padded with zeros), so that most lines are ordered
-    // without a look elsewhere; keys that begin alike are compared whole.
+    // Lines are sorted by their date keys and the first eight bytes of their
+    // folded keys (padded with zeros), so that most lines are ordered without
+    // a look elsewhere; keys that begin alike are compared whole.
     struct Sortable {
         quint32 date;
         quint32 index;
@@ -250,7 +247,7 @@ void PersonList::assignFromLines(const QStringList& lines, const QList<QByteArra
     unsorted.dates.reserve(size_t(lines.size()));
     for (const QString& line : lines) {
         unsorted.dates.push_back(DateKey(line));
-        unsorted.keyUnits += line.size();
+        unsorted.keyRoom += line.size();
     }
     unsorted.appendKey = [&](quint32 i, QByteArray& keys) { return AppendFoldedKey(lines[i], keys); };
     unsorted.text = [&](quint32 i) { return lines[i]; };
@@ -258,8 +255,10 @@ void PersonList::assignFromLines(const QStringList& lines, const QList<QByteArra
     const std::vector<quint32> order = SortedOrder(unsorted);
     m_entries.clear();
     m_entries.reserve(qsizetype(order.size()));
+    m_store.clear();
+    m_store.reserve(unsorted.keyRoom + order.size());
     for (quint32 i : order)
-        m_entries.append(makeEntry(lines[i], unsorted.kept(i)));
+        m_entries.append(store(lines[i], unsorted.kept(i)));
 }
 
 qsizetype PersonList::boundOf(const Entry& line, bool upper) const
@@ -275,11 +274,11 @@ qsizetype PersonList::boundOf(const Entry& line, bool upper) const
 
 bool PersonList::insertSorted(const QString& line)
 {
-    Entry e = makeEntry(line, {});
+    const Entry e = store(line, {});
     const qsizetype at = boundOf(e, false);
     if (at < count() && compareEntries(m_entries[at], e) == 0)
         return false;
-    m_entries.insert(m_entries.begin() + at, std::move(e));
+    m_entries.insert(at, e);
     return true;
 }
 
@@ -289,7 +288,7 @@ QList<bool> PersonList::insertSortedMany(const QStringList& lines)
     QList<Entry> added;
     added.reserve(lines.size());
     for (const QString& line : lines)
-        added.append(makeEntry(line, {}));
+        added.append(store(line, {}));
     std::vector<int> order(size_t(lines.size()));
     std::iota(order.begin(), order.end(), 0);
     // Equal lines keep their order, so the first of them is the one that goes in.
@@ -321,9 +320,9 @@ QList<bool> PersonList::insertSortedMany(const QStringList& lines)
 int PersonList::appendAndResort(const QString& line, const QByteArray& kept)
 {
     // Only the new line needs a place: the rest of the list is sorted already.
-    Entry e = makeEntry(line, kept);
+    const Entry e = store(line, kept);
     const qsizetype index = boundOf(e, true);
-    m_entries.insert(m_entries.begin() + index, std::move(e));
+    m_entries.insert(index, e);
     return int(index);
 }
 
@@ -350,8 +349,8 @@ std::pair<int, int> PersonList::runWithPrefix(const QString& prefix) const
         scale *= 10;
     const quint32 wanted = padded / scale;
     const auto head = [&](const Entry& e) {
-        if (digits && e->date() != NoDate) {
-            const quint32 have = e->date() / scale;
+        if (digits && e.date != NoDate) {
+            const quint32 have = e.date / scale;
             return have == wanted ? 0 : (have < wanted ? -1 : 1);
         }
         return QStringView(textOf(e)).left(n).compare(prefix, Qt::CaseInsensitive);

@@ -7,9 +7,8 @@
 #include "core/files/fileresult.h"
 
 #include <QByteArray>
-#include <QExplicitlySharedDataPointer>
+#include <QByteArrayView>
 #include <QList>
-#include <QSharedData>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -94,60 +93,47 @@ private:
     friend FileResult SavePersonFile(const QString& path, const PersonList& list);
 
     static constexpr quint32 NoDate = 0xFFFFFFFF;
-    // A line as the file holds it: its bytes in the file's form (UTF-8, kept
-    // bytes that are not UTF-8, or UTF-16 in the file's byte order), in one
-    // block of memory right after the line's fields.
-    class Line : public QSharedData {
-    public:
-        static Line* Make(QByteArrayView bytes, quint32 date, bool kept);
-        // A line goes with its bytes: it was made as one block (see Make).
-        static void operator delete(void* block) { ::operator delete(block); }
-        QByteArrayView bytes() const { return {reinterpret_cast<const char*>(this) + sizeof(Line), m_size}; }
+    // A line: where its bytes stand in the store, as the file holds them
+    // (UTF-8, kept bytes that are not UTF-8, or UTF-16 in the file's byte
+    // order), and what is known of them. Sixteen bytes, so that inserting a
+    // line in a large list moves little memory.
+    struct Entry {
+        quint32 offset = 0;
+        quint32 size = 0;
         // The eight date digits MMddyyyy as a number, or NoDate: lines of
         // different dates compare as these numbers.
-        quint32 date() const { return m_date; }
-        bool kept() const { return m_kept; }
-
-    private:
-        Line(qsizetype size, quint32 date, bool kept) : m_size(size), m_date(date), m_kept(kept) {}
-        qsizetype m_size;
-        quint32 m_date;
-        bool m_kept;
+        quint32 date = NoDate;
+        bool kept = false;   // not UTF-8: read as Latin-1
+        bool ascii = false;  // every byte below 0x80: read as Latin-1 too
     };
-    // An entry is one pointer, so that inserting a line in a large list
-    // moves little memory; copies of a list share their lines.
-    using Entry = QExplicitlySharedDataPointer<const Line>;
-    static Entry MakeEntry(QByteArrayView bytes, quint32 date, bool kept)
-    {
-        return Entry(Line::Make(bytes, date, kept));
-    }
     // Digits are ASCII: the date reads alike from a line's text or from its
     // bytes in UTF-8 or a kept 8-bit form.
     static quint32 DateKey(QStringView line);
     static quint32 DateKey(QByteArrayView line);
 
     bool wide() const { return m_form == PersonFileForm::Utf16LE || m_form == PersonFileForm::Utf16BE; }
-    // A UTF-16 file holds every line as its text: nothing is kept as bytes.
-    Entry makeEntry(const QString& line, const QByteArray& kept) const;
+    QByteArrayView bytesOf(const Entry& e) const { return QByteArrayView(m_store).sliced(e.offset, e.size); }
     QString textOf(const Entry& e) const;
-    static QByteArray KeptOf(const Entry& e) { return e->kept() ? e->bytes().toByteArray() : QByteArray(); }
+    QByteArray keptOf(const Entry& e) const { return e.kept ? bytesOf(e).toByteArray() : QByteArray(); }
+    // Adds a line's bytes to the store: its UTF-16 in a UTF-16 file (nothing
+    // is kept as bytes there), else `kept` when given, else its UTF-8.
+    Entry store(const QString& line, const QByteArray& kept);
     // CompareRecords, lines of different dates compared by their dates alone.
     int compareEntries(const Entry& a, const Entry& b) const;
     // What the sort reads of lines 0 .. dates.size() - 1, given in stored
-    // order (the file's, or the caller's): their date keys, at least the sum
-    // of their lengths in UTF-16 code units (room for their folded keys), and
-    // per line its folded key (see AppendFoldedKey), its text and its kept
-    // bytes.
+    // order (the file's, or the caller's): their date keys, the room to keep
+    // for their folded keys (the sum of their lengths: ASCII takes a byte a
+    // character), and per line its folded key (see AppendFoldedKey), its text
+    // and its kept bytes.
     struct Unsorted {
         std::vector<quint32> dates;
-        qsizetype keyUnits = 0;
+        qsizetype keyRoom = 0;
         std::function<bool(quint32, QByteArray&)> appendKey;
         std::function<QString(quint32)> text;
         std::function<QByteArray(quint32)> kept;
     };
     // The lines in the list's order, each once: of equal lines the first
-    // stored. The entries are then made in this order, so that a large
-    // list's lines lie in memory in the order they are read.
+    // stored.
     static std::vector<quint32> SortedOrder(const Unsorted& lines);
     qsizetype boundOf(const Entry& line, bool upper) const;
     // What the file begins with: a byte-order mark, or nothing.
@@ -157,6 +143,11 @@ private:
     void encodeLines(qsizetype& next, QByteArray& out, qsizetype atLeast) const;
 
     QList<Entry> m_entries;
+    // The lines' bytes: a person file's as it was read (or a list's given
+    // lines, in list order), then the lines added since. Lines removed or
+    // replaced leave their bytes behind until the list is loaded or assigned
+    // anew: an evening of editing adds a few kilobytes.
+    QByteArray m_store;
     PersonFileForm m_form = PersonFileForm::Utf8;
     QByteArray m_tail;
 };
