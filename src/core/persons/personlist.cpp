@@ -119,11 +119,11 @@ QString PersonList::textOf(const Entry& e) const
 QString PersonList::partAt(int index, qsizetype units, bool fromEnd) const
 {
     const Entry& e = m_entries[index];
-    const QByteArrayView bytes = e->bytes();
+    const QByteArrayView bytes = bytesOf(e);
     const auto part = [&](qsizetype size) { return fromEnd ? bytes.last(size) : bytes.first(size); };
     if (wide())
         return Utf16Text(part(std::min(bytes.size(), 2 * units)), m_form == PersonFileForm::Utf16LE);
-    if (e->kept())
+    if (e.kept || e.ascii)
         return QString::fromLatin1(part(std::min(bytes.size(), units)));
     // A UTF-16 unit takes at most three bytes of UTF-8; the part ends and
     // begins between characters.
