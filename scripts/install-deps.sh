@@ -13,6 +13,7 @@ qt6-base-dev
 qt6-base-dev-tools
 qt6-qpa-plugins
 qt6-image-formats-plugins
+qt6-translations-l10n
 libgl-dev
 libbenchmark-dev
 libical-dev

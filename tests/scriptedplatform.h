@@ -43,6 +43,8 @@ public:
     QStringList proposedFiles;  // the file each open dialog proposed
     QStringList retryQuestions;
     QList<QDate> datePickerStarts;
+    QStringList datePickerFormats;             // the date format each picker was given
+    QList<Qt::DayOfWeek> datePickerFirstDays;  // and its first weekday
     QList<QUrl> openedUrls;
     // Each page printed: the sheet as the printer would get it (the printable
     // area, white where nothing was drawn) and where the page went on it.
@@ -112,9 +114,11 @@ public:
         retryQuestions << text;
         return onRetryOrQuit ? onRetryOrQuit(text) : SaveFailureChoice::Quit;
     }
-    std::optional<QDate> pickDate(QWidget*, QDate initial, const QString&, const QString&) override
+    std::optional<QDate> pickDate(QWidget*, QDate initial, const Texts& texts, Qt::DayOfWeek firstDay) override
     {
         datePickerStarts << initial;
+        datePickerFormats << texts.dateFormat.text;
+        datePickerFirstDays << firstDay;
         return take(dateAnswers, std::optional<QDate>());
     }
     std::optional<QColor> pickColor(QWidget*, QColor) override { return take(colorAnswers, std::optional<QColor>()); }

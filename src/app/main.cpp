@@ -34,6 +34,7 @@ int main(int argc, char** argv)
 
     AppState state;
     QtPlatform platform;
+    platform.useTexts(state.texts);
     ProgramWindows program(state, platform, StartEnvironment::FromProcess());
     mainWindow = &program.mainWindow();
 

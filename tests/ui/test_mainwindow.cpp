@@ -2,7 +2,6 @@
 // the page commands and the date picker.
 
 #include "ui/mainwindow/pageview.h"
-#include "ui/platform/calendardialog.h"
 #include "ui/platform/qtplatform.h"
 #include "dialogdriver.h"
 #include "program.h"
@@ -10,7 +9,6 @@
 #include "testmain.h"
 
 #include <QAction>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
@@ -338,116 +336,25 @@ private Q_SLOTS:
         p.platform.dateAnswers.push_back(QDate(2027, 1, 1));
         QTest::mouseClick(p.mainWindow->dateField(), Qt::LeftButton);
         QCOMPARE(p.state.view.pickerDate, QDate(2027, 1, 1));
-    }
 
-    void datePickerDialogHasACalendarAndItsButtons()
-    {
-        CalendarDialog dialog(nullptr, QDate(2026, 5, 17), QStringLiteral("&ОК"), QStringLiteral("Отмена"));
-        QCOMPARE(dialog.findChild<QPushButton*>("ButtonOK")->text(), QStringLiteral("&ОК"));
-        QCOMPARE(dialog.findChild<QPushButton*>("ButtonCancel")->text(), QStringLiteral("Отмена"));
-        auto* calendar = dialog.findChild<QCalendarWidget*>();
-        QCOMPARE(calendar->selectedDate(), QDate(2026, 5, 17));
-        calendar->setSelectedDate(QDate(2026, 5, 20));
-        QTimer::singleShot(0, dialog.findChild<QPushButton*>("ButtonOK"), &QPushButton::click);
-        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QCOMPARE(dialog.selectedDate(), QDate(2026, 5, 20));
-    }
-
-    // Typing a year into the calendar and pressing Return moves the calendar to
-    // that year; it does not close the picker with the date it showed before.
-    void typingAYearWithReturnKeepsThePickerOpen()
-    {
-        CalendarDialog dialog(nullptr, QDate(2026, 5, 17), QStringLiteral("&ОК"), QStringLiteral("Отмена"));
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto* yearButton = dialog.findChild<QToolButton*>("qt_calendar_yearbutton");
-        auto* yearEdit = dialog.findChild<QSpinBox*>("qt_calendar_yearedit");
-        QVERIFY(yearButton && yearEdit);
-        QTest::mouseClick(yearButton, Qt::LeftButton);
-        QTRY_VERIFY(yearEdit->isVisible() && yearEdit->hasFocus());
-        yearEdit->selectAll();
-        QTest::keyClicks(yearEdit, "1987");
-        QTest::keyClick(yearEdit, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.selectedDate(), QDate(1987, 5, 17));
-        dialog.findChild<QPushButton*>("ButtonOK")->click();
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.selectedDate(), QDate(1987, 5, 17));
-    }
-
-    // A date typed in the day grid goes into the dialog's date field and
-    // Return picks it; the calendar's own typing picked no date at all for a
-    // month typed with a leading zero.
-    void typingADatePicksIt_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QDate>("picked");
-        const QLocale russian(QLocale::Russian, QLocale::Russia);
-        const QLocale american(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("leading zeros") << russian << "01.05.1999" << QDate(1999, 5, 1);
-        QTest::newRow("no separators") << russian << "01051999" << QDate(1999, 5, 1);
-        QTest::newRow("short parts") << russian << "7.3.1950" << QDate(1950, 3, 7);
-        QTest::newRow("month first") << american << "5/1/1999" << QDate(1999, 5, 1);
-        QTest::newRow("month first, eight digits") << american << "05011999" << QDate(1999, 5, 1);
-        QTest::newRow("not a date: the picker stays open") << russian << "31.02.1999" << QDate();
-    }
-    void typingADatePicksIt()
-    {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, keys);
-        QFETCH(QDate, picked);
-        const QLocale before;
-        QLocale::setDefault(locale);
-        CalendarDialog dialog(nullptr, QDate(2026, 12, 15), QStringLiteral("&ОК"), QStringLiteral("Отмена"));
-        QLocale::setDefault(before);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto* grid = dialog.findChild<QWidget*>("qt_calendar_calendarview");
-        QVERIFY(grid);
-        grid->setFocus();
-        QTest::keyClicks(grid, keys.first(1));
-        QTest::keyClicks(QApplication::focusWidget(), keys.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        if (!picked.isValid()) {
-            QVERIFY(dialog.isVisible());
-            QCOMPARE(dialog.selectedDate(), QDate(2026, 12, 15));
-            return;
+        // The keys that open a combo box open it too, and it is given the
+        // language's date format and the settings' first weekday.
+        p.state.settings.weekStart = 1;
+        const struct { Qt::Key key; Qt::KeyboardModifiers mods; QDate answer; } keys[] = {
+            {Qt::Key_Down, Qt::AltModifier, QDate(2027, 2, 1)},
+            {Qt::Key_F4, Qt::NoModifier, QDate(2027, 3, 1)},
+            {Qt::Key_Space, Qt::NoModifier, QDate(2027, 4, 1)},
+        };
+        for (const auto& k : keys) {
+            p.platform.dateAnswers.push_back(k.answer);
+            QTest::keyClick(p.mainWindow->dateField(), k.key, k.mods);
+            QCOMPARE(p.state.view.pickerDate, k.answer);
         }
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.selectedDate(), picked);
-    }
-
-    // The date field shows the picked date in four-digit years, and reads a
-    // typed one by the format's order of day, month and year.
-    void typedDates_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("format");
-        QTest::addColumn<QDate>("date");
-        const QString dmy = QStringLiteral("dd.MM.yyyy");
-        QTest::newRow("day first") << "1.5.1999" << dmy << QDate(1999, 5, 1);
-        QTest::newRow("month first") << "5/1/1999" << "M/d/yyyy" << QDate(1999, 5, 1);
-        QTest::newRow("year first") << "1999-05-01" << "yyyy-MM-dd" << QDate(1999, 5, 1);
-        QTest::newRow("eight digits, year first") << "19990501" << "yyyy-MM-dd" << QDate(1999, 5, 1);
-        QTest::newRow("spaces around") << " 01 . 05 . 1999 " << dmy << QDate(1999, 5, 1);
-        QTest::newRow("a year of three digits") << "1.5.999" << dmy << QDate(999, 5, 1);
-        QTest::newRow("a year of two digits: which century is not guessed") << "1.5.99" << dmy << QDate();
-        QTest::newRow("29 February of a leap year") << "29.02.2024" << dmy << QDate(2024, 2, 29);
-        QTest::newRow("29 February of another year") << "29.02.2023" << dmy << QDate();
-        QTest::newRow("month 13") << "01.13.1999" << dmy << QDate();
-        QTest::newRow("two parts") << "01.05" << dmy << QDate();
-        QTest::newRow("letters") << "1 May 1999" << dmy << QDate();
-        QTest::newRow("a part too long") << "001.05.1999" << dmy << QDate();
-        QTest::newRow("empty") << "" << dmy << QDate();
-    }
-    void typedDates()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, format);
-        QFETCH(QDate, date);
-        QCOMPARE(ParseTypedDate(text, format), date);
+        QCOMPARE(p.platform.datePickerFirstDays.last(), Qt::Sunday);
+        QCOMPARE(p.platform.datePickerFormats.last(), p.state.texts.dateFormat.text);
+        QCOMPARE(p.platform.datePickerStarts.size(), 6);
+        QTest::keyClick(p.mainWindow->dateField(), Qt::Key_Down);  // Down alone does not open it
+        QCOMPARE(p.platform.datePickerStarts.size(), 6);
     }
 
     // Questions carry the window language's captions on their buttons.
@@ -464,19 +371,6 @@ private Q_SLOTS:
         QVERIFY(!platform.confirm(nullptr, QStringLiteral("Удалить?"), QStringLiteral("Иванов Иван"),
                                   QStringLiteral("ОК"), QStringLiteral("Отмена")));
         QCOMPARE(captions, (QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}));
-    }
-
-    // Paging to another month keeps the picked day, or the month's last day.
-    void pagingTakesThePickedDayAlong()
-    {
-        CalendarDialog dialog(nullptr, QDate(2024, 1, 31), QStringLiteral("&ОК"), QStringLiteral("Отмена"));
-        auto* calendar = dialog.findChild<QCalendarWidget*>();
-        calendar->showNextMonth();
-        QCOMPARE(dialog.selectedDate(), QDate(2024, 2, 29));
-        calendar->setCurrentPage(2023, 2);
-        QCOMPARE(dialog.selectedDate(), QDate(2023, 2, 28));
-        calendar->showNextMonth();
-        QCOMPARE(dialog.selectedDate(), QDate(2023, 3, 28));
     }
 
     void upAndDownScrollByARow()

@@ -189,7 +189,10 @@ private Q_SLOTS:
         QVERIFY(p.state.backgrounds.pictures[2].isNull());
         QVERIFY(p.state.backgrounds.pictures[4].isNull());
         QCOMPARE(p.settingsDialog->findChild<FileNameEdit*>("FileNameEdit4")->fileName(), QString("/no/such/file.png"));
-        QVERIFY(p.state.startupProblems.join('\n').contains(bad));
+        QStringList worded;
+        for (const WordedProblem& problem : std::as_const(p.state.startupProblems))
+            worded << problem(p.state.texts);
+        QVERIFY(worded.join('\n').contains(bad));
         p.show();
         QCOMPARE(p.platform.errors.size(), 1);
 

@@ -19,7 +19,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace almarin {
+
+// A problem to tell the user, worded in the texts of the moment it is shown.
+using WordedProblem = std::function<QString(const Texts&)>;
 
 // What start-up takes from the process: the executable's folder, HOME and the
 // day.
@@ -57,8 +62,9 @@ struct AppState {
     Texts texts;
     LanguageState language;
     // Problems met while the program started (files that could not be made or
-    // read); the main window shows them once it is up.
-    QStringList startupProblems;
+    // read); the main window shows them once it is up. Each is worded when
+    // shown, in the language applied by then.
+    QList<WordedProblem> startupProblems;
 };
 
 // What the pages read of the program's state, with the caches they keep.

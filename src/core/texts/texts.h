@@ -74,6 +74,81 @@ struct Texts {
         QString making = QStringLiteral("Making the calendar: page %1 of %2");
     } yearCalendar;
 
+    // Texts the windows add: the date picker, the person dialog's labels, the
+    // Edit menu's text actions, the about window, messages and their reasons.
+    // A "\n" in a language file's text stands for a line break.
+    struct Program {
+        QString pickerOK = QStringLiteral("&ОК");
+        QString pickerCancel = QStringLiteral("Отмена");
+        QString personCaption = QStringLiteral("Add");
+        QString personName = QStringLiteral("Фамилия, Имя, Отчество");
+        QString personBirth = QStringLiteral("Дата рождения");
+        QString personNoPhoto = QStringLiteral("Нет фотографии");
+        QString editUndo = QStringLiteral("Отменит&ь");
+        QString editUndoHint = QStringLiteral("Отменить");
+        QString editCut = QStringLiteral("Выре&зать");
+        QString editCutHint = QStringLiteral("Вырезать");
+        QString editCopy = QStringLiteral("Копиров&ать");
+        QString editCopyHint = QStringLiteral("Копировать");
+        QString editPaste = QStringLiteral("&Вставить");
+        QString editPasteHint = QStringLiteral("Вставить");
+        QString editSelectAll = QStringLiteral("Вы&брать все...");
+        QString editSelectAllHint = QStringLiteral("Выделить все");
+        QString aboutCaption = QStringLiteral("Info");
+        QString aboutAuthor = QStringLiteral("The Almarin team");
+        QString aboutVersion = QStringLiteral("Version %1");
+        QString pictures = QStringLiteral("Pictures");
+        QString allFiles = QStringLiteral("All files");
+        QString quitUnsaved = QStringLiteral("Quit without saving");
+        QString noPrinter = QStringLiteral("No printer can be reached: the print service is not running, or it has "
+                                           "no printer set up.\n\nThe page can still be printed into a PDF file.");
+        QString startProblems =
+            QStringLiteral("Some of the program's files could not be prepared:\n\n%1\n\nNothing in them was changed.");
+        QString notCreated = QStringLiteral("%1 could not be created: %2");
+        QString notRead = QStringLiteral("%1 could not be read: %2");
+        QString settingsNotRead = QStringLiteral("The settings file %1 could not be read: %2");
+        QString holidaysNotRead = QStringLiteral("The holiday file %1 could not be read: %2");
+        QString backgroundNotRead = QStringLiteral("The background picture of the %1 page, %2, could not be read: %3");
+        QString pageYear = QStringLiteral("year");
+        QString pageMonth = QStringLiteral("month %1");
+        QString pageDay = QStringLiteral("day");
+        QString languageNotRead = QStringLiteral("The language file %1 was not read: %2");
+        QString languageListNotRead = QStringLiteral("The language list %1 was not read: %2");
+        QString tooLarge = QStringLiteral("it is %1 bytes (%2), more than the %3 bytes (%4) this program reads for a "
+                                          "file of its kind; the program goes on without it and does not write over it");
+        QString tooManyLines = QStringLiteral("it is %1 bytes (%2) of more than %3 lines, more lines than this program "
+                                              "reads from a file of its kind and size; the program goes on without it "
+                                              "and does not write over it");
+        QString personsKept =
+            QStringLiteral("the file could not be read when the program started (%1), so it is not replaced");
+        QString personsNotWritten = QStringLiteral("The persons could not be written to\n%1\n\nReason: %2\n\nTry "
+                                                   "again, or quit and lose the changes made since the program started.");
+        QString settingsNotWritten = QStringLiteral("The settings could not be written to\n%1\n\nReason: %2");
+        QString holidaysNotWritten = QStringLiteral("The holidays could not be written to\n%1\n\nReason: %2");
+        QString languageNotKept = QStringLiteral("The language could not be remembered in\n%1\n\nReason: %2");
+        QString pictureNotRead =
+            QStringLiteral("The picture\n%1\ncould not be read: %2\n\nThe photograph was not changed.");
+        QString photoNotWritten = QStringLiteral("The photograph of \"%1\" could not be written.");
+        QString photoNotWrittenTo = QStringLiteral("The photograph could not be written to\n%1");
+        QString nothingStored = QStringLiteral("%1\n\nReason: %2\n\nNothing was stored.");
+        QString photoNotRenamed = QStringLiteral(
+            "The photograph\n%1\ncould not be renamed for the new name.\n\nReason: %2\n\nNothing was stored.");
+        QString oldPhotoKept =
+            QStringLiteral("The new photograph was written, but the old one\n%1\ncould not be deleted: %2");
+        QString photoNotDeleted =
+            QStringLiteral("The photograph\n%1\ncould not be deleted: %2\n\nThe person was not deleted.");
+        QString importFailed =
+            QStringLiteral("The persons could not be imported from\n%1\n\nReason: %2\n\nNothing was imported.");
+        QString notPictureName = QStringLiteral("%1\n\nThis name does not end in the extension of a picture format. "
+                                                "Choose a name ending in .bmp, .png, .jpg or .pdf.");
+        QString pageTooLarge = QStringLiteral(
+            "The page is %1 x %2 pixels, too large to be saved as a picture.\n\nSave it as a PDF instead?");
+        QString pageNotSaved = QStringLiteral("The page could not be saved to\n%1\n\nReason: %2");
+        QString pageNotPrinted = QStringLiteral("The page could not be printed.\n\n%1");
+        QString calendarNotSaved = QStringLiteral("The calendar could not be saved to\n%1\n\nReason: %2");
+        QString calendarNotPrinted = QStringLiteral("The calendar could not be printed.\n\n%1");
+    } program;
+
     // Built-in texts: English, with month and weekday names of the locale.
     Texts();
 };

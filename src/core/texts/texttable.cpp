@@ -73,6 +73,68 @@ const struct {
     {"PORTRAIT", &Texts::YearCalendar::portrait},   {"MAKING", &Texts::YearCalendar::making},
 };
 
+// The keys of the texts the windows add, in the section [PROGRAM].
+const struct {
+    const char* key;
+    QString Texts::Program::*field;
+} ProgramKeys[] = {
+    {"PICKEROK", &Texts::Program::pickerOK},
+    {"PICKERCANCEL", &Texts::Program::pickerCancel},
+    {"PERSONCAPTION", &Texts::Program::personCaption},
+    {"PERSONNAME", &Texts::Program::personName},
+    {"PERSONBIRTH", &Texts::Program::personBirth},
+    {"PERSONNOPHOTO", &Texts::Program::personNoPhoto},
+    {"EDITUNDO", &Texts::Program::editUndo},
+    {"EDITUNDOHINT", &Texts::Program::editUndoHint},
+    {"EDITCUT", &Texts::Program::editCut},
+    {"EDITCUTHINT", &Texts::Program::editCutHint},
+    {"EDITCOPY", &Texts::Program::editCopy},
+    {"EDITCOPYHINT", &Texts::Program::editCopyHint},
+    {"EDITPASTE", &Texts::Program::editPaste},
+    {"EDITPASTEHINT", &Texts::Program::editPasteHint},
+    {"EDITSELECTALL", &Texts::Program::editSelectAll},
+    {"EDITSELECTALLHINT", &Texts::Program::editSelectAllHint},
+    {"ABOUTCAPTION", &Texts::Program::aboutCaption},
+    {"ABOUTAUTHOR", &Texts::Program::aboutAuthor},
+    {"ABOUTVERSION", &Texts::Program::aboutVersion},
+    {"FILTERPICTURES", &Texts::Program::pictures},
+    {"FILTERALLFILES", &Texts::Program::allFiles},
+    {"QUITUNSAVED", &Texts::Program::quitUnsaved},
+    {"NOPRINTER", &Texts::Program::noPrinter},
+    {"STARTPROBLEMS", &Texts::Program::startProblems},
+    {"NOTCREATED", &Texts::Program::notCreated},
+    {"READFAILED", &Texts::Program::notRead},
+    {"SETTINGSNOTREAD", &Texts::Program::settingsNotRead},
+    {"HOLIDAYSNOTREAD", &Texts::Program::holidaysNotRead},
+    {"BACKGROUNDNOTREAD", &Texts::Program::backgroundNotRead},
+    {"PAGEYEAR", &Texts::Program::pageYear},
+    {"PAGEMONTH", &Texts::Program::pageMonth},
+    {"PAGEDAY", &Texts::Program::pageDay},
+    {"LANGFILENOTREAD", &Texts::Program::languageNotRead},
+    {"LANGLISTNOTREAD", &Texts::Program::languageListNotRead},
+    {"FILETOOLARGE", &Texts::Program::tooLarge},
+    {"TOOMANYLINES", &Texts::Program::tooManyLines},
+    {"PERSONSKEPT", &Texts::Program::personsKept},
+    {"PERSONSNOTWRITTEN", &Texts::Program::personsNotWritten},
+    {"SETTINGSNOTWRITTEN", &Texts::Program::settingsNotWritten},
+    {"HOLIDAYSNOTWRITTEN", &Texts::Program::holidaysNotWritten},
+    {"LANGNOTKEPT", &Texts::Program::languageNotKept},
+    {"PICTURENOTREAD", &Texts::Program::pictureNotRead},
+    {"PHOTONOTWRITTEN", &Texts::Program::photoNotWritten},
+    {"PHOTONOTWRITTENTO", &Texts::Program::photoNotWrittenTo},
+    {"NOTHINGSTORED", &Texts::Program::nothingStored},
+    {"PHOTONOTRENAMED", &Texts::Program::photoNotRenamed},
+    {"OLDPHOTOKEPT", &Texts::Program::oldPhotoKept},
+    {"PHOTONOTDELETED", &Texts::Program::photoNotDeleted},
+    {"IMPORTFAILED", &Texts::Program::importFailed},
+    {"NOTPICTURENAME", &Texts::Program::notPictureName},
+    {"PAGETOOLARGE", &Texts::Program::pageTooLarge},
+    {"PAGENOTSAVED", &Texts::Program::pageNotSaved},
+    {"PAGENOTPRINTED", &Texts::Program::pageNotPrinted},
+    {"CALENDARNOTSAVED", &Texts::Program::calendarNotSaved},
+    {"CALENDARNOTPRINTED", &Texts::Program::calendarNotPrinted},
+};
+
 QStringList Words(const char* text)
 {
     return QString::fromUtf8(text).split(QLatin1Char('|'));
@@ -289,6 +351,15 @@ QList<TextRow> BuildTable()
         t.variable(QLatin1String(YearCalendarKeys[i].key), defaults.*YearCalendarKeys[i].field,
                    [](Texts& x, int index, const QString& v) { x.yearCalendar.*YearCalendarKeys[index].field = v; }, i);
     t.variable(QStringLiteral("MORE"), QStringLiteral("+%1 more"), [](Texts& x, int, const QString& v) { x.moreNames = v; });
+
+    // The texts the windows add; "\n" in a file's text is a line break.
+    t.section = QStringLiteral("[PROGRAM]");
+    const Texts::Program programDefaults;
+    for (int i = 0; i < int(std::size(ProgramKeys)); ++i)
+        t.variable(QLatin1String(ProgramKeys[i].key), programDefaults.*ProgramKeys[i].field,
+                   [](Texts& x, int index, const QString& v) {
+                       x.program.*ProgramKeys[index].field = QString(v).replace(QLatin1String("\\n"), QLatin1String("\n"));
+                   }, i);
     return t.rows;
 }
 

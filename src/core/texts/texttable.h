@@ -44,7 +44,7 @@ struct TextRow {
 
 // The whole table, in the order of application: [MAIN], [BUTTON], [LANG],
 // [ACTION], [HINT], [TUNE], [MESSAGE], [DATE], the holiday dialog, [MAINFORM],
-// [CALENDAR].
+// [CALENDAR], [PROGRAM].
 const QList<TextRow>& TextTable();
 
 struct ResolvedText {

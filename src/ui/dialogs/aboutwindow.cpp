@@ -1,5 +1,7 @@
 #include "aboutwindow.h"
 
+#include "core/texts/texts.h"
+
 #include "core/program/buildinfo.h"
 #include "core/program/pictures.h"
 #include "core/program/clock.h"
@@ -17,8 +19,6 @@ namespace almarin {
 
 namespace {
 
-const QString AuthorLine = QStringLiteral("The Almarin team");
-
 // Makes a text fit its line: the font shrinks when the text is wider than the
 // line (a long home page address set at build time).
 void FitToWidth(QLabel* label)
@@ -31,11 +31,11 @@ void FitToWidth(QLabel* label)
 
 } // namespace
 
-AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
-    : QDialog(parent), m_platform(platform), m_face(new QLabel(this)), m_timer(new QTimer(this))
+AboutWindow::AboutWindow(const Texts& texts, Platform& platform, QWidget* parent)
+    : QDialog(parent), m_platform(platform), m_face(new QLabel(this)), m_texts(texts), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("InfoStart"));
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(texts.program.aboutCaption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(360, 300);
 
@@ -46,11 +46,11 @@ AboutWindow::AboutWindow(Platform& platform, QWidget* parent)
     m_face->setScaledContents(true);
     m_face->setPixmap(QPixmap::fromImage(m_picture));
 
-    m_authorLine = makeLine("Label1", AuthorLine, QRect(40, 0, 243, 22), 18, Qt::red);
+    m_authorLine = makeLine("Label1", texts.program.aboutAuthor, QRect(40, 0, 243, 22), 18, Qt::red);
     m_webLine = makeLine("Label2", HomePageText(), QRect(16, 81, 324, 39), 32, Qt::blue);
     m_nameLine = makeLine("Label3", QStringLiteral("Almarin"), QRect(-8, 144, 368, 72), 57, QColor(0, 128, 0));
     m_nameLine->setAlignment(Qt::AlignCenter);
-    m_versionLine = makeLine("Label4", QStringLiteral("Version ") + QLatin1String(ProgramVersion), QRect(16, 272, 313, 17),
+    m_versionLine = makeLine("Label4", texts.program.aboutVersion.arg(QLatin1String(ProgramVersion)), QRect(16, 272, 313, 17),
                         13, Qt::white);
     m_versionLine->setAlignment(Qt::AlignCenter);
     QFont plain = m_versionLine->font();
@@ -110,6 +110,9 @@ void AboutWindow::openHomePage()
 void AboutWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    setWindowTitle(m_texts.program.aboutCaption);
+    m_authorLine->setText(m_texts.program.aboutAuthor);
+    m_versionLine->setText(m_texts.program.aboutVersion.arg(QLatin1String(ProgramVersion)));
     m_timer->start();
 }
 

@@ -13,11 +13,12 @@ class QTimer;
 namespace almarin {
 
 class Platform;
+struct Texts;
 
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutWindow(Platform& platform, QWidget* parent = nullptr);
+    AboutWindow(const Texts& texts, Platform& platform, QWidget* parent = nullptr);
 
     // Redraws the marks and the hands for the current time (the timer's tick),
     // or for the given time.
@@ -44,6 +45,7 @@ private:
     QLabel* m_webLine;
     QLabel* m_nameLine;
     QLabel* m_versionLine;
+    const Texts& m_texts;  // the title and the lines are the language's, set on showing
     QImage m_picture;  // what the window shows
     QImage m_clean;    // the face without marks and hands, never drawn on
     QTimer* m_timer;

@@ -53,7 +53,9 @@ LanguageDialog::LanguageDialog(AppState& state, Platform& platform, QWidget* par
     m_state.language.current = LanguageNameOf(m_state.language.list.value(m_radio->itemIndex()));
     const FileResult applied = ApplyLanguage(languagePath(), m_state, parentWidget());
     if (applied.tooLarge)
-        m_state.startupProblems << tr("The language file %1 was not read: %2").arg(languagePath(), applied.error);
+        m_state.startupProblems << [path = languagePath(), error = applied.error](const Texts& t) {
+            return t.program.languageNotRead.arg(path, error);
+        };
 }
 
 void LanguageDialog::readLanguageList()
@@ -75,7 +77,9 @@ void LanguageDialog::readLanguageList()
     const QString path = m_state.locations.languageListPath();
     const FileResult read = ReadLanguageList(path, remembered, list);
     if (read.tooLarge)
-        m_state.startupProblems << tr("The language list %1 was not read: %2").arg(path, read.error);
+        m_state.startupProblems << [path, error = read.error](const Texts& t) {
+            return t.program.languageListNotRead.arg(path, error);
+        };
     m_state.language.list = list.entries;
     m_radio->setItems(list.captions);
     m_radio->setItemIndex(list.selected);
@@ -102,7 +106,7 @@ void LanguageDialog::applySelected()
     Q_EMIT languageApplied();
     if (applied.tooLarge)
         m_platform.showError(this, windowTitle(),
-                             tr("The language file %1 was not read: %2").arg(languagePath(), applied.error));
+                             m_state.texts.program.languageNotRead.arg(languagePath(), applied.error));
 }
 
 void LanguageDialog::confirm()
@@ -124,7 +128,7 @@ void LanguageDialog::save()
     }
     if (!result.ok) {
         m_platform.showError(this, windowTitle(),
-                             tr("The language could not be remembered in\n%1\n\nReason: %2").arg(path, result.error));
+                             m_state.texts.program.languageNotKept.arg(path, result.error));
         return;
     }
     accept();

@@ -41,17 +41,17 @@ PersonDialog::PersonDialog(AppState& state, PersonDialogFlags& flags, Platform& 
     : QDialog(parent), m_state(state), m_flags(flags), m_platform(platform)
 {
     setObjectName(QStringLiteral("EventsAdd"));
-    setWindowTitle(QStringLiteral("Add"));
+    setWindowTitle(state.texts.program.personCaption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(612, 520);
     PaintWithBarTexture(this);
 
-    m_nameLabel = BoldLabel("Label1", QStringLiteral("Фамилия, Имя, Отчество"), this);
+    m_nameLabel = BoldLabel("Label1", state.texts.program.personName, this);
     m_nameLabel->setGeometry(14, 6, 400, 18);
     m_nameField = Named(new QLineEdit(this), "Edit1");
     m_nameField->setGeometry(14, 26, 400, 24);
 
-    m_dateLabel = BoldLabel("Label2", QStringLiteral("Дата рождения"), this);
+    m_dateLabel = BoldLabel("Label2", state.texts.program.personBirth, this);
     m_dateLabel->setGeometry(454, 6, 144, 18);
     m_dateField = Named(new QLineEdit(this), "ViewDate1");
     m_dateField->setGeometry(454, 26, 144, 24);
@@ -61,7 +61,7 @@ PersonDialog::PersonDialog(AppState& state, PersonDialogFlags& flags, Platform& 
     m_dateField->installEventFilter(new ClickFilter(m_dateField, [this] { pickDate(); }));
 
     // The panel's caption shows while there is no picture; the picture covers it.
-    m_photoPanel = BoldLabel("Panel1", QStringLiteral("Нет фотографии"), this);
+    m_photoPanel = BoldLabel("Panel1", state.texts.program.personNoPhoto, this);
     m_photoPanel->setGeometry(14, 58, 584, 416);
     m_photoPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_photoPanel->setLineWidth(1);
@@ -145,7 +145,7 @@ void PersonDialog::done(int result)
 void PersonDialog::pickDate()
 {
     const std::optional<QDate> picked =
-        m_platform.pickDate(this, m_calendarDate, QStringLiteral("&ОК"), QStringLiteral("Отмена"));
+        m_platform.pickDate(this, m_calendarDate, m_state.texts, FirstDayOfWeek(m_state.settings.weekStart));
     if (!picked)
         return;
     m_calendarDate = *picked;
@@ -161,8 +161,7 @@ void PersonDialog::choosePhoto()
     const PictureRead read = ReadChosenPicture(file);
     if (read.image.isNull()) {
         m_platform.showError(this, windowTitle(),
-                             tr("The picture\n%1\ncould not be read: %2\n\nThe photograph was not changed.")
-                                 .arg(file, read.error));
+                             m_state.texts.program.pictureNotRead.arg(file, read.error));
         return;
     }
     m_picture = read.image;
@@ -183,17 +182,15 @@ void PersonDialog::accept()
 
     const PersonChangeResult result = ApplyPersonChange(m_state.persons, m_state.locations.photoFolderPath, change);
     if (result.failure == PersonChangeResult::WriteFailed) {
-        const QString where = result.file.isEmpty() ? tr("The photograph of \"%1\" could not be written.").arg(change.name)
-                                                    : tr("The photograph could not be written to\n%1").arg(result.file);
-        m_platform.showError(this, windowTitle(),
-                             tr("%1\n\nReason: %2\n\nNothing was stored.").arg(where, result.reason));
+        const Texts::Program& t = m_state.texts.program;
+        const QString where = result.file.isEmpty() ? t.photoNotWritten.arg(change.name)
+                                                    : t.photoNotWrittenTo.arg(result.file);
+        m_platform.showError(this, windowTitle(), t.nothingStored.arg(where, result.reason));
         return;  // the dialog stays open
     }
     if (result.failure == PersonChangeResult::RenameFailed) {
         m_platform.showError(this, windowTitle(),
-                             tr("The photograph\n%1\ncould not be renamed for the new name.\n\nReason: %2\n\n"
-                                "Nothing was stored.")
-                                 .arg(result.file, result.reason));
+                             m_state.texts.program.photoNotRenamed.arg(result.file, result.reason));
         return;
     }
     if (result.stored)
@@ -201,8 +198,7 @@ void PersonDialog::accept()
     m_photoWritten = result.photoWritten;
     if (!result.staleFile.isEmpty())
         m_platform.showError(this, windowTitle(),
-                             tr("The new photograph was written, but the old one\n%1\ncould not be deleted: %2")
-                                 .arg(result.staleFile, result.staleReason));
+                             m_state.texts.program.oldPhotoKept.arg(result.staleFile, result.staleReason));
     QDialog::accept();
 }
 

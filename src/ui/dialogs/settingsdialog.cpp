@@ -27,13 +27,13 @@ namespace almarin {
 namespace {
 
 
-QString SlotName(int slot)
+QString SlotName(int slot, const Texts::Program& t)
 {
     if (slot == BackgroundYear)
-        return QStringLiteral("year");
+        return t.pageYear;
     if (slot == BackgroundDay)
-        return QStringLiteral("day");
-    return QStringLiteral("month %1").arg(slot);
+        return t.pageDay;
+    return t.pageMonth.arg(slot);
 }
 
 } // namespace
@@ -134,7 +134,7 @@ void SettingsDialog::loadSettings()
     const QString path = m_state.locations.settingsFilePath();
     IniDocument& ini = m_state.startSettings;
     if (const FileResult read = ini.load(path); !read.ok)
-        m_state.startupProblems << tr("The settings file %1 could not be read: %2").arg(path, read.error);
+        m_state.startupProblems << [path, error = read.error](const Texts& t) { return t.program.settingsNotRead.arg(path, error); };
     m_state.startSettingsRead = true;
     const SettingsRead read = ReadSettings(ini);
     keepTitle(read.hasTitleText);
@@ -147,20 +147,23 @@ void SettingsDialog::loadSettings()
 
     const QString holidays = m_state.locations.holidayFilePath;
     if (const FileResult loaded = LoadHolidayFile(holidays, m_state.holidays); !loaded.ok) {
-        m_state.startupProblems << tr("The holiday file %1 could not be read: %2").arg(holidays, loaded.error);
+        m_state.startupProblems << [holidays, error = loaded.error](const Texts& t) {
+            return t.program.holidaysNotRead.arg(holidays, error);
+        };
         m_state.holidays.notRead = loaded.error;
     }
     showHolidays();
     m_snapshot = controlValues();
 }
 
-void SettingsDialog::loadBackground(int slot, const QString& file, QStringList& problems)
+void SettingsDialog::loadBackground(int slot, const QString& file, QList<WordedProblem>& problems)
 {
     const PictureLoad load = LoadPicture(file);
     m_state.backgrounds.pictures[size_t(slot)] = load.image;
     if (!load.error.isEmpty())
-        problems << tr("The background picture of the %1 page, %2, could not be read: %3")
-                        .arg(SlotName(slot), file, load.error);
+        problems << [slot, file, error = load.error](const Texts& t) {
+            return t.program.backgroundNotRead.arg(SlotName(slot, t.program), file, error);
+        };
 }
 
 bool SettingsDialog::writeSettingsFile()
@@ -174,7 +177,7 @@ bool SettingsDialog::writeSettingsFile()
     }
     if (!result.ok) {
         m_platform.showError(this, windowTitle(),
-                             tr("The settings could not be written to\n%1\n\nReason: %2").arg(path, result.error));
+                             m_state.texts.program.settingsNotWritten.arg(path, result.error));
         return false;
     }
     keepTitle(true);
@@ -241,7 +244,7 @@ void SettingsDialog::drawPreview()
 void SettingsDialog::confirm()
 {
     const Settings values = controlValues();
-    QStringList problems;
+    QList<WordedProblem> problems;
     for (int slot = 0; slot < BackgroundCount; ++slot) {
         const QString& file = values.backgroundFile[size_t(slot)];
         if (file != m_snapshot.backgroundFile[size_t(slot)])
@@ -250,7 +253,12 @@ void SettingsDialog::confirm()
     m_state.settings = values;
     m_snapshot = values;
     if (!problems.isEmpty())
-        m_platform.showError(this, windowTitle(), problems.join(QLatin1Char('\n')));
+    {
+        QStringList lines;
+        for (const WordedProblem& problem : std::as_const(problems))
+            lines << problem(m_state.texts);
+        m_platform.showError(this, windowTitle(), lines.join(QLatin1Char('\n')));
+    }
     accept();
 }
 
@@ -262,7 +270,7 @@ void SettingsDialog::save()
         const QString path = m_state.locations.holidayFilePath;
         if (const FileResult written = WriteHolidayFile(path, m_state.holidays); !written.ok) {
             m_platform.showError(this, windowTitle(),
-                                 tr("The holidays could not be written to\n%1\n\nReason: %2").arg(path, written.error));
+                                 m_state.texts.program.holidaysNotWritten.arg(path, written.error));
             return;
         }
     }

@@ -5,6 +5,7 @@
 // held when the dialog was opened.
 
 #include "core/settings/settings.h"
+#include "core/state/appstate.h"
 
 #include <QDialog>
 
@@ -84,7 +85,7 @@ private:
     // The style list and preview of the page orientation chosen.
     void showOrientation();
     void drawPreview();
-    void loadBackground(int slot, const QString& file, QStringList& problems);
+    void loadBackground(int slot, const QString& file, QList<WordedProblem>& problems);
     int selectedHolidayRow() const;
     // A language's title text goes into the title field only while the
     // settings file holds no title of the user's.

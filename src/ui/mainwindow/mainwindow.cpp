@@ -71,12 +71,14 @@ void MainWindow::setUp(const StartEnvironment& environment)
     InitViewState(m_state.view, environment.today);
     m_state.locations = FileLocations::Resolve(environment.programFolder, environment.home);
     for (const CreationProblem& problem : CreateDataFiles(m_state.locations))
-        m_state.startupProblems << tr("%1 could not be created: %2").arg(problem.path, problem.reason);
+        m_state.startupProblems << [problem](const Texts& t) { return t.program.notCreated.arg(problem.path, problem.reason); };
 
     const FileResult loaded = LoadPersonFile(m_state.locations.personFilePath, m_state.persons);
     if (!loaded.ok) {
         m_state.personFileUnreadable = loaded.error;
-        m_state.startupProblems << tr("%1 could not be read: %2").arg(m_state.locations.personFilePath, loaded.error);
+        m_state.startupProblems << [path = m_state.locations.personFilePath, error = loaded.error](const Texts& t) {
+            return t.program.notRead.arg(path, error);
+        };
     }
 
     showWhitePage();
@@ -100,12 +102,11 @@ void MainWindow::showFirstPage()
     redrawPage();
 
     if (!m_state.startupProblems.isEmpty()) {
-        const QString lines = m_state.startupProblems.join(QLatin1Char('\n'));
+        QStringList lines;
+        for (const auto& problem : std::as_const(m_state.startupProblems))
+            lines << problem(m_state.texts);
         m_state.startupProblems.clear();
-        m_platform.showError(this, windowTitle(),
-                             tr("Some of the program's files could not be prepared:\n\n%1\n\n"
-                                "Nothing in them was changed.")
-                                 .arg(lines));
+        m_platform.showError(this, windowTitle(), m_state.texts.program.startProblems.arg(lines.join(QLatin1Char('\n'))));
     }
 }
 
@@ -143,17 +144,14 @@ void MainWindow::savePersons()
         FileResult saved;
         if (!m_state.personFileUnreadable.isEmpty())
             saved = FileResult::Failure(
-                tr("the file could not be read when the program started (%1), so it is not replaced")
-                    .arg(m_state.personFileUnreadable));
+                m_state.texts.program.personsKept.arg(m_state.personFileUnreadable));
         else
             saved = SavePersonFile(path, m_state.persons);
         if (saved.ok)
             break;
         const auto choice = m_platform.askRetryOrQuit(
             this, windowTitle(),
-            tr("The persons could not be written to\n%1\n\nReason: %2\n\n"
-               "Try again, or quit and lose the changes made since the program started.")
-                .arg(path, saved.error));
+            m_state.texts.program.personsNotWritten.arg(path, saved.error));
         if (choice == Platform::SaveFailureChoice::Quit)
             break;
         if (!m_state.personFileUnreadable.isEmpty()) {

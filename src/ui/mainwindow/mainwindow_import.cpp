@@ -99,8 +99,7 @@ bool MainWindow::importFile(ImportFile file)
     if (!source.read.ok) {
         end();
         m_platform.showError(this, windowTitle(),
-                             tr("The persons could not be imported from\n%1\n\nReason: %2\n\nNothing was imported.")
-                                 .arg(path, source.read.error));
+                             m_state.texts.program.importFailed.arg(path, source.read.error));
         if (m_closeAfterImport)
             close();
         return false;

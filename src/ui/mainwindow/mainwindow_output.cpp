@@ -87,17 +87,13 @@ bool MainWindow::savePage(QString path)
         const QByteArray format = PictureFormatOf(path);
         if (format.isEmpty()) {
             m_platform.showError(this, windowTitle(),
-                                 tr("%1\n\nThis name does not end in the extension of a picture format. "
-                                    "Choose a name ending in .bmp, .png, .jpg or .pdf.")
-                                     .arg(path));
+                                 m_state.texts.program.notPictureName.arg(path));
             return false;
         }
         if (PictureTooLarge(page.size)) {
             // A PDF has no such limit: offer it.
             if (!m_platform.confirm(this, windowTitle(),
-                                    tr("The page is %1 x %2 pixels, too large to be saved as a picture.\n\n"
-                                       "Save it as a PDF instead?")
-                                        .arg(page.size.width())
+                                    m_state.texts.program.pageTooLarge.arg(page.size.width())
                                         .arg(page.size.height()),
                                     m_state.texts.buttonOK, m_state.texts.buttonCancel))
                 return false;
@@ -115,7 +111,7 @@ bool MainWindow::savePage(QString path)
     }
     if (!result.ok) {
         m_platform.showError(this, windowTitle(),
-                             tr("The page could not be saved to\n%1\n\nReason: %2").arg(path, result.error));
+                             m_state.texts.program.pageNotSaved.arg(path, result.error));
         return false;
     }
     return true;
@@ -159,7 +155,7 @@ bool MainWindow::printPage()
         error = m_platform.printPage(page, name, feedback.progress());
     }
     if (!error.isEmpty()) {
-        m_platform.showError(this, windowTitle(), tr("The page could not be printed.\n\n%1").arg(error));
+        m_platform.showError(this, windowTitle(), m_state.texts.program.pageNotPrinted.arg(error));
         return false;
     }
     return true;

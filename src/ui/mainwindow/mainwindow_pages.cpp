@@ -50,7 +50,7 @@ void MainWindow::showDay()
 void MainWindow::pickDate()
 {
     const std::optional<QDate> picked =
-        m_platform.pickDate(this, m_state.view.pickerDate, QStringLiteral("&ОК"), QStringLiteral("Отмена"));
+        m_platform.pickDate(this, m_state.view.pickerDate, m_state.texts, FirstDayOfWeek(m_state.settings.weekStart));
     if (picked)
         showPickedDate(*picked);
 }

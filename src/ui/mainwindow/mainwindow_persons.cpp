@@ -62,8 +62,7 @@ bool MainWindow::deleteCurrentPerson()
         RemovePerson(m_state.persons, m_state.locations.photoFolderPath, m_state.view.selectedPerson);
     if (!removal.ok) {
         m_platform.showError(this, windowTitle(),
-                             tr("The photograph\n%1\ncould not be deleted: %2\n\nThe person was not deleted.")
-                                 .arg(removal.file, removal.reason));
+                             m_state.texts.program.photoNotDeleted.arg(removal.file, removal.reason));
         return false;
     }
     computeVisibleRange();

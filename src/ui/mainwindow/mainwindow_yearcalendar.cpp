@@ -76,7 +76,7 @@ bool MainWindow::saveYearCalendar(const YearCalendarChoice& choice, const QStrin
     }
     if (result.outcome == SheetOutcome::Failed) {
         m_platform.showError(this, windowTitle(),
-                             tr("The calendar could not be saved to\n%1\n\nReason: %2").arg(path, result.error));
+                             m_state.texts.program.calendarNotSaved.arg(path, result.error));
         return false;
     }
     return result.outcome == SheetOutcome::Done;
@@ -98,7 +98,7 @@ bool MainWindow::printYearCalendar(const YearCalendarChoice& choice)
                                         });
     }
     if (result.outcome == SheetOutcome::Failed) {
-        m_platform.showError(this, windowTitle(), tr("The calendar could not be printed.\n\n%1").arg(result.error));
+        m_platform.showError(this, windowTitle(), m_state.texts.program.calendarNotPrinted.arg(result.error));
         return false;
     }
     return result.outcome == SheetOutcome::Done;

@@ -27,7 +27,7 @@ ProgramWindows::ProgramWindows(AppState& state, Platform& platform, const StartE
     // start comes before it has a date shown.
     QObject::connect(m_languageDialog.get(), &LanguageDialog::languageApplied, main, &MainWindow::languageApplied);
     QObject::connect(m_languageDialog.get(), &LanguageDialog::confirmed, main, &MainWindow::redrawPage);
-    m_aboutWindow = std::make_unique<AboutWindow>(platform, main);
+    m_aboutWindow = std::make_unique<AboutWindow>(state.texts, platform, main);
     m_windows.aboutWindow = m_aboutWindow.get();
     main->setWindows(m_windows);
 }

@@ -1,9 +1,14 @@
 #pragma once
 // The calendar date picker: a month calendar with OK and Cancel, and a field
-// to type the date into.
+// to type the date into. Dates are typed and shown in the window language's
+// date format; month and weekday names are the language's too.
+
+#include "core/calendar/datetext.h"
 
 #include <QDate>
 #include <QDialog>
+
+#include <array>
 
 class QCalendarWidget;
 class QLineEdit;
@@ -11,19 +16,29 @@ class QPushButton;
 
 namespace almarin {
 
+struct Texts;
+
 class CalendarDialog : public QDialog {
     Q_OBJECT
 public:
-    CalendarDialog(QWidget* parent, QDate initial, const QString& okText, const QString& cancelText);
+    // `firstDay` starts each week row (Monday or Sunday, from the settings).
+    CalendarDialog(QWidget* parent, QDate initial, const Texts& texts, Qt::DayOfWeek firstDay);
     QDate selectedDate() const;
+    // The format a date is typed and shown in: the language's, with the year
+    // in four digits (birth years lie in other centuries).
+    const DateFormat& typedFormat() const { return m_format; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The month button and its menu carry the language's month names.
+    void nameMonths();
+
     QCalendarWidget* m_calendar;
     QLineEdit* m_typed;
-    QString m_format;  // of a typed date
+    DateFormat m_format;  // of a typed date
+    std::array<QString, 13> m_monthNames;
 };
 
 // A date typed with its day, month and year in the order they have in the

@@ -32,6 +32,13 @@ public:
     virtual bool step(int done, int total, const QString& text) = 0;
 };
 
+// The first day of a calendar's week for the settings' week start (0 Monday,
+// 1 Sunday).
+inline Qt::DayOfWeek FirstDayOfWeek(int weekStart)
+{
+    return weekStart == 1 ? Qt::Sunday : Qt::Monday;
+}
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -58,9 +65,11 @@ public:
     // A file could not be written while the program ends: try again or quit.
     virtual SaveFailureChoice askRetryOrQuit(QWidget* parent, const QString& title, const QString& text) = 0;
 
-    // The calendar date picker; nothing when cancelled.
-    virtual std::optional<QDate> pickDate(QWidget* parent, QDate initial, const QString& okText,
-                                          const QString& cancelText) = 0;
+    // The calendar date picker in the language of `texts` (its date format,
+    // month and weekday names, button captions), weeks starting on
+    // `firstDay`; nothing when cancelled.
+    virtual std::optional<QDate> pickDate(QWidget* parent, QDate initial, const Texts& texts,
+                                          Qt::DayOfWeek firstDay) = 0;
 
     virtual std::optional<QColor> pickColor(QWidget* parent, QColor initial) = 0;
 

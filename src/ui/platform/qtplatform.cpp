@@ -22,6 +22,12 @@
 namespace almarin {
 
 QtPlatform::QtPlatform() = default;
+
+const Texts::Program& QtPlatform::texts() const
+{
+    static const Texts builtIn;
+    return (m_texts ? *m_texts : builtIn).program;
+}
 QtPlatform::~QtPlatform() = default;
 
 QPrinter& QtPlatform::printer()
@@ -92,7 +98,7 @@ QString QtPlatform::openPictureFileName(QWidget* parent)
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    const QString filter = QObject::tr("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+    const QString filter = QStringLiteral("%1 (%2);;%3 (*)").arg(texts().pictures, patterns.join(QLatin1Char(' ')), texts().allFiles);
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
 }
 
@@ -117,16 +123,16 @@ Platform::SaveFailureChoice QtPlatform::askRetryOrQuit(QWidget* parent, const QS
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::NoButton, parent);
     QPushButton* retry = box.addButton(QMessageBox::Retry);
-    box.addButton(QObject::tr("Quit without saving"), QMessageBox::DestructiveRole);
+    box.addButton(texts().quitUnsaved, QMessageBox::DestructiveRole);
     box.setDefaultButton(retry);
     box.exec();
     return box.clickedButton() == retry ? SaveFailureChoice::Retry : SaveFailureChoice::Quit;
 }
 
-std::optional<QDate> QtPlatform::pickDate(QWidget* parent, QDate initial, const QString& okText,
-                                          const QString& cancelText)
+std::optional<QDate> QtPlatform::pickDate(QWidget* parent, QDate initial, const Texts& texts,
+                                          Qt::DayOfWeek firstDay)
 {
-    CalendarDialog dialog(parent, initial, okText, cancelText);
+    CalendarDialog dialog(parent, initial, texts, firstDay);
     if (dialog.exec() != QDialog::Accepted || !dialog.selectedDate().isValid())
         return std::nullopt;
     return dialog.selectedDate();
@@ -154,8 +160,7 @@ QString QtPlatform::printerProblem()
 {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         return {};
-    return QObject::tr("No printer can be reached: the print service is not running, or it has no printer set up.\n\n"
-                       "The page can still be printed into a PDF file.");
+    return texts().noPrinter;
 }
 
 bool QtPlatform::printDialog(QWidget* parent)

@@ -2,6 +2,7 @@
 // The platform as Qt provides it.
 
 #include "platform.h"
+#include "core/texts/texts.h"
 
 #include <memory>
 
@@ -24,8 +25,8 @@ public:
                  const QString& cancelText) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
     SaveFailureChoice askRetryOrQuit(QWidget* parent, const QString& title, const QString& text) override;
-    std::optional<QDate> pickDate(QWidget* parent, QDate initial, const QString& okText,
-                                  const QString& cancelText) override;
+    std::optional<QDate> pickDate(QWidget* parent, QDate initial, const Texts& texts,
+                                  Qt::DayOfWeek firstDay) override;
     std::optional<QColor> pickColor(QWidget* parent, QColor initial) override;
     void openUrl(const QUrl& url) override;
     QSize printableSize() override;
@@ -44,7 +45,13 @@ public:
     // first needed: the system's default printer.
     QPrinter& printer();
 
+    // The texts of the window language for the platform's own words (file
+    // filters, the quit button, the printer problem); built-in ones until set.
+    void useTexts(const Texts& texts) { m_texts = &texts; }
+
 private:
+    const Texts::Program& texts() const;
+    const Texts* m_texts = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 };
 

@@ -8,12 +8,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QTreeWidget>
 
 namespace almarin {
@@ -79,10 +83,70 @@ void RefillList(QComboBox* list, const QStringList& texts, bool keepSelection)
     list->setCurrentIndex(keepSelection && selected >= 0 && selected < texts.size() ? selected : 0);
 }
 
+// The texts the windows add that sit in windows: the Edit menu's text actions
+// and the person dialog's title and labels.
+void ApplyProgramTexts(const Texts::Program& t, QWidget* mainWindow)
+{
+    if (!mainWindow)
+        return;
+    const struct { const char* name; const QString& caption; const QString& hint; } actions[] = {
+        {"EditUndo1", t.editUndo, t.editUndoHint},    {"EditCut1", t.editCut, t.editCutHint},
+        {"EditCopy1", t.editCopy, t.editCopyHint},    {"EditPaste1", t.editPaste, t.editPasteHint},
+        {"EditSelectAll1", t.editSelectAll, t.editSelectAllHint},
+    };
+    for (const auto& a : actions)
+        if (auto* action = mainWindow->findChild<QAction*>(QLatin1String(a.name))) {
+            action->setText(a.caption);
+            action->setToolTip(a.hint);
+            action->setStatusTip(a.hint);
+        }
+    if (auto* person = mainWindow->findChild<QWidget*>(QStringLiteral("EventsAdd"), Qt::FindDirectChildrenOnly)) {
+        person->setWindowTitle(t.personCaption);
+        SetCaption(person, QStringLiteral("Label1"), t.personName);
+        SetCaption(person, QStringLiteral("Label2"), t.personBirth);
+        SetCaption(person, QStringLiteral("Panel1"), t.personNoPhoto);
+    }
+}
+
 } // namespace
+
+QString QtLanguageOf(const QString& languageFilePath)
+{
+    // English is Qt's own language: it needs no translation.
+    static const struct { const char* language; const char* qt; } known[] = {
+        {"russian", "ru"}, {"german", "de"}};
+    const QString name = QFileInfo(languageFilePath).completeBaseName().toLower();
+    for (const auto& k : known)
+        if (name == QLatin1String(k.language))
+            return QLatin1String(k.qt);
+    return {};
+}
+
+void InstallQtTranslation(const QString& qtLanguage)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    // One translator, replaced at each change of language.
+    static const QString name = QStringLiteral("almarinQtTranslation");
+    if (auto* old = app->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
+    }
+    if (qtLanguage.isEmpty())
+        return;
+    auto* translator = new QTranslator(app);
+    translator->setObjectName(name);
+    if (!translator->load(QStringLiteral("qtbase_") + qtLanguage, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;  // not installed: Qt's windows stay English
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+}
 
 FileResult ApplyLanguage(const QString& path, AppState& state, QWidget* mainWindow)
 {
+    InstallQtTranslation(QtLanguageOf(path));
     const FileResult read = LoadLanguageFile(path, state.language.file);
     const QList<ResolvedText> resolved = ResolveTexts(state.language.file, state.texts);
 
@@ -148,6 +212,7 @@ FileResult ApplyLanguage(const QString& path, AppState& state, QWidget* mainWind
             RefillList(list, p.texts, p.target == TextTarget::ListItem);
         }
     }
+    ApplyProgramTexts(state.texts.program, mainWindow);
     return read;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Turns a left click on a widget into a call, for read-only fields that open a
-// picker when clicked.
+// Turns a left click on a widget, or the keys that open a combo box (Alt+Down,
+// F4, Space), into a call: for read-only fields that open a picker.
 
 #include <QObject>
 
