@@ -53,7 +53,7 @@ QStringList HeaderTexts(QAbstractItemView* grid)
 
 class TestDatePicker : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     // The month button, its menu and the weekday header carry the language's
     // names; the first weekday is the one asked for.
     void namesAndFirstWeekdayFollowTheLanguage_data()
@@ -145,7 +145,7 @@ private slots:
         const struct { const char* name; QLocale locale; } locales[] = {
             {"C", QLocale::c()}, {"en_US", QLocale(QLocale::English, QLocale::UnitedStates)}};
         for (const auto& l : locales) {
-            const auto row = [&l](const char* what) { return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(l.name), QLatin1String(what)))); };
+            const auto row = [&l](const char* what) -> QTestData& { return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(l.name), QLatin1String(what)))); };
             row("Russian: 12 May") << l.locale << "Russian" << "12.05.1980" << QDate(1980, 5, 12);
             row("German: 12 May") << l.locale << "German" << "12.05.1980" << QDate(1980, 5, 12);
             row("English: 12 May") << l.locale << "English" << "05/12/1980" << QDate(1980, 5, 12);
