@@ -27,6 +27,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 
 using namespace almarin;
@@ -37,13 +38,28 @@ namespace {
 // Proper names and format names that stand as they are in every language.
 const QStringList AllowedLatin{QStringLiteral("Almarin"), QStringLiteral("GEDCOM"), QStringLiteral("vCard"),
                                QStringLiteral("PDF"),     QStringLiteral("iCalendar"), QStringLiteral("ics"),
-                               QStringLiteral("Genolith")};
+                               QStringLiteral("Genolith"),
+                               // paper sizes by their standard names
+                               QStringLiteral("Letter"), QStringLiteral("Legal"), QStringLiteral("ANSI")};
 
 // Where each text was found, for the message of a failure.
 struct Found {
     QString where;
     QString text;
 };
+
+// The elements of one window. The other windows are children of the main
+// window: each is walked as it is shown. The language chooser names each
+// language in its own.
+template <typename T>
+QList<T*> Own(QWidget* window)
+{
+    QList<T*> own;
+    for (T* w : window->findChildren<T*>())
+        if (w->window() == window && !w->objectName().startsWith(QLatin1String("RadioLang")))
+            own << w;
+    return own;
+}
 
 void Collect(QWidget* window, QList<Found>& out)
 {
@@ -53,23 +69,23 @@ void Collect(QWidget* window, QList<Found>& out)
             out.append({name + QLatin1Char('/') + where, text});
     };
     add(QStringLiteral("title"), window->windowTitle());
-    for (QLabel* l : window->findChildren<QLabel*>())
+    for (QLabel* l : Own<QLabel>(window))
         add(l->objectName(), l->text());
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+    for (QAbstractButton* b : Own<QAbstractButton>(window))
         add(b->objectName(), b->text());
-    for (QGroupBox* g : window->findChildren<QGroupBox*>())
+    for (QGroupBox* g : Own<QGroupBox>(window))
         add(g->objectName(), g->title());
-    for (QTabWidget* t : window->findChildren<QTabWidget*>())
+    for (QTabWidget* t : Own<QTabWidget>(window))
         for (int i = 0; i < t->count(); ++i)
             add(t->objectName(), t->tabText(i));
-    for (QComboBox* c : window->findChildren<QComboBox*>()) {
+    for (QComboBox* c : Own<QComboBox>(window)) {
         // The font lists hold the names of the installed fonts.
         if (c->objectName().startsWith(QLatin1String("Edit1Font")))
             continue;
         for (int i = 0; i < c->count(); ++i)
             add(c->objectName(), c->itemText(i));
     }
-    for (QTreeWidget* t : window->findChildren<QTreeWidget*>())
+    for (QTreeWidget* t : Own<QTreeWidget>(window))
         for (int i = 0; i < t->columnCount(); ++i)
             add(t->objectName(), t->headerItem()->text(i));
     for (QAction* a : window->findChildren<QAction*>()) {
@@ -90,10 +106,14 @@ void Collect(QWidget* window, QList<Found>& out)
 QString Foreign(const QString& text, bool russian)
 {
     static const QRegularExpression word(QStringLiteral("[\\p{L}]+"));
+    static const QRegularExpression address(QStringLiteral("\\S*\\w[./@]\\w\\S*"));
     QString plain = text;
     plain.remove(QLatin1Char('&'));
+    plain.remove(address);  // addresses and file names
     for (auto it = word.globalMatch(plain); it.hasNext();) {
         const QString w = it.next().captured();
+        if (w.size() == 1)
+            continue;  // a placeholder such as the N of "+N more"
         bool cyrillic = false;
         bool latin = false;
         for (QChar c : w) {
@@ -182,6 +202,7 @@ private Q_SLOTS:
             QDialogButtonBox box(QDialogButtonBox::Cancel);
             return box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'));
         };
+        InstallQtTranslation(QString());  // an earlier window may have left one
         const int before = installed();
         const struct { const char* file; const char* qt; const char* cancel; int translators; } rows[] = {
             {"German.ini", "de", "Abbrechen", 1},

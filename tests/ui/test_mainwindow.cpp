@@ -338,11 +338,11 @@ private Q_SLOTS:
         QCOMPARE(p.state.view.pickerDate, QDate(2027, 1, 1));
 
         // The keys that open a combo box open it too, and it is given the
-        // language's date format and the settings' first weekday.
+        // language's date format and the settings' first weekday. F4 stays
+        // the Day page's key in the main window.
         p.state.settings.weekStart = 1;
         const struct { Qt::Key key; Qt::KeyboardModifiers mods; QDate answer; } keys[] = {
             {Qt::Key_Down, Qt::AltModifier, QDate(2027, 2, 1)},
-            {Qt::Key_F4, Qt::NoModifier, QDate(2027, 3, 1)},
             {Qt::Key_Space, Qt::NoModifier, QDate(2027, 4, 1)},
         };
         for (const auto& k : keys) {
@@ -352,9 +352,9 @@ private Q_SLOTS:
         }
         QCOMPARE(p.platform.datePickerFirstDays.last(), Qt::Sunday);
         QCOMPARE(p.platform.datePickerFormats.last(), p.state.texts.dateFormat.text);
-        QCOMPARE(p.platform.datePickerStarts.size(), 6);
+        QCOMPARE(p.platform.datePickerStarts.size(), 5);
         QTest::keyClick(p.mainWindow->dateField(), Qt::Key_Down);  // Down alone does not open it
-        QCOMPARE(p.platform.datePickerStarts.size(), 6);
+        QCOMPARE(p.platform.datePickerStarts.size(), 5);
     }
 
     // Questions carry the window language's captions on their buttons.

@@ -167,7 +167,7 @@ private Q_SLOTS:
                  << QString::number(Child<QLabel>(d, "ImageFoto1")->isVisible());
             TypeName(d, "Ann Smith");
             f.p.platform.dateAnswers.push_back(QDate(1987, 12, 3));
-            QTest::mouseClick(Child<QLineEdit>(d, "ViewDate1"), Qt::LeftButton);
+            QTest::keyClick(Child<QLineEdit>(d, "ViewDate1"), Qt::Key_F4);  // as a combo box opens
             seen << Child<QLineEdit>(d, "ViewDate1")->text();
             f.p.platform.pictureAnswers.push_back(picture);
             QTest::mouseClick(Child<QPushButton>(d, "ButtonFoto"), Qt::LeftButton);

@@ -360,6 +360,16 @@ QList<TextRow> BuildTable()
                    [](Texts& x, int index, const QString& v) {
                        x.program.*ProgramKeys[index].field = QString(v).replace(QLatin1String("\\n"), QLatin1String("\n"));
                    }, i);
+    t.add(QStringLiteral("HOLIDAYCAPTION"), QStringLiteral("Holiday"), TextTarget::WindowTitle, TextWindow::Holiday);
+    // The settings dialog's three style boxes of each font.
+    const struct { const char* key; const char* text; int box; } styles[] = {
+        {"FONTBOLD", "Bold", 0}, {"FONTITALIC", "Italic", 1}, {"FONTUNDER", "Under", 2}};
+    for (const auto& style : styles) {
+        QStringList boxes;
+        for (int slot = 1; slot <= 5; ++slot)
+            boxes << QStringLiteral("CheckGroup%1_%2").arg(slot).arg(style.box);
+        t.add(QLatin1String(style.key), QLatin1String(style.text), TextTarget::Caption, tune, boxes);
+    }
     return t.rows;
 }
 
