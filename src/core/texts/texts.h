@@ -74,6 +74,14 @@ struct Texts {
         QString making = QStringLiteral("Making the calendar: page %1 of %2");
     } yearCalendar;
 
+    // Person changes: the delete question ("%1" the name, "%2" the birth
+    // date), its line about the photograph, and the record already present.
+    struct Persons {
+        QString deletePerson = QStringLiteral("%1, born %2");
+        QString deletePhoto = QStringLiteral("The photograph is moved to the trash.");
+        QString duplicate = QStringLiteral("%1, born %2, is already in the list. Nothing was stored.");
+    } persons;
+
     // Built-in texts: English, with month and weekday names of the locale.
     Texts();
 };

@@ -73,6 +73,16 @@ const struct {
     {"PORTRAIT", &Texts::YearCalendar::portrait},   {"MAKING", &Texts::YearCalendar::making},
 };
 
+// The keys of the person changes' texts.
+const struct {
+    const char* key;
+    QString Texts::Persons::*field;
+} PersonsKeys[] = {
+    {"DELETEPERSON", &Texts::Persons::deletePerson},
+    {"DELETEPHOTO", &Texts::Persons::deletePhoto},
+    {"DUPLICATE", &Texts::Persons::duplicate},
+};
+
 QStringList Words(const char* text)
 {
     return QString::fromUtf8(text).split(QLatin1Char('|'));
@@ -289,6 +299,15 @@ QList<TextRow> BuildTable()
         t.variable(QLatin1String(YearCalendarKeys[i].key), defaults.*YearCalendarKeys[i].field,
                    [](Texts& x, int index, const QString& v) { x.yearCalendar.*YearCalendarKeys[index].field = v; }, i);
     t.variable(QStringLiteral("MORE"), QStringLiteral("+%1 more"), [](Texts& x, int, const QString& v) { x.moreNames = v; });
+
+    // Person changes: Redo in the Edit menu, the delete question, the record
+    // already present.
+    t.section = QStringLiteral("[PROGRAM]");
+    t.caption(main, QStringLiteral("REDO"), QStringLiteral("Redo"), QStringLiteral("EditRedo1"));
+    const Texts::Persons personDefaults;
+    for (int i = 0; i < int(std::size(PersonsKeys)); ++i)
+        t.variable(QLatin1String(PersonsKeys[i].key), personDefaults.*PersonsKeys[i].field,
+                   [](Texts& x, int index, const QString& v) { x.persons.*PersonsKeys[index].field = v; }, i);
     return t.rows;
 }
 

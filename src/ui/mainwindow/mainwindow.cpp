@@ -22,7 +22,7 @@
 namespace almarin {
 
 MainWindow::MainWindow(AppState& state, Platform& platform, const StartEnvironment& environment)
-    : m_state(state), m_platform(platform)
+    : m_state(state), m_history(state.persons), m_platform(platform)
 {
     setObjectName(QStringLiteral("Event"));
     setWindowTitle(QStringLiteral("Calendar"));
@@ -79,6 +79,9 @@ void MainWindow::setUp(const StartEnvironment& environment)
         m_state.startupProblems << tr("%1 could not be read: %2").arg(m_state.locations.personFilePath, loaded.error);
     }
 
+    m_history.setPhotoFolder(m_state.locations.photoFolderPath);
+    connectHistory();
+
     showWhitePage();
     InitMonthTable(m_state.view);
     computeVisibleRange();
@@ -127,6 +130,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     savePersons();
+    // The copies kept for undo go with the window.
+    m_history.clear();
     event->accept();
 }
 
