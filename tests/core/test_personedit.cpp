@@ -199,9 +199,10 @@ private Q_SLOTS:
         QTest::newRow("rename") << false << true << "Ann Smyth" << may20 << false
                                 << QStringList{"03031990Bob", "05201987Ann Smyth", "07071970Cid"}
                                 << QStringList{"Ann Smyth.jpg:red", "Cid.jpg:green"};
+        // Cid's own photograph stays; Ann Smith's, used by nobody now, goes.
         QTest::newRow("rename onto another's photo") << false << true << "Cid" << may20 << false
                                 << QStringList{"03031990Bob", "05201987Cid", "07071970Cid"}
-                                << QStringList{"Cid.jpg:red"};
+                                << QStringList{"Cid.jpg:green"};
         QTest::newRow("blanks at the ends keep the file") << false << true << " Ann Smith " << may20 << false
                                 << QStringList{"03031990Bob", "05201987Ann Smith", "07071970Cid"}
                                 << QStringList{"Ann Smith.jpg:red", "Cid.jpg:green"};

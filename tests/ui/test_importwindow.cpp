@@ -89,6 +89,61 @@ class TestImportWindow : public QObject {
     QString programFolder() const { return m_programFolder.path() + "/"; }
 
 private Q_SLOTS:
+    // A whole import is one step: undo takes its persons out and gives the
+    // photographs it wrote over back byte for byte (and removes those it
+    // added); redo brings all of it back.
+    void undoAndRedoOfAnImport()
+    {
+        Setup s(programFolder(), "06021991Bob\n");
+        QDir().mkpath(s.photoFolder());
+        QImage green(64, 48, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        QVERIFY(green.save(s.photoFolder() + "/Ann Smith.jpg", "JPEG"));
+        const auto photos = [&] {
+            QMap<QString, QByteArray> found;
+            for (const QString& file : QDir(s.photoFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+                found.insert(file, ReadAll(s.photoFolder() + "/" + file));
+            return found;
+        };
+        const auto before = photos();
+        s.writeExport("05/01/1990;x;Ann Smith;y\n06/02/1991;x;Bob;y\n07/03/1992;x;Cid;y\n",
+                      {"Ann Smith.jpg", "Bob.jpg", "Cid.jpg"});
+        QVERIFY(s.p.mainWindow->importFile(s.exportFile()));
+        const QStringList imported{"05011990Ann Smith", "06021991Bob", "07031992Cid"};
+        QCOMPARE(s.p.state.persons.lines(), imported);
+        const auto after = photos();
+        QCOMPARE(after.keys(), (QStringList{"Ann Smith.jpg", "Bob.jpg", "Cid.jpg"}));
+        QVERIFY(after.value("Ann Smith.jpg") != before.value("Ann Smith.jpg"));
+
+        QAction* undo = s.p.mainWindow->action("EditUndo1");
+        QAction* redo = s.p.mainWindow->action("EditRedo1");
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(s.p.state.persons.lines(), QStringList{"06021991Bob"});
+        QCOMPARE(photos(), before);
+        QVERIFY(!undo->isEnabled());
+        redo->trigger();
+        QCOMPARE(s.p.state.persons.lines(), imported);
+        QCOMPARE(photos(), after);
+
+        // No undo while an import runs.
+        undo->trigger();
+        bool enabledDuring = true;
+        QStringList linesDuring;
+        QVERIFY(s.importWhile([&] {
+            enabledDuring = undo->isEnabled() || redo->isEnabled();
+            s.p.mainWindow->undoPersonChange();
+            s.p.mainWindow->redoPersonChange();
+            linesDuring = s.p.state.persons.lines();
+        }));
+        QVERIFY(s.ranDuring);
+        QVERIFY(!enabledDuring);
+        QCOMPARE(linesDuring, QStringList{"06021991Bob"});
+        QCOMPARE(s.p.state.persons.lines(), imported);
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());  // the new import took the place of the undone one
+    }
+
     // The user chooses the export and confirms; the persons and photographs
     // arrive, and the summary shows without a click and leads to the persons
     // whose dates were not read.

@@ -175,8 +175,8 @@ private Q_SLOTS:
         QCOMPARE(MenuEntries(menu("MenuItem1")), (QStringList{"ActionView1", "ActionView2", "ActionView3"}));
         QCOMPARE(MenuEntries(menu("MenuItem2")), (QStringList{"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionYearPdf1",
                                                                "ActionDel1", "-", "ActionExportIcs1"}));
-        QCOMPARE(MenuEntries(menu("MenuItem3")), (QStringList{"EditUndo1", "-", "EditCut1", "EditCopy1", "EditPaste1",
-                                                              "-", "EditSelectAll1"}));
+        QCOMPARE(MenuEntries(menu("MenuItem3")), (QStringList{"EditUndo1", "EditRedo1", "-", "EditCut1", "EditCopy1",
+                                                              "EditPaste1", "-", "EditSelectAll1"}));
         QCOMPARE(MenuEntries(menu("MenuItem4")), (QStringList{"ActionFind1"}));
         QCOMPARE(MenuEntries(menu("MenuItem5")), (QStringList{"ActionPreview1", "ActionPrintS1", "ActionPrint1", "-", "ActionYearCal1"}));
         QCOMPARE(MenuEntries(menu("MenuItem6")), (QStringList{"ActionImport1", "ActionLang1", "-", "ActionTune1"}));
@@ -224,6 +224,7 @@ private Q_SLOTS:
         row("ActionAbout1", "About", "");
         row("ActionExit1", "Exit", "");
         row("EditUndo1", "Отменит&ь", "Ctrl+Z");
+        row("EditRedo1", "Верну&ть", "Ctrl+Shift+Z");
         row("EditCut1", "Выре&зать", "Ctrl+X");
         row("EditCopy1", "Копиров&ать", "Ctrl+C");
         row("EditPaste1", "&Вставить", "Ctrl+V");

@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTimer>
 
 using namespace almarin;
@@ -85,6 +88,34 @@ struct Family {
         return found;
     }
 
+    // Every photograph file's bytes, by name.
+    QMap<QString, QByteArray> photoBytes() const
+    {
+        QMap<QString, QByteArray> found;
+        for (const QString& file : QDir(photoFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            found.insert(file, ReadAll(photoFolder() + "/" + file));
+        return found;
+    }
+
+    // The Day page's current person, or "none".
+    QString current() const
+    {
+        const ViewState& v = p.state.view;
+        return v.hasCurrentPerson() ? p.state.persons.at(v.selectedPerson) : QString("none");
+    }
+
+    // Whether the current person's row lies wholly inside the scroll box.
+    bool currentRowShows() const
+    {
+        const QRect row = DayRowRect(p.state.geometry, p.state.view, p.state.view.selectedPerson);
+        const QScrollArea* box = p.mainWindow->scrollBox();
+        const int top = box->verticalScrollBar()->value();
+        return !row.isEmpty() && row.top() >= top && row.bottom() < top + box->viewport()->height();
+    }
+
+    void undo() { p.mainWindow->action("EditUndo1")->trigger(); }
+    void redo() { p.mainWindow->action("EditRedo1")->trigger(); }
+
     // The Day page as it would be painted now.
     QImage dayPage() const
     {
@@ -134,6 +165,24 @@ void TypeName(PersonDialog& dialog, const QString& name)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, name);
+}
+
+// The bytes of the files in the desktop's trash.
+QList<QByteArray> TrashedFiles()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
+    QList<QByteArray> found;
+    for (const QString& file : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        found << ReadAll(folder + "/" + file);
+    return found;
+}
+
+// Empties the trash (and makes the folder it lies in, as a desktop has it).
+void EmptyTrash()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QDir(data + "/Trash").removeRecursively();
+    QVERIFY(QDir().mkpath(data));
 }
 
 } // namespace
@@ -287,9 +336,10 @@ private Q_SLOTS:
         QTest::newRow("name only") << "Ann Smyth" << QDate() << false << false
                                    << QStringList{"03031990Ann Smyth", "03031990Bob", "03071990Cid"}
                                    << QStringList{"Ann Smyth.jpg:red", "Cid.jpg:green"};
+        // Cid's own photograph stays; Ann's, used by nobody now, goes to the trash.
         QTest::newRow("name onto another's photograph") << "Cid" << QDate() << false << false
                                    << QStringList{"03031990Bob", "03031990Cid", "03071990Cid"}
-                                   << QStringList{"Cid.jpg:red"};
+                                   << QStringList{"Cid.jpg:green"};
         QTest::newRow("date only") << QString() << QDate(1990, 3, 7) << false << false
                                    << QStringList{"03031990Bob", "03071990Ann Smith", "03071990Cid"}
                                    << QStringList{"Ann Smith.jpg:red", "Cid.jpg:green"};
@@ -407,12 +457,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("photos");
-        QTest::newRow("with photograph") << 1 << true << "Delete?|A*" << QStringList{"03031990A", "03031990AB", "03031990Bob"}
+        const QString trash = "\n\nThe photograph is moved to the trash.";
+        QTest::newRow("with photograph") << 1 << true << "Delete?|A*, born 03/03/1990" + trash
+                                         << QStringList{"03031990A", "03031990AB", "03031990Bob"}
                                          << QStringList{"A.jpg:red", "AB.jpg:red"};
-        QTest::newRow("without photograph") << 3 << true << "Delete?|Bob"
+        QTest::newRow("without photograph") << 3 << true << "Delete?|Bob, born 03/03/1990"
                                             << QStringList{"03031990A", "03031990A*", "03031990AB"}
                                             << QStringList{"A*.jpg:red", "A.jpg:red", "AB.jpg:red"};
-        QTest::newRow("declined") << 1 << false << "Delete?|A*"
+        QTest::newRow("declined") << 1 << false << "Delete?|A*, born 03/03/1990" + trash
                                   << QStringList{"03031990A", "03031990A*", "03031990AB", "03031990Bob"}
                                   << QStringList{"A*.jpg:red", "A.jpg:red", "AB.jpg:red"};
     }
@@ -436,11 +488,295 @@ private Q_SLOTS:
         QVERIFY(f.p.platform.errors.isEmpty());
     }
 
+    // Each person change is one step: undo brings back the records, the
+    // photographs byte for byte and the person that was current; redo makes
+    // the change again. The Edit menu's Undo and Redo and their keys do it.
+    void undoAndRedoEachPersonChange_data()
+    {
+        QTest::addColumn<QString>("command");  // add, edit or delete
+        QTest::addColumn<int>("person");       // current before
+        QTest::addColumn<QString>("name");     // null: not typed
+        QTest::addColumn<QDate>("date");       // invalid: not picked
+        QTest::addColumn<bool>("photo");
+        QTest::addColumn<QString>("currentAfter");
+        QTest::addColumn<QString>("currentAfterUndo");
+        const QDate day(1990, 3, 3);
+        QTest::newRow("add with photograph") << "add" << 0 << "Dan" << day << true << "03031990Dan" << "03031990Cid";
+        QTest::newRow("edit name and photograph")
+            << "edit" << 0 << "Ann Smyth" << QDate() << true << "03031990Ann Smyth" << "03031990Ann";
+        QTest::newRow("edit name: photograph renamed")
+            << "edit" << 0 << "Abe" << QDate() << false << "03031990Abe" << "03031990Ann";
+        QTest::newRow("edit date: to another day")
+            << "edit" << 0 << QString() << QDate(1990, 3, 7) << false << "03071990Ann" << "03031990Ann";
+        QTest::newRow("edit photograph only")
+            << "edit" << 0 << QString() << QDate() << true << "03031990Ann" << "03031990Ann";
+        QTest::newRow("delete with photograph") << "delete" << 0 << QString() << QDate() << false << "03031990Bob"
+                                                << "03031990Ann";
+        QTest::newRow("delete the last: the one before")
+            << "delete" << 2 << QString() << QDate() << false << "03031990Bob" << "03031990Cid";
+    }
+    void undoAndRedoEachPersonChange()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, person);
+        QFETCH(QString, name);
+        QFETCH(QDate, date);
+        QFETCH(bool, photo);
+        QFETCH(QString, currentAfter);
+        QFETCH(QString, currentAfterUndo);
+        EmptyTrash();
+        const QByteArray file = "03031990Ann\n03031990Bob\n03031990Cid\n";
+        Family f(programFolder(), file, QDate(2026, 3, 3), {{"Ann", Qt::red}, {"Cid", Qt::green}});
+        f.showDayPage();
+        f.p.state.view.selectedPerson = person;
+        const QStringList lines = f.p.state.persons.lines();
+        const auto photos = f.photoBytes();
+        const QString deleted = f.current();
+        const QString picture = png(Qt::blue, "chosen.png");
+        QAction* undo = f.p.mainWindow->action("EditUndo1");
+        QAction* redo = f.p.mainWindow->action("EditRedo1");
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+
+        const auto fill = [&](PersonDialog& d) {
+            if (!name.isNull())
+                TypeName(d, name);
+            if (date.isValid()) {
+                f.p.platform.dateAnswers.push_back(date);
+                d.pickDate();
+            }
+            if (photo) {
+                f.p.platform.pictureAnswers.push_back(picture);
+                d.choosePhoto();
+            }
+            d.accept();
+        };
+        if (command == "add")
+            QVERIFY(f.answer(&MainWindow::addPerson, fill));
+        else if (command == "edit")
+            QVERIFY(f.answer(&MainWindow::editPerson, fill));
+        else {
+            f.p.platform.confirmAnswers.push_back(true);
+            f.p.mainWindow->deletePerson();
+        }
+        QVERIFY2(f.p.platform.errors.isEmpty(), qPrintable(f.p.platform.errors.join('\n')));
+        const QStringList changedLines = f.p.state.persons.lines();
+        const auto changedPhotos = f.photoBytes();
+        QVERIFY(changedLines != lines || changedPhotos != photos);
+        QCOMPARE(f.current(), currentAfter);
+        if (command == "delete" && photos.contains(PersonName(deleted) + ".jpg"))  // in the trash, not gone
+            QVERIFY(TrashedFiles().contains(photos.value(PersonName(deleted) + ".jpg")));
+        QVERIFY(undo->isEnabled());
+
+        // Undo from the Edit menu; redo and undo again by their keys.
+        undo->trigger();
+        QCOMPARE(f.p.state.persons.lines(), lines);
+        QCOMPARE(f.photoBytes(), photos);
+        QCOMPARE(f.current(), currentAfterUndo);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+        f.p.mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.p.mainWindow));
+        QTest::keyClick(f.p.mainWindow, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.p.state.persons.lines(), changedLines);
+        QCOMPARE(f.photoBytes(), changedPhotos);
+        QCOMPARE(f.current(), currentAfter);
+        // The page shows it as if drawn anew.
+        QTest::qWait(20);
+        const QRect page(QPoint(0, 0), f.p.state.geometry.pageRect.size().boundedTo(QSize(400, 200)));
+        QCOMPARE(OnScreen(f.p, page), Redrawn(f.p, page));
+        QTest::keyClick(f.p.mainWindow, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.p.state.persons.lines(), lines);
+        QCOMPARE(f.photoBytes(), photos);
+
+        // The kept copies go at the close; the person file is written then only.
+        const QString kept = f.photoFolder() + "/.undo";
+        QVERIFY(QFileInfo(kept).isDir());
+        QCOMPARE(ReadAll(f.personFile()), file);
+        f.p.mainWindow->close();
+        QVERIFY(!QFileInfo::exists(kept));
+        QCOMPARE(ReadAll(f.personFile()), file);
+    }
+
+    // While a writable text field has the focus, Undo acts on the field and
+    // the persons stay as they are.
+    void undoInATextFieldUndoesTheTyping()
+    {
+        Family f(programFolder(), "03031990Ann\n", QDate(2026, 3, 3));
+        f.showDayPage();
+        f.p.platform.confirmAnswers.push_back(true);
+        f.p.mainWindow->deletePerson();
+        QCOMPARE(f.p.state.persons.count(), 0);
+        QLineEdit field(f.p.mainWindow);
+        field.show();
+        field.setFocus();
+        QTest::keyClicks(&field, "abc");
+        QTRY_COMPARE(QApplication::focusWidget(), &field);
+        f.undo();
+        QCOMPARE(field.text(), QString());
+        QCOMPARE(f.p.state.persons.count(), 0);
+        field.clearFocus();
+        field.hide();
+        QTRY_VERIFY(QApplication::focusWidget() != &field);
+        f.undo();
+        QCOMPARE(f.p.state.persons.lines(), QStringList{"03031990Ann"});
+    }
+
+    // A photograph that another person of the same trimmed name still uses
+    // is neither trashed, nor moved or written over by a rename, nor taken
+    // away by undo; undo gives every file back as it was.
+    void sharedPhotographIsNotTouched_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("photos");
+        QTest::newRow("delete one of two") << "delete" << QString() << QStringList{"Ann.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("rename one of two: a copy")
+            << "edit" << "Abe" << QStringList{"Abe.jpg:red", "Ann.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("rename onto another's name") << "edit" << "Cid" << QStringList{"Ann.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("add a third with a picture")
+            << "add" << "Ann" << QStringList{"Ann.jpg:blue", "Cid.jpg:green"};
+    }
+    void sharedPhotographIsNotTouched()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        QFETCH(QStringList, photos);
+        EmptyTrash();
+        // The hand-edited " Ann" has the photograph of the trimmed name.
+        Family f(programFolder(), "03031990Ann\n03071990Cid\n05051980 Ann\n", QDate(2026, 3, 3),
+                 {{"Ann", Qt::red}, {"Cid", Qt::green}});
+        f.showDayPage();
+        const auto before = f.photoBytes();
+        const QString picture = png(Qt::blue, "chosen.png");
+        if (command == "delete") {
+            f.p.platform.confirmAnswers.push_back(true);
+            f.p.mainWindow->deletePerson();
+            // Nothing about the photograph, which stays.
+            QCOMPARE(f.p.platform.questions, QStringList{"Delete?|Ann, born 03/03/1990"});
+        } else {
+            QVERIFY(f.answer(command == "add" ? &MainWindow::addPerson : &MainWindow::editPerson,
+                             [&](PersonDialog& d) {
+                                 TypeName(d, name);
+                                 if (command == "add") {
+                                     f.p.platform.dateAnswers.push_back(QDate(1991, 3, 3));
+                                     d.pickDate();
+                                     f.p.platform.pictureAnswers.push_back(picture);
+                                     d.choosePhoto();
+                                 }
+                                 d.accept();
+                             }));
+        }
+        QVERIFY2(f.p.platform.errors.isEmpty(), qPrintable(f.p.platform.errors.join('\n')));
+        QCOMPARE(f.photos(), photos);
+        QVERIFY(TrashedFiles().isEmpty());
+        f.undo();
+        QCOMPARE(f.photoBytes(), before);
+        QCOMPARE(f.photos(), (QStringList{"Ann.jpg:red", "Cid.jpg:green"}));
+        QVERIFY(TrashedFiles().isEmpty());
+    }
+
+    // A record already in the list (the same date and name, letter case
+    // aside) is refused in the window's language: the dialog stays open with
+    // the input, and nothing is stored or can be undone. A person's own
+    // record in other letters is no duplicate.
+    void duplicateIsRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("person");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("error");  // empty: stored
+        QTest::newRow("add") << "add" << 0 << "ann smith" << "ann smith, born 03/03/1990, is already in the list. Nothing was stored.";
+        QTest::newRow("edit onto another")
+            << "edit" << 1 << "ANN SMITH" << "ANN SMITH, born 03/03/1990, is already in the list. Nothing was stored.";
+        QTest::newRow("own record, other letters") << "edit" << 0 << "ANN SMITH" << QString();
+    }
+    void duplicateIsRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, person);
+        QFETCH(QString, name);
+        QFETCH(QString, error);
+        Family f(programFolder(), "03031990Ann Smith\n03031990Bob\n", QDate(2026, 3, 3), {{"Ann Smith", Qt::red}});
+        f.showDayPage();
+        f.p.state.view.selectedPerson = person;
+        f.p.state.texts.persons.duplicate = "%1, born %2, is already in the list. Nothing was stored.";
+        const QStringList lines = f.p.state.persons.lines();
+        QStringList seen;
+        QVERIFY(f.answer(command == "add" ? &MainWindow::addPerson : &MainWindow::editPerson, [&](PersonDialog& d) {
+            TypeName(d, name);
+            f.p.platform.dateAnswers.push_back(QDate(1990, 3, 3));
+            d.pickDate();
+            d.accept();
+            seen << QString::number(d.isVisible()) << Child<QLineEdit>(d, "Edit1")->text()
+                 << Child<QLineEdit>(d, "ViewDate1")->text();
+        }));
+        if (error.isEmpty()) {
+            QVERIFY(f.p.platform.errors.isEmpty());
+            QCOMPARE(f.p.state.persons.lines(), (QStringList{"03031990ANN SMITH", "03031990Bob"}));
+            return;
+        }
+        QCOMPARE(seen, (QStringList{"1", name, "03/03/1990"}));
+        QCOMPARE(f.p.platform.errors, QStringList{error});
+        QCOMPARE(f.p.state.persons.lines(), lines);
+        QCOMPARE(f.photos(), QStringList{"Ann Smith.jpg:red"});
+        QVERIFY(!f.p.mainWindow->personHistory().stack().canUndo());
+    }
+
+    // On a long Day page the changed person is current and its row scrolled
+    // into view: after Add and Edit the person itself, after Delete the next
+    // person, or the one before when it was the last.
+    void currentPersonAfterEachChange()
+    {
+        QByteArray file;
+        for (int i = 0; i < 40; ++i)
+            file += QString("03031990P%1\n").arg(i, 2, 10, QChar('0')).toUtf8();
+        Family f(programFolder(), file, QDate(2026, 3, 3));
+        f.p.mainWindow->resize(700, 400);
+        f.showDayPage();
+        QCOMPARE(f.p.state.view.visibleCount, 40);
+        QVERIFY(f.p.mainWindow->scrollBox()->verticalScrollBar()->maximum() > 0);
+
+        f.p.state.view.selectedPerson = 30;
+        QVERIFY(f.answer(&MainWindow::editPerson, [&](PersonDialog& d) {
+            TypeName(d, "P30x");
+            d.accept();
+        }));
+        QCOMPARE(f.current(), QString("03031990P30x"));
+        QVERIFY(f.currentRowShows());
+
+        f.p.platform.confirmAnswers.push_back(true);
+        f.p.mainWindow->deletePerson();
+        QCOMPARE(f.current(), QString("03031990P31"));
+        QVERIFY(f.currentRowShows());
+
+        f.p.state.view.selectedPerson = 38;  // the last
+        f.p.platform.confirmAnswers.push_back(true);
+        f.p.mainWindow->deletePerson();
+        QCOMPARE(f.current(), QString("03031990P38"));
+        QVERIFY(f.currentRowShows());
+
+        f.p.mainWindow->scrollBox()->verticalScrollBar()->setValue(0);
+        QVERIFY(f.answer(&MainWindow::addPerson, [&](PersonDialog& d) {
+            TypeName(d, "P35a");
+            f.p.platform.dateAnswers.push_back(QDate(1990, 3, 3));
+            d.pickDate();
+            d.accept();
+        }));
+        QCOMPARE(f.current(), QString("03031990P35a"));
+        QVERIFY(f.currentRowShows());
+
+        // Undo of the add: the person after it.
+        f.undo();
+        QCOMPARE(f.current(), QString("03031990P36"));
+        QVERIFY(f.currentRowShows());
+    }
+
     // A name that holds a "/" never names a file: the dialog says so and
     // stores nothing, and nothing outside the photo folder is touched.
     void unsafeNamesTouchNothingOutsideThePhotoFolder()
     {
-        Family f(programFolder(), "03031990../almarin\n03031990Ann\n", QDate(2026, 3, 3), {{"Ann", Qt::red}});
+        Family f(programFolder(), "03031990../almarin\n03041990Ann\n", QDate(2026, 3, 3), {{"Ann", Qt::red}});
         const QString bait = f.home.path() + "/Almarin/almarin.jpg";  // what "../almarin" would name
         Family::WritePicture(bait, Qt::green, "JPEG");
         const QByteArray baitBytes = ReadAll(bait);
@@ -476,7 +812,7 @@ private Q_SLOTS:
         f.p.platform.confirmAnswers.push_back(true);
         f.p.mainWindow->deletePerson();
 
-        QCOMPARE(f.p.state.persons.lines(), QStringList{"03031990Ann"});
+        QCOMPARE(f.p.state.persons.lines(), QStringList{"03041990Ann"});
         QCOMPARE(f.photos(), QStringList{"Ann.jpg:red"});
         QCOMPARE(ReadAll(bait), baitBytes);
     }
@@ -564,7 +900,7 @@ private Q_SLOTS:
         f.p.state.view.selectedPerson = f.p.state.persons.lines().indexOf("03032026Bob");
         f.p.platform.confirmAnswers.push_back(true);
         f.p.mainWindow->deletePerson();
-        QCOMPARE(f.p.platform.questions.last(), QString("Delete?|Bob"));
+        QCOMPARE(f.p.platform.questions.last(), QString("Delete?|Bob, born 03/03/2026"));
         f.p.mainWindow->close();
         QCOMPARE(ReadAll(f.personFile()), file);
     }

@@ -151,8 +151,12 @@ ImportSummary RunImport(PersonList& persons, const QString& photoFolder, const Q
     summary.stopped = done < total;
     photos.finish();
 
-    for (bool inserted : persons.insertSortedMany(records))
-        ++(inserted ? summary.added : summary.present);
+    const QList<bool> inserted = persons.insertSortedMany(records);
+    for (qsizetype i = 0; i < inserted.size(); ++i) {
+        ++(inserted[i] ? summary.added : summary.present);
+        if (inserted[i])
+            summary.addedRecords.append(records[i]);
+    }
     if (!summary.stopped)
         report(total);
     return summary;

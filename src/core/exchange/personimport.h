@@ -86,6 +86,7 @@ struct ImportSummary {
     QList<SkippedItem> skippedItems;  // those not skipped as a Line
     QStringList unreadDateNames;  // trimmed, in file order
     QList<PhotoProblem> photoFailures;
+    QStringList addedRecords;  // the records put into the list, in file order
 };
 
 struct ImportProgress {

@@ -2,7 +2,10 @@
 // What OK in the person dialog and the Delete command do to the person list
 // and the photo folder. The photograph is written (or renamed) first: when
 // that fails, no record changes, so the list never holds a change whose
-// photograph is missing.
+// photograph is missing. A record that is already in the list is not stored
+// twice. A photograph another person of the same trimmed name still uses is
+// neither moved away, nor written over by a rename, nor deleted; one that
+// goes is moved to the desktop's trash.
 
 #include "personlist.h"
 
@@ -22,13 +25,13 @@ struct PersonChange {
 };
 
 struct PersonChangeResult {
-    enum Failure { None, WriteFailed, RenameFailed };
+    enum Failure { None, WriteFailed, RenameFailed, Duplicate };
     Failure failure = None;
     QString file;    // the photograph file that failed
     QString reason;  // the system's reason
     bool stored = false;        // a record was stored
     bool photoWritten = false;  // a photograph file was written
-    int index = -1;             // where the stored record stands now
+    int index = -1;             // where the stored record stands now; the equal record (Duplicate)
     // A file the change made stale (the old name's photograph, replaced by the
     // new picture) that could not be deleted, and why; the change itself is made.
     QString staleFile;
@@ -45,8 +48,18 @@ struct PersonRemoval {
     QString reason;
 };
 
-// Deletes the person's photograph, then the record. When the photograph cannot
-// be deleted, the record stays (a later person of that name would inherit it).
+// Moves the person's photograph to the trash (unless another person of the
+// same trimmed name uses it), then removes the record. When the photograph
+// cannot be moved, the record stays (a later person of that name would
+// inherit it).
 PersonRemoval RemovePerson(PersonList& persons, const QString& photoFolder, int index);
+
+// Whether a person other than the one at `except` has the name's photograph
+// file (the same trimmed name).
+bool PhotoUsedByOthers(const PersonList& persons, const QString& name, int except);
+
+// Whether deleting the person at `index` takes its photograph away: it has
+// one, and no other person uses it.
+bool PhotoGoesWithPerson(const PersonList& persons, const QString& photoFolder, int index);
 
 } // namespace almarin

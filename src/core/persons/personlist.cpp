@@ -337,6 +337,57 @@ void PersonList::removeAt(int index)
     m_entries.removeAt(index);
 }
 
+void PersonList::removeMany(QList<int> indexes)
+{
+    std::sort(indexes.begin(), indexes.end());
+    QList<Entry> kept;
+    kept.reserve(m_entries.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        while (next < indexes.size() && indexes[next] < i)
+            ++next;
+        if (next < indexes.size() && indexes[next] == i)
+            continue;
+        kept.append(m_entries[i]);
+    }
+    m_entries = std::move(kept);
+}
+
+std::pair<qsizetype, qsizetype> PersonList::equalRun(const QString& line, const QByteArray& kept) const
+{
+    const quint32 date = DateKey(QStringView(line));
+    const auto compare = [&](const Entry& e) {
+        if (date != NoDate && e.date != NoDate && e.date != date)
+            return e.date < date ? -1 : 1;
+        return CompareRecords(textOf(e), keptOf(e), line, kept);
+    };
+    const qsizetype first =
+        std::partition_point(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return compare(e) < 0; })
+        - m_entries.begin();
+    qsizetype end = first;
+    while (end < m_entries.size() && compare(m_entries[end]) == 0)
+        ++end;
+    return {first, end};
+}
+
+int PersonList::findRecord(const QString& line, const QByteArray& kept, int except) const
+{
+    const auto [first, end] = equalRun(line, kept);
+    for (qsizetype i = first; i < end; ++i)
+        if (i != except)
+            return int(i);
+    return -1;
+}
+
+int PersonList::indexOf(const QString& line, const QByteArray& kept) const
+{
+    const auto [first, end] = equalRun(line, kept);
+    for (qsizetype i = first; i < end; ++i)
+        if (textOf(m_entries[i]) == line && keptOf(m_entries[i]) == kept)
+            return int(i);
+    return -1;
+}
+
 std::pair<int, int> PersonList::runWithPrefix(const QString& prefix) const
 {
     // A prefix of date digits (a month, a day) is compared with the date

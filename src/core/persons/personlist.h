@@ -82,6 +82,15 @@ public:
     int replaceAndResort(int index, const QString& line, const QByteArray& kept = {});
 
     void removeAt(int index);
+    // Removes the lines at the given indexes (in any order) in one pass.
+    void removeMany(QList<int> indexes);
+
+    // The index of a line that is the same record as `line` (CompareRecords
+    // finds them equal), leaving out the line at `except`; -1 when none.
+    int findRecord(const QString& line, const QByteArray& kept = {}, int except = -1) const;
+    // The index of a line of exactly this text and these kept bytes; -1 when
+    // none.
+    int indexOf(const QString& line, const QByteArray& kept = {}) const;
 
     // Index of the first line and number of lines that begin with `prefix`
     // (compared as the list is ordered); first is -1 when there are none.
@@ -136,6 +145,8 @@ private:
     // stored.
     static std::vector<quint32> SortedOrder(const Unsorted& lines);
     qsizetype boundOf(const Entry& line, bool upper) const;
+    // The lines that compare equal to a line not in the list: first and end.
+    std::pair<qsizetype, qsizetype> equalRun(const QString& line, const QByteArray& kept) const;
     // What the file begins with: a byte-order mark, or nothing.
     QByteArray fileHead() const;
     // Appends the file's bytes of the lines from `next` on, until `out` holds

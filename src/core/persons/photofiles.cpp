@@ -132,6 +132,17 @@ FileResult DeletePhotoFile(const QString& photoFolder, const QString& name)
     return {};
 }
 
+FileResult TrashPhotoFile(const QString& photoFolder, const QString& name)
+{
+    const QString path = PhotoFilePath(photoFolder, name);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (file.moveToTrash() || file.remove())
+        return {};
+    return FileResult::Failure(file.errorString());
+}
+
 PictureRead ReadChosenPicture(const QString& path)
 {
     PictureRead result;

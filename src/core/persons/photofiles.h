@@ -35,6 +35,9 @@ FileResult RenamePhotoFile(const QString& photoFolder, const QString& from, cons
 
 // Deletes exactly the name's photograph file; no photograph is no failure.
 FileResult DeletePhotoFile(const QString& photoFolder, const QString& name);
+// Moves exactly the name's photograph file to the desktop's trash; where no
+// trash can take it, deletes it. No photograph is no failure.
+FileResult TrashPhotoFile(const QString& photoFolder, const QString& name);
 
 // Reads a picture chosen as a photograph (turned as the camera says). A
 // missing or unreadable file is a failure with the reason.

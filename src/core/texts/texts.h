@@ -148,6 +148,13 @@ struct Texts {
         QString calendarNotSaved = QStringLiteral("The calendar could not be saved to\n%1\n\nReason: %2");
         QString calendarNotPrinted = QStringLiteral("The calendar could not be printed.\n\n%1");
     } program;
+    // Person changes: the delete question ("%1" the name, "%2" the birth
+    // date), its line about the photograph, and the record already present.
+    struct Persons {
+        QString deletePerson = QStringLiteral("%1, born %2");
+        QString deletePhoto = QStringLiteral("The photograph is moved to the trash.");
+        QString duplicate = QStringLiteral("%1, born %2, is already in the list. Nothing was stored.");
+    } persons;
 
     // Built-in texts: English, with month and weekday names of the locale.
     Texts();

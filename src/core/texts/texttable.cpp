@@ -135,6 +135,16 @@ const struct {
     {"CALENDARNOTPRINTED", &Texts::Program::calendarNotPrinted},
 };
 
+// The keys of the person changes' texts.
+const struct {
+    const char* key;
+    QString Texts::Persons::*field;
+} PersonsKeys[] = {
+    {"DELETEPERSON", &Texts::Persons::deletePerson},
+    {"DELETEPHOTO", &Texts::Persons::deletePhoto},
+    {"DUPLICATE", &Texts::Persons::duplicate},
+};
+
 QStringList Words(const char* text)
 {
     return QString::fromUtf8(text).split(QLatin1Char('|'));
@@ -370,6 +380,14 @@ QList<TextRow> BuildTable()
             boxes << QStringLiteral("CheckGroup%1_%2").arg(slot).arg(style.box);
         t.add(QLatin1String(style.key), QLatin1String(style.text), TextTarget::Caption, tune, boxes);
     }
+    // Person changes: Redo in the Edit menu, the delete question, the record
+    // already present.
+    t.section = QStringLiteral("[PROGRAM]");
+    t.caption(main, QStringLiteral("REDO"), QStringLiteral("Redo"), QStringLiteral("EditRedo1"));
+    const Texts::Persons personDefaults;
+    for (int i = 0; i < int(std::size(PersonsKeys)); ++i)
+        t.variable(QLatin1String(PersonsKeys[i].key), personDefaults.*PersonsKeys[i].field,
+                   [](Texts& x, int index, const QString& v) { x.persons.*PersonsKeys[index].field = v; }, i);
     return t.rows;
 }
 

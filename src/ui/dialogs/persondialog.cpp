@@ -180,7 +180,38 @@ void PersonDialog::accept()
     if (m_flags.photoChosen)
         change.photo = m_picture;
 
-    const PersonChangeResult result = ApplyPersonChange(m_state.persons, m_state.locations.photoFolderPath, change);
+    PersonList& persons = m_state.persons;
+    const bool editing = !change.adding && change.index >= 0 && change.index < persons.count();
+    StoredRecord old;
+    QStringList names{change.name};
+    if (editing) {
+        old = {persons.at(change.index), persons.keptAt(change.index)};
+        names << PersonName(old.line);
+    }
+    const QList<PhotoShot> before = m_history ? m_history->photosBefore(names) : QList<PhotoShot>();
+
+    const PersonChangeResult result = ApplyPersonChange(persons, m_state.locations.photoFolderPath, change);
+    const bool changed = result.ok() && (result.stored || result.photoWritten);
+    if (m_history && changed) {
+        QList<StoredRecord> removed;
+        QList<StoredRecord> added;
+        if (result.stored) {
+            if (editing)
+                removed << old;
+            added << StoredRecord{persons.at(result.index), persons.keptAt(result.index)};
+        }
+        m_history->record(QString(), before, removed, added, result.stored ? StoredRecord() : old);
+    } else if (m_history) {
+        m_history->keeper().release(before);
+    }
+
+    if (result.failure == PersonChangeResult::Duplicate) {
+        m_platform.showError(this, windowTitle(),
+                             QString(m_state.texts.persons.duplicate)
+                                 .replace(QLatin1String("%1"), TrimBlanks(change.name))
+                                 .replace(QLatin1String("%2"), FormatShortDate(change.date, m_state.texts.dateFormat)));
+        return;  // the dialog stays open with what was typed
+    }
     if (result.failure == PersonChangeResult::WriteFailed) {
         const Texts::Program& t = m_state.texts.program;
         const QString where = result.file.isEmpty() ? t.photoNotWritten.arg(change.name)
@@ -193,8 +224,15 @@ void PersonDialog::accept()
                              m_state.texts.program.photoNotRenamed.arg(result.file, result.reason));
         return;
     }
-    if (result.stored)
+    if (result.stored) {
         m_flags.personStored = true;
+        // Where the person stood: the next person has moved into its place,
+        // or one further when the record sorted in before it.
+        int left = -1;
+        if (editing)
+            left = result.index <= change.index ? change.index + 1 : change.index;
+        m_storedPlace = {result.index, left};
+    }
     m_photoWritten = result.photoWritten;
     if (!result.staleFile.isEmpty())
         m_platform.showError(this, windowTitle(),

@@ -3,6 +3,8 @@
 // main window fill it and show it; OK stores the record and writes the
 // photograph, and the dialog's flags tell the opener what happened.
 
+#include "core/persons/personhistory.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QImage>
@@ -33,6 +35,11 @@ public:
     const QImage& picture() const { return m_picture; }
     // Whether the last OK wrote a photograph file.
     bool photoWritten() const { return m_photoWritten; }
+    // Where the last OK left the stored person (and, for an edit, the place
+    // it moved away from).
+    PersonPlace storedPlace() const { return m_storedPlace; }
+    // Each change OK makes becomes a step of this history (none: no undo).
+    void setHistory(PersonHistory* history) { m_history = history; }
 
     // The birth date field's calendar; a date picked there is stored on OK.
     void pickDate();
@@ -71,6 +78,8 @@ private:
     QImage m_picture;      // the photograph at its own size; null: none
     bool m_activated = false;
     bool m_photoWritten = false;
+    PersonPlace m_storedPlace;
+    PersonHistory* m_history = nullptr;
 };
 
 } // namespace almarin

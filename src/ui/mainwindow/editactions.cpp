@@ -27,6 +27,7 @@ QAction* MakeAction(QWidget* owner, const char* name, const QString& caption, co
 EditActions::EditActions(QWidget* owner)
     : QObject(owner),
       m_undo(MakeAction(owner, "EditUndo1", QStringLiteral("Отменит&ь"), QStringLiteral("Отменить"), QKeySequence::Undo)),
+      m_redo(MakeAction(owner, "EditRedo1", QStringLiteral("Верну&ть"), QStringLiteral("Вернуть"), QKeySequence::Redo)),
       m_cut(MakeAction(owner, "EditCut1", QStringLiteral("Выре&зать"), QStringLiteral("Вырезать"), QKeySequence::Cut)),
       m_copy(MakeAction(owner, "EditCopy1", QStringLiteral("Копиров&ать"), QStringLiteral("Копировать"), QKeySequence::Copy)),
       m_paste(MakeAction(owner, "EditPaste1", QStringLiteral("&Вставить"), QStringLiteral("Вставить"), QKeySequence::Paste)),
@@ -35,12 +36,21 @@ EditActions::EditActions(QWidget* owner)
 {
     // The standard copy keys include Ctrl+Insert, which belongs to Add here.
     m_undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    m_redo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     m_cut->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
     m_copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     m_paste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
     m_selectAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
 
-    connect(m_undo, &QAction::triggered, this, [this] { if (m_field) m_field->undo(); });
+    const auto undoOrRedo = [this](bool undo) {
+        if (m_field && !m_field->isReadOnly())
+            undo ? m_field->undo() : m_field->redo();
+        else if (m_history.act)
+            m_history.act(undo);
+        refresh();
+    };
+    connect(m_undo, &QAction::triggered, this, [undoOrRedo] { undoOrRedo(true); });
+    connect(m_redo, &QAction::triggered, this, [undoOrRedo] { undoOrRedo(false); });
     connect(m_cut, &QAction::triggered, this, [this] { if (m_field) m_field->cut(); });
     connect(m_copy, &QAction::triggered, this, [this] { if (m_field) m_field->copy(); });
     connect(m_paste, &QAction::triggered, this, [this] { if (m_field) m_field->paste(); });
@@ -64,6 +74,12 @@ void EditActions::follow(QWidget* now)
     refresh();
 }
 
+void EditActions::setHistory(History history)
+{
+    m_history = std::move(history);
+    refresh();
+}
+
 void EditActions::refresh()
 {
     QLineEdit* f = m_field;
@@ -71,7 +87,9 @@ void EditActions::refresh()
     const bool selected = f && f->hasSelectedText();
     const bool hidden = f && f->echoMode() != QLineEdit::Normal;
     const QMimeData* clip = QApplication::clipboard() ? QApplication::clipboard()->mimeData() : nullptr;
-    m_undo->setEnabled(writable && f->isUndoAvailable());
+    const auto history = [this](bool undo) { return m_history.available && m_history.available(undo); };
+    m_undo->setEnabled(writable ? f->isUndoAvailable() : history(true));
+    m_redo->setEnabled(writable ? f->isRedoAvailable() : history(false));
     m_cut->setEnabled(writable && selected && !hidden);
     m_copy->setEnabled(selected && !hidden);
     m_paste->setEnabled(writable && clip && clip->hasText());

@@ -22,7 +22,7 @@
 namespace almarin {
 
 MainWindow::MainWindow(AppState& state, Platform& platform, const StartEnvironment& environment)
-    : m_state(state), m_platform(platform)
+    : m_state(state), m_history(state.persons), m_platform(platform)
 {
     setObjectName(QStringLiteral("Event"));
     setWindowTitle(QStringLiteral("Calendar"));
@@ -81,6 +81,9 @@ void MainWindow::setUp(const StartEnvironment& environment)
         };
     }
 
+    m_history.setPhotoFolder(m_state.locations.photoFolderPath);
+    connectHistory();
+
     showWhitePage();
     InitMonthTable(m_state.view);
     computeVisibleRange();
@@ -128,6 +131,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     savePersons();
+    // The copies kept for undo go with the window.
+    m_history.clear();
     event->accept();
 }
 

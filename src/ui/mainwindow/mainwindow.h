@@ -8,6 +8,7 @@
 #include "core/output/yearcalendar.h"
 #include "core/pages/pagedraw.h"
 #include "core/pages/photocache.h"
+#include "core/persons/personhistory.h"
 #include "ui/state/windowstate.h"
 
 #include <QHash>
@@ -74,9 +75,19 @@ public:
     void addPerson();
     void editPerson();
     void deletePerson();
-    // Deletes the current person and its photograph without asking; false
-    // when there is none or the photograph could not be deleted (then told).
+    // Deletes the current person and moves its photograph to the trash
+    // without asking; false when there is none or the photograph could not be
+    // moved (then told).
     bool deleteCurrentPerson();
+    // Undo and redo of person changes (Add, Edit, Delete, an import), with
+    // their photographs; held off while an import runs.
+    void undoPersonChange();
+    void redoPersonChange();
+    PersonHistory& personHistory() { return m_history; }
+    // After a person change: the page is computed and drawn again, and on the
+    // Day page the person the change leaves current is highlighted and
+    // scrolled into view.
+    void showChangedPersons(PersonPlace place);
 
     // The pointer on the page (mainwindow_pointer.cpp): a drag scrolls, a
     // click on the Day page picks the current person, a double-click opens
@@ -186,9 +197,15 @@ private:
     // keeps repainting; the bar goes away when the returned guard does.
     class OutputFeedback;
     void holdOffCommands(bool held);
+    void connectHistory();
+    // An import that added persons or wrote photographs becomes one step.
+    void recordImport(const QList<PhotoShot>& before, const ImportSummary& summary);
+    // Scrolls the Day page so that the current person's row shows.
+    void scrollToCurrentPerson();
 
     AppState& m_state;
     WindowState m_windowState;
+    PersonHistory m_history;
     Platform& m_platform;
     const Windows* m_windows = nullptr;
 

@@ -60,7 +60,7 @@ struct MenuRow {
 const QList<MenuRow> MenuTable = {
     {"MenuItem1", "View", {"ActionView1", "ActionView2", "ActionView3"}},
     {"MenuItem2", "Data", {"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionYearPdf1", "ActionDel1", "-", "ActionExportIcs1"}},
-    {"MenuItem3", "Edit", {"EditUndo1", "-", "EditCut1", "EditCopy1", "EditPaste1", "-", "EditSelectAll1"}},
+    {"MenuItem3", "Edit", {"EditUndo1", "EditRedo1", "-", "EditCut1", "EditCopy1", "EditPaste1", "-", "EditSelectAll1"}},
     {"MenuItem4", "Search", {"ActionFind1"}},
     {"MenuItem5", "Print", {"ActionPreview1", "ActionPrintS1", "ActionPrint1", "-", "ActionYearCal1"}},
     {"MenuItem6", "Service", {"ActionImport1", "ActionLang1", "-", "ActionTune1"}},
@@ -93,7 +93,7 @@ void MainWindow::buildActions()
         m_actions.insert(action->objectName(), action);
     }
     m_editActions = new EditActions(this);
-    for (QAction* a : {m_editActions->undo(), m_editActions->cut(), m_editActions->copy(), m_editActions->paste(),
+    for (QAction* a : {m_editActions->undo(), m_editActions->redo(), m_editActions->cut(), m_editActions->copy(), m_editActions->paste(),
                        m_editActions->selectAll()}) {
         addAction(a);
         m_actions.insert(a->objectName(), a);

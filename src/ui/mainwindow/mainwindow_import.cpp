@@ -7,6 +7,7 @@
 
 #include "core/exchange/icsexport.h"
 #include "core/exchange/importformat.h"
+#include "editactions.h"
 #include "importsummary.h"
 #include "ui/platform/platform.h"
 
@@ -83,6 +84,7 @@ bool MainWindow::importFile(ImportFile file)
     m_windowState.importRunning = true;
     m_stopImport = false;
     holdOffCommands(true);
+    m_editActions->refresh();  // no undo while the import owns the list
     QApplication::setOverrideCursor(Qt::BusyCursor);
     // The last import's summary would read as this one's while it runs.
     if (m_importSummary)
@@ -92,6 +94,7 @@ bool MainWindow::importFile(ImportFile file)
         QApplication::restoreOverrideCursor();
         holdOffCommands(false);
         m_windowState.importRunning = false;
+        m_editActions->refresh();
     };
 
     const QString path = file.path;
@@ -116,7 +119,15 @@ bool MainWindow::importFile(ImportFile file)
         QCoreApplication::processEvents();
         return !m_stopImport;
     };
+    // The photographs the import may write, as they are now: the import is
+    // one step to undo.
+    QStringList photoNames;
+    for (const ImportItem& item : source.items)
+        if (!item.skipped && (!item.photoFile.isEmpty() || !item.photoData.isEmpty()))
+            photoNames.append(item.name);
+    const QList<PhotoShot> before = m_history.photosBefore(photoNames);
     ImportSummary summary = RunImport(m_state.persons, m_state.locations.photoFolderPath, source.items, progress);
+    recordImport(before, summary);
     summary.file = QFileInfo(path).fileName();
     summary.encoding = source.encoding;
     summary.format = source.format;
@@ -139,6 +150,19 @@ bool MainWindow::importFile(ImportFile file)
     if (m_closeAfterImport)
         close();
     return true;
+}
+
+void MainWindow::recordImport(const QList<PhotoShot>& before, const ImportSummary& summary)
+{
+    if (summary.addedRecords.isEmpty() && summary.photosCopied == 0) {
+        m_history.keeper().release(before);
+        return;
+    }
+    QList<StoredRecord> added;
+    added.reserve(summary.addedRecords.size());
+    for (const QString& record : summary.addedRecords)
+        added.append({record, {}});
+    m_history.record(QString(), before, {}, added);
 }
 
 void MainWindow::exportBirthdays()

@@ -18,6 +18,7 @@ ProgramWindows::ProgramWindows(AppState& state, Platform& platform, const StartE
     m_windows.settingsDialog = m_settingsDialog.get();
     m_personDialog = std::make_unique<PersonDialog>(state, main->windowState().personDialog, platform, main);
     m_windows.personDialog = m_personDialog.get();
+    m_personDialog->setHistory(&main->personHistory());
     m_holidayDialog = std::make_unique<HolidayDialog>(state.texts, main);
     m_windows.holidayDialog = m_holidayDialog.get();
     m_settingsDialog->setHolidayDialog(m_holidayDialog.get());
