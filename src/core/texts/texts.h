@@ -86,6 +86,8 @@ struct Texts {
         QString personNoPhoto = QStringLiteral("Нет фотографии");
         QString editUndo = QStringLiteral("Отменит&ь");
         QString editUndoHint = QStringLiteral("Отменить");
+        QString editRedo = QStringLiteral("Верну&ть");
+        QString editRedoHint = QStringLiteral("Вернуть");
         QString editCut = QStringLiteral("Выре&зать");
         QString editCutHint = QStringLiteral("Вырезать");
         QString editCopy = QStringLiteral("Копиров&ать");

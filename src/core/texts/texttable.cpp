@@ -86,6 +86,8 @@ const struct {
     {"PERSONNOPHOTO", &Texts::Program::personNoPhoto},
     {"EDITUNDO", &Texts::Program::editUndo},
     {"EDITUNDOHINT", &Texts::Program::editUndoHint},
+    {"EDITREDO", &Texts::Program::editRedo},
+    {"EDITREDOHINT", &Texts::Program::editRedoHint},
     {"EDITCUT", &Texts::Program::editCut},
     {"EDITCUTHINT", &Texts::Program::editCutHint},
     {"EDITCOPY", &Texts::Program::editCopy},
@@ -383,7 +385,6 @@ QList<TextRow> BuildTable()
     // Person changes: Redo in the Edit menu, the delete question, the record
     // already present.
     t.section = QStringLiteral("[PROGRAM]");
-    t.caption(main, QStringLiteral("REDO"), QStringLiteral("Redo"), QStringLiteral("EditRedo1"));
     const Texts::Persons personDefaults;
     for (int i = 0; i < int(std::size(PersonsKeys)); ++i)
         t.variable(QLatin1String(PersonsKeys[i].key), personDefaults.*PersonsKeys[i].field,

@@ -90,7 +90,8 @@ void ApplyProgramTexts(const Texts::Program& t, QWidget* mainWindow)
     if (!mainWindow)
         return;
     const struct { const char* name; const QString& caption; const QString& hint; } actions[] = {
-        {"EditUndo1", t.editUndo, t.editUndoHint},    {"EditCut1", t.editCut, t.editCutHint},
+        {"EditUndo1", t.editUndo, t.editUndoHint},    {"EditRedo1", t.editRedo, t.editRedoHint},
+        {"EditCut1", t.editCut, t.editCutHint},
         {"EditCopy1", t.editCopy, t.editCopyHint},    {"EditPaste1", t.editPaste, t.editPasteHint},
         {"EditSelectAll1", t.editSelectAll, t.editSelectAllHint},
     };
