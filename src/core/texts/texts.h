@@ -74,6 +74,16 @@ struct Texts {
         QString making = QStringLiteral("Making the calendar: page %1 of %2");
     } yearCalendar;
 
+    // The find dialog's answer when nothing more matches, and the preview's
+    // zoom commands.
+    struct PageTools {
+        QString notFound = QStringLiteral("Not found");
+        QString zoomFit = QStringLiteral("Fit to window");
+        QString zoomIn = QStringLiteral("Zoom in");
+        QString zoomOut = QStringLiteral("Zoom out");
+        QString zoomActual = QStringLiteral("1:1");
+    } pageTools;
+
     // Built-in texts: English, with month and weekday names of the locale.
     Texts();
 };

@@ -73,6 +73,16 @@ const struct {
     {"PORTRAIT", &Texts::YearCalendar::portrait},   {"MAKING", &Texts::YearCalendar::making},
 };
 
+// The keys of the find dialog's and the preview's texts.
+const struct {
+    const char* key;
+    QString Texts::PageTools::*field;
+} PageToolKeys[] = {
+    {"FINDNOTFOUND", &Texts::PageTools::notFound}, {"PREVIEWFIT", &Texts::PageTools::zoomFit},
+    {"PREVIEWZOOMIN", &Texts::PageTools::zoomIn},     {"PREVIEWZOOMOUT", &Texts::PageTools::zoomOut},
+    {"PREVIEW100", &Texts::PageTools::zoomActual},
+};
+
 QStringList Words(const char* text)
 {
     return QString::fromUtf8(text).split(QLatin1Char('|'));
@@ -289,6 +299,13 @@ QList<TextRow> BuildTable()
         t.variable(QLatin1String(YearCalendarKeys[i].key), defaults.*YearCalendarKeys[i].field,
                    [](Texts& x, int index, const QString& v) { x.yearCalendar.*YearCalendarKeys[index].field = v; }, i);
     t.variable(QStringLiteral("MORE"), QStringLiteral("+%1 more"), [](Texts& x, int, const QString& v) { x.moreNames = v; });
+
+    // Find's "not found" and the preview's zoom commands.
+    t.section = QStringLiteral("[PROGRAM]");
+    const Texts::PageTools tools;
+    for (int i = 0; i < int(std::size(PageToolKeys)); ++i)
+        t.variable(QLatin1String(PageToolKeys[i].key), tools.*PageToolKeys[i].field,
+                   [](Texts& x, int index, const QString& v) { x.pageTools.*PageToolKeys[index].field = v; }, i);
     return t.rows;
 }
 

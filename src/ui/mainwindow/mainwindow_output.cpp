@@ -63,6 +63,8 @@ PageSource MainWindow::currentPageSource()
 
 void MainWindow::savePageAs()
 {
+    if (m_windowState.importRunning)
+        return;
     const QString proposed = ProposedPageFileName(m_state.view.viewMode);
     if (proposed.isEmpty())
         return;
@@ -133,6 +135,8 @@ void MainWindow::togglePreview()
 
 void MainWindow::setUpPrinter()
 {
+    if (m_windowState.importRunning)
+        return;
     m_platform.printerSetupDialog(this);
     // Another paper or orientation changes the previewed page.
     if (m_state.view.previewMode)
@@ -141,6 +145,8 @@ void MainWindow::setUpPrinter()
 
 void MainWindow::print()
 {
+    if (m_windowState.importRunning)
+        return;
     if (const QString problem = m_platform.printerProblem(); !problem.isEmpty())
         m_platform.showError(this, windowTitle(), problem);
     if (m_platform.printDialog(this))

@@ -49,6 +49,8 @@ void MainWindow::showDay()
 
 void MainWindow::pickDate()
 {
+    if (m_windowState.importRunning)
+        return;
     const std::optional<QDate> picked =
         m_platform.pickDate(this, m_state.view.pickerDate, QStringLiteral("&ОК"), QStringLiteral("Отмена"));
     if (picked)

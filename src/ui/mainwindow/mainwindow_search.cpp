@@ -22,7 +22,7 @@ void MainWindow::buildFindDialog()
 
 void MainWindow::showFindDialog()
 {
-    if (m_state.view.viewMode != DayView)
+    if (m_windowState.importRunning || m_state.view.viewMode != DayView)
         return;
     m_findDialog->setWindowTitle(m_actions.value(QStringLiteral("ActionFind1"))->text().remove(QLatin1Char('&')));
     m_findDialog->bringUp();
@@ -31,15 +31,18 @@ void MainWindow::showFindDialog()
 void MainWindow::findNext()
 {
     ViewState& v = m_state.view;
-    // The dialog may have stayed open while another page was brought up.
-    if (v.viewMode != DayView)
+    // The dialog may have stayed open while another page was brought up, or
+    // while an import changes the list.
+    if (m_windowState.importRunning || v.viewMode != DayView)
         return;
     int found = FindPerson(m_state.persons, m_findDialog->text(), v.selectedPerson + 1, v.visibleLast);
     // Persons the page leaves out between its runs are passed over.
     if (found >= 0 && RowOfPerson(v, found) < 0)
         found = FindPerson(m_state.persons, m_findDialog->text(), v.hiddenFirst + v.hiddenCount, v.visibleLast);
-    if (found < 0)
+    if (found < 0) {
+        m_findDialog->showNotFound(m_state.texts.pageTools.notFound);
         return;
+    }
     v.selectedPerson = found;
     if (found == v.selectedPerson2)
         return;
