@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPageLayout>
 
 #include <optional>
 
@@ -104,6 +105,9 @@ public:
     // Saves the page shown as a picture in the format the path's extension
     // names, or as a PDF; tells the user when that fails.
     bool savePage(QString path);
+    // The paper a page is saved on as a PDF: the one the printer set-up chose
+    // in this session, else the locale's usual paper.
+    QPageLayout pdfPaper() const;
     // Prints the page shown on the printer the print dialog chose.
     bool printPage();
     // The page shown, to be saved or printed.
@@ -203,6 +207,8 @@ private:
     QHash<QString, QAction*> m_actions;
     QList<QMenu*> m_menus;
 
+    // The paper the printer set-up chose, once it was confirmed.
+    std::optional<QPageLayout> m_setupPaper;
     // The year calendar dialog starts where it was left.
     std::optional<YearCalendarChoice> m_yearChoice;
     void askYearCalendar(bool toPdf);

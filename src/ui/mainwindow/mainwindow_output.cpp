@@ -84,7 +84,7 @@ bool MainWindow::savePage(QString path)
     FileResult result;
     if (IsPdfPath(path)) {
         OutputFeedback feedback(*this);
-        result = SavePagePdf(page, path, QFileInfo(path).completeBaseName(), feedback.progress());
+        result = SavePagePdf(page, path, QFileInfo(path).completeBaseName(), pdfPaper(), feedback.progress());
     } else {
         const QByteArray format = PictureFormatOf(path);
         if (format.isEmpty()) {
@@ -137,10 +137,16 @@ void MainWindow::setUpPrinter()
 {
     if (m_windowState.importRunning)
         return;
-    m_platform.printerSetupDialog(this);
+    if (std::optional<QPageLayout> paper = m_platform.printerSetupDialog(this))
+        m_setupPaper = std::move(paper);
     // Another paper or orientation changes the previewed page.
     if (m_state.view.previewMode)
         redrawPage();
+}
+
+QPageLayout MainWindow::pdfPaper() const
+{
+    return m_setupPaper ? *m_setupPaper : DefaultPdfPaper();
 }
 
 void MainWindow::print()
