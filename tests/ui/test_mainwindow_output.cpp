@@ -65,7 +65,7 @@ class TestMainWindowOutput : public QObject {
             QTest::qWait(10);
             QCoreApplication::processEvents();
         }
-        QCOMPARE(p.mainWindow->pageView()->size(), p.state.geometry.pageRect.size());
+        QCOMPARE(p.mainWindow->pageView()->pageSize(), p.state.geometry.pageRect.size());
     }
 
 private Q_SLOTS:
@@ -244,10 +244,10 @@ private Q_SLOTS:
         Settle(p);
         QVERIFY(p.state.view.previewMode);
         if (view == DayView) {
-            QCOMPARE(p.mainWindow->pageView()->size().width(), previewed.width());
+            QCOMPARE(p.mainWindow->pageView()->pageSize().width(), previewed.width());
             QCOMPARE(p.state.geometry.cellHeight, previewed.height() / DayRowsPerScreen);
         } else {
-            QCOMPARE(p.mainWindow->pageView()->size(), previewed);
+            QCOMPARE(p.mainWindow->pageView()->pageSize(), previewed);
         }
         QVERIFY(p.mainWindow->action("ActionPreview1")->isChecked());
 
@@ -269,7 +269,7 @@ private Q_SLOTS:
         p.platform.printable = QSize(1500, 1000);
         p.mainWindow->setUpPrinter();
         QCOMPARE(p.platform.printerSetups, 1);
-        QCOMPARE(p.mainWindow->pageView()->size(), QSize(1500, 1000));
+        QCOMPARE(p.mainWindow->pageView()->pageSize(), QSize(1500, 1000));
     }
 
     // Print asks the print dialog; on OK the page goes on the sheet fitted to
@@ -306,7 +306,7 @@ private Q_SLOTS:
         QVERIFY(p.platform.errors.isEmpty());
         QCOMPARE(p.platform.printedPages.size(), 1);
         const auto& printed = p.platform.printedPages[0];
-        const QSize page = p.mainWindow->pageView()->size();
+        const QSize page = p.mainWindow->pageView()->pageSize();
         QCOMPARE(printed.pageSize, page);
         QCOMPARE(printed.placed, QRect(QPoint(0, 0), FitToPrintable(page, p.platform.printable)));
         QCOMPARE(printed.documentName, view == YearView ? QString("Almarin Year") : QString("Almarin Month"));
@@ -317,7 +317,7 @@ private Q_SLOTS:
         QVERIFY(!beside.isEmpty() || !below.isEmpty());
         QCOMPARE(ShareOfColor(printed.sheet, beside.isEmpty() ? below : beside, Qt::white, 0), 1.0);
         // The window's page stays as it was.
-        QCOMPARE(p.mainWindow->pageView()->size(), page);
+        QCOMPARE(p.mainWindow->pageView()->pageSize(), page);
     }
 
     // Without a printer the user is told before the dialog, which can still

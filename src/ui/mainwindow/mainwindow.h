@@ -23,6 +23,7 @@ class QMenu;
 class QProgressBar;
 class QScrollArea;
 class QToolBar;
+class QWheelEvent;
 
 namespace almarin {
 
@@ -100,6 +101,13 @@ public:
     // Page output (mainwindow_output.cpp).
     void savePageAs();
     void togglePreview();
+    // The preview's zoom (mainwindow_preview.cpp): a step in or out, the
+    // page's own size, or the page fitted to the window as when the preview
+    // starts.
+    void zoomIn();
+    void zoomOut();
+    void zoomActualSize();
+    void zoomToFit();
     void setUpPrinter();
     void print();
     // Saves the page shown as a picture in the format the path's extension
@@ -190,6 +198,17 @@ private:
     // keeps repainting; the bar goes away when the returned guard does.
     class OutputFeedback;
     void holdOffCommands(bool held);
+    void buildPreviewBar();
+    void showPreviewBar(bool shown);
+    void showPreviewTexts();
+    double fitZoom() const;
+    // Zooms the preview anew after the page was drawn: fitted, or as chosen.
+    void applyZoom();
+    // Zooms the view keeping the page's point under `anchor` (viewport
+    // coordinates) where it is.
+    void setZoom(double zoom, QPointF anchor);
+    // Ctrl and the wheel zoom the preview; false when the wheel scrolls.
+    bool wheelZoom(QWheelEvent* event);
 
     AppState& m_state;
     WindowState m_windowState;
@@ -197,6 +216,8 @@ private:
     const Windows* m_windows = nullptr;
 
     QToolBar* m_toolBar = nullptr;
+    QToolBar* m_previewBar = nullptr;  // the zoom commands, shown in the preview
+    bool m_zoomToFit = true;
     QLineEdit* m_dateField = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QAction* m_progressAction = nullptr;  // shows or hides the progress bar

@@ -130,6 +130,7 @@ void MainWindow::togglePreview()
         preview->setCheckable(true);
         preview->setChecked(m_state.view.previewMode);
     }
+    showPreviewBar(m_state.view.previewMode);
     redrawPage();
 }
 

@@ -84,6 +84,7 @@ void MainWindow::languageApplied()
         showDateField();
     if (m_importSummary)
         m_importSummary->retranslate(m_state.texts);
+    showPreviewTexts();
 }
 
 void MainWindow::showDateField()
@@ -133,6 +134,7 @@ void MainWindow::drawPicturePage(int viewMode,
     draw(painter, page.size(), in, m_state.geometry);
     painter.end();
     m_pageView->showImage(std::move(page));
+    applyZoom();
 }
 
 void MainWindow::drawYearPage()
@@ -155,6 +157,7 @@ void MainWindow::drawDayPage()
         PageInputs in = pageInputs();
         DrawDayPageArea(painter, area, in, m_state.geometry);
     });
+    applyZoom();
 }
 
 } // namespace almarin

@@ -7,6 +7,7 @@
 #include "core/pages/hittest.h"
 #include "core/persons/search.h"
 #include "finddialog.h"
+#include "pageview.h"
 
 #include <QAction>
 #include <QScrollArea>
@@ -48,7 +49,7 @@ void MainWindow::findNext()
         return;
     moveHighlight();
     // A person found outside the part shown is scrolled into the middle of it.
-    const QRect row = DayRowRect(m_state.geometry, v, found);
+    const QRect row = m_pageView->toView(DayRowRect(m_state.geometry, v, found));
     QScrollBar* bar = m_scrollBox->verticalScrollBar();
     const int shown = m_scrollBox->viewport()->height();
     if (row.top() < bar->value() || row.bottom() >= bar->value() + shown)
