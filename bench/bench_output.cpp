@@ -79,7 +79,7 @@ void BM_SavePdf(benchmark::State& state)
     const PageSource page = w.month(false);
     const QString file = w.dir.filePath("Month.pdf");
     for (auto _ : state)
-        if (!SavePagePdf(page, file, "Month").ok)
+        if (!SavePagePdf(page, file, "Month", DefaultPdfPaper()).ok)
             state.SkipWithError("not written");
     state.counters["file_kB"] = double(QFileInfo(file).size()) / 1024;
 }

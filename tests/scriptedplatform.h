@@ -31,6 +31,8 @@ public:
     // Decides a failed write at shutdown; by default quit.
     std::function<SaveFailureChoice(const QString& text)> onRetryOrQuit;
     bool printDialogAnswer = false;
+    // The paper each printer set-up chooses; nothing: cancelled.
+    std::deque<std::optional<QPageLayout>> printerSetupAnswers;
     QSize printable{3000, 2000};
     // Why no printer can be reached; empty: printers are there.
     QString printerProblemText;
@@ -130,7 +132,11 @@ public:
         ++printDialogs;
         return printDialogAnswer;
     }
-    void printerSetupDialog(QWidget*) override { ++printerSetups; }
+    std::optional<QPageLayout> printerSetupDialog(QWidget*) override
+    {
+        ++printerSetups;
+        return take(printerSetupAnswers, std::optional<QPageLayout>());
+    }
     QString printPage(const PageSource& page, const QString& documentName, const OutputProgress& progress) override
     {
         QImage sheet(printable, QImage::Format_RGB32);

@@ -47,6 +47,16 @@ PageSource Shown(PageWorld& w, int view, QSize size)
     return PageSourceFor(view, w.inputs(), w.geometry, ready);
 }
 
+// A paper as large as the page at 96 pixels an inch, without margins: the
+// page fills it exactly, at the PDF's 300 dots an inch. Given upright, as
+// papers are; the PDF turns it.
+QPageLayout PaperOfThePage(QSize page)
+{
+    const QSizeF points = QSizeF(std::min(page.width(), page.height()), std::max(page.width(), page.height())) * 72.0 / 96;
+    return QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
+                       QMarginsF());
+}
+
 // The largest peak of resident memory since the last reset, in bytes.
 qint64 PeakMemory()
 {
@@ -218,7 +228,7 @@ private Q_SLOTS:
         PageWorld w(QDate(2026, 11, 4));
         const PageSource page = Shown(w, MonthView, QSize(300, 200));
         for (const QString& file : {target, QString(target).replace(".png", ".pdf")}) {
-            const FileResult result = IsPdfPath(file) ? SavePagePdf(page, file, "Month")
+            const FileResult result = IsPdfPath(file) ? SavePagePdf(page, file, "Month", DefaultPdfPaper())
                                                       : SavePagePicture(page, file, "png");
             QVERIFY(!result.ok);
             QVERIFY(!result.error.isEmpty());
@@ -229,18 +239,16 @@ private Q_SLOTS:
     }
 
     // In the PDF, the texts are texts: extracted back, they hold the month
-    // and the persons. The page is as large as the page's pixels at 96 an
-    // inch.
+    // and the persons.
     void pdfTextsAreTexts()
     {
         PageWorld w(QDate(2026, 11, 4));
         w.setPersons({"11041990Maria Sokolova", "11171985Pavel Lebedev"});
         const PageSource page = Shown(w, MonthView, QSize(1400, 1000));
         const QString file = path("Month.pdf");
-        const FileResult saved = SavePagePdf(page, file, "Month");
+        const FileResult saved = SavePagePdf(page, file, "Month", DefaultPdfPaper());
         QVERIFY2(saved.ok, qPrintable(saved.error));
         QCOMPARE(PdfPageCount(file), 1);
-        QCOMPARE(PdfPageSize(file), QSizeF(1050, 750));
         const QString text = PdfText(file);
         QVERIFY2(text.contains("November"), qPrintable(text));
         QVERIFY(text.contains("Maria Sokolova"));
@@ -259,7 +267,7 @@ private Q_SLOTS:
         const PageSource page = Shown(w, MonthView, QSize(1400, 1000));
         const int side = w.geometry.cellHeight / 3;
         const QString file = path("Photo.pdf");
-        QVERIFY(SavePagePdf(page, file, "Month").ok);
+        QVERIFY(SavePagePdf(page, file, "Month", PaperOfThePage(page.size)).ok);
         const QList<QSize> pictures = PdfPictureSizes(file);
         QCOMPARE(pictures.size(), 1);
         // 96 page pixels an inch, pictures at 300 dots an inch.
@@ -281,7 +289,7 @@ private Q_SLOTS:
         const QColor inverse(255 - title.red(), 255 - title.green(), 255 - title.blue());
         const PageSource page = Shown(w, MonthView, QSize(1400, 1000));
         const QString file = path("Transparent.pdf");
-        QVERIFY(SavePagePdf(page, file, "Month").ok);
+        QVERIFY(SavePagePdf(page, file, "Month", PaperOfThePage(page.size)).ok);
         QVERIFY(PdfText(file).contains("Maria Sokolova"));
         QCOMPARE(PdfPictureCount(file), 2);  // the background and the title's box
 
@@ -296,6 +304,118 @@ private Q_SLOTS:
                  qPrintable(QString::number(ShareOfColor(rendered, middle, inverse))));
         // Around the title the page is black, as under it.
         QVERIFY(ShareOfColor(rendered, QRect(300, 960, 1100, 40), Qt::black, 10) > 0.9);
+    }
+
+    // Without a paper chosen, a PDF is on the locale's paper: Letter where
+    // the US units are used, A4 elsewhere.
+    void defaultPdfPaper_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("paper");
+        QTest::newRow("C") << "C" << int(QPageSize::A4);
+        QTest::newRow("Russian") << "ru_RU" << int(QPageSize::A4);
+        QTest::newRow("German") << "de_DE" << int(QPageSize::A4);
+        QTest::newRow("British") << "en_GB" << int(QPageSize::A4);
+        QTest::newRow("American") << "en_US" << int(QPageSize::Letter);
+        QTest::newRow("Canadian English") << "en_CA" << int(QPageSize::A4);
+    }
+    void defaultPdfPaper()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, paper);
+        const QPageLayout layout = DefaultPdfPaper(QLocale(locale));
+        QCOMPARE(int(layout.pageSize().id()), paper);
+        QCOMPARE(layout.margins(QPageLayout::Millimeter), QMarginsF(10, 10, 10, 10));
+        QVERIFY(layout.isValid());
+    }
+
+    // The PDF's page is the paper, turned to landscape as for printing, and
+    // the page lies fitted in the top left corner of its printable area.
+    void pdfPageIsThePaper_data()
+    {
+        QTest::addColumn<QPageLayout>("paper");
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QSize>("points");
+        const QMarginsF tenMm(10, 10, 10, 10);
+        QTest::newRow("A4, wide page") << DefaultPdfPaper(QLocale("de_DE")) << QSize(1400, 1000) << QSize(842, 595);
+        QTest::newRow("Letter, wide page") << DefaultPdfPaper(QLocale("en_US")) << QSize(1400, 1000) << QSize(792, 612);
+        QTest::newRow("A4, tall page") << DefaultPdfPaper(QLocale("de_DE")) << QSize(700, 1000) << QSize(842, 595);
+        QTest::newRow("A5 chosen upright, no margins")
+            << QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF()) << QSize(1400, 1000)
+            << QSize(595, 420);
+        QTest::newRow("Legal, 20 mm margins")
+            << QPageLayout(QPageSize(QPageSize::Legal), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                           QPageLayout::Millimeter)
+            << QSize(3000, 600) << QSize(1008, 612);
+    }
+    void pdfPageIsThePaper()
+    {
+        QFETCH(QPageLayout, paper);
+        QFETCH(QSize, image);
+        QFETCH(QSize, points);
+        PageWorld w(QDate(2026, 11, 4));
+        w.backgrounds.pictures[11] = Plain(Blue);
+        w.settings.titleMode = 2;
+        const PageSource page = Shown(w, MonthView, image);
+        const QString file = path("Paper.pdf");
+        const FileResult saved = SavePagePdf(page, file, "Month", paper);
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QCOMPARE(PdfPageCount(file), 1);
+        QCOMPARE(PdfPageSize(file).toSize(), points);
+
+        // Where printing would put it: fitted into the printable area at
+        // 300 dots an inch, from the margins' corner.
+        QPageLayout landscape = paper;
+        landscape.setOrientation(QPageLayout::Landscape);
+        const QRect printable = landscape.paintRectPixels(300);
+        const QSize fitted = FitToPrintable(image, printable.size());
+        QVERIFY(fitted.width() == printable.width() || fitted.height() == printable.height());
+        const QRect placed = QRectF(QPointF(printable.topLeft()) * 72.0 / 300, QSizeF(fitted) * 72.0 / 300).toAlignedRect();
+        const QImage sheet = RenderPdfPage(file, 72);
+        QCOMPARE(sheet.size(), points);
+        QVERIFY(ShareOfColor(sheet, placed.adjusted(4, 4, -4, -4), Blue) > 0.7);
+        const QRect all(QPoint(0, 0), points);
+        QCOMPARE(ShareOfColor(sheet, QRect(0, 0, points.width(), placed.top() - 2), Qt::white, 0),
+                 placed.top() > 2 ? 1.0 : 0.0);
+        QCOMPARE(ShareOfColor(sheet, all.adjusted(placed.right() + 3, 0, 0, 0), Qt::white, 0),
+                 placed.right() + 3 < points.width() ? 1.0 : 0.0);
+        QCOMPARE(ShareOfColor(sheet, all.adjusted(0, placed.bottom() + 3, 0, 0), Qt::white, 0),
+                 placed.bottom() + 3 < points.height() ? 1.0 : 0.0);
+    }
+
+    // A long Day page on paper: a sheet per screen of rows, every sheet at
+    // the same scale, the last one's few rows not enlarged.
+    void longDayPageOnPaper()
+    {
+        PageWorld w(QDate(2026, 5, 5));
+        QStringList family;
+        for (int i = 0; i < 25; ++i)
+            family << QString::asprintf("05%02d1950Person %02d", i % 28 + 1, i);
+        w.setPersons(family);
+        w.view.rangeView = AllPersons;
+        ComputeVisibleRange(w.view, w.persons);
+        const PageSource page = Shown(w, DayView, QSize(800, 600));
+        QVERIFY(page.sheetHeight > 0);
+        const int sheets = (page.size.height() + page.sheetHeight - 1) / page.sheetHeight;
+        QVERIFY(sheets >= 2);
+        QVERIFY(page.size.height() % page.sheetHeight != 0);
+        const QString file = path("Day.pdf");
+        QVERIFY(SavePagePdf(page, file, "Day", DefaultPdfPaper(QLocale("de_DE"))).ok);
+        QCOMPARE(PdfPageCount(file), sheets);
+        QCOMPARE(PdfPageSize(file).toSize(), QSize(842, 595));
+        const QImage first = RenderPdfPage(file, 72, 1);
+        const QImage last = RenderPdfPage(file, 72, sheets);
+        const int lastRows = page.size.height() - (sheets - 1) * page.sheetHeight;
+        // On the last sheet the paper below its rows is white, where the
+        // first sheet, at the same scale, has rows.
+        QPageLayout a4 = DefaultPdfPaper(QLocale("de_DE"));
+        const QRect printable = a4.paintRectPixels(300);
+        const QSize fitted = FitToPrintable(QSize(page.size.width(), page.sheetHeight), printable.size());
+        const double pointsPerRow = fitted.height() * 72.0 / 300 / page.sheetHeight;
+        const int top = int(printable.top() * 72.0 / 300);
+        const int endOfLast = top + int(std::ceil(lastRows * pointsPerRow));
+        QCOMPARE(ShareOfColor(last, QRect(0, endOfLast + 2, last.width(), last.height() - endOfLast - 2), Qt::white, 0), 1.0);
+        QVERIFY(ShareOfColor(first, QRect(0, endOfLast + 2, first.width(), top + int(fitted.height() * 72.0 / 300) - endOfLast - 4), Qt::white, 0) < 1.0);
     }
 
     // Qt's own PDF output as a printer: the page lies on a landscape sheet in
@@ -362,7 +482,7 @@ private Q_SLOTS:
         const qint64 before = PeakMemory();
         qint64 lastDone = 0;
         qint64 steps = 0;
-        const FileResult saved = SavePagePdf(page, file, "Day", [&](qint64 done, qint64 total) {
+        const FileResult saved = SavePagePdf(page, file, "Day", DefaultPdfPaper(), [&](qint64 done, qint64 total) {
             QVERIFY(done > lastDone && done <= total);
             lastDone = done;
             steps = total;

@@ -1,6 +1,6 @@
 // The find dialog of the Day page: the search forward from the current
 // person, the highlight moved by drawing two rows only, the dialog closing on
-// a find and staying open without one.
+// a find and staying open without one, saying so.
 
 #include "core/settings/colors.h"
 #include "ui/mainwindow/finddialog.h"
@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -142,6 +143,43 @@ private Q_SLOTS:
         QCOMPARE(p.state.view.selectedPerson, current);
         QCOMPARE(p.state.view.selectedPerson2, current);
         QCOMPARE(p.mainWindow->findDialog()->isVisible(), stillOpen);
+        // Without a find the dialog says so, in its own line under the field.
+        QCOMPARE(p.mainWindow->findDialog()->answer()->text(), stillOpen ? QString("Not found") : QString());
+        QVERIFY(p.platform.errors.isEmpty());
+        QVERIFY(p.platform.questions.isEmpty());
+    }
+
+    // "Not found" goes as soon as the text changes, and when the dialog is
+    // brought up again; it comes back with the next search that finds nothing.
+    void notFoundIsClearedByANewText()
+    {
+        QTemporaryDir home;
+        Program p;
+        startOnDayPage(p, home, AnnBobBert);
+        p.mainWindow->showFindDialog();
+        FindDialog* dialog = p.mainWindow->findDialog();
+        QLabel* answer = dialog->answer();
+        QVERIFY(answer->isVisible());
+        const QSize size = dialog->size();
+        find(p, "Zoe");
+        QCOMPARE(answer->text(), QString("Not found"));
+        QCOMPARE(dialog->size(), size);
+
+        QTest::keyClick(dialog->field(), Qt::Key_Backspace);
+        QCOMPARE(dialog->field()->text(), QString("Zo"));
+        QCOMPARE(answer->text(), QString());
+
+        QTest::mouseClick(dialog->findButton(), Qt::LeftButton);
+        QCOMPARE(answer->text(), QString("Not found"));
+        p.mainWindow->showFindDialog();
+        QCOMPARE(answer->text(), QString());
+
+        // A find after a miss closes the dialog; opened again it says nothing.
+        find(p, "Zoe");
+        find(p, "Bob");
+        QCOMPARE(p.state.view.selectedPerson, 1);
+        p.mainWindow->showFindDialog();
+        QCOMPARE(answer->text(), QString());
     }
 
     // Return in the text field presses the find button.
@@ -212,15 +250,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Russian") << "Russian.ini" << "Найти далее" << "Найти";
-        QTest::newRow("English") << "English.ini" << "Find next" << "Find";
-        QTest::newRow("German") << "German.ini" << "Weitersuchen" << "Suchen";
+        QTest::addColumn<QString>("notFound");
+        QTest::newRow("Russian") << "Russian.ini" << "Найти далее" << "Найти" << "Не найдено";
+        QTest::newRow("English") << "English.ini" << "Find next" << "Find" << "Not found";
+        QTest::newRow("German") << "German.ini" << "Weitersuchen" << "Suchen" << "Nicht gefunden";
     }
     void findButtonSpeaksTheLanguage()
     {
         QFETCH(QString, file);
         QFETCH(QString, caption);
         QFETCH(QString, title);
+        QFETCH(QString, notFound);
         const QString shipped = QStringLiteral(ALMARIN_SOURCE_DIR "/data/program/");
         QTemporaryDir home;
         Program p;
@@ -231,6 +271,8 @@ private Q_SLOTS:
         p.mainWindow->showDay();
         p.mainWindow->showFindDialog();
         QCOMPARE(p.mainWindow->findDialog()->windowTitle(), title);
+        find(p, "Nobody of that name");
+        QCOMPARE(p.mainWindow->findDialog()->answer()->text(), notFound);
     }
 };
 

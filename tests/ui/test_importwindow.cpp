@@ -2,6 +2,7 @@
 // question, the progress bar, the summary at the foot of the window, the
 // commands held off while the import runs, and closing the window during it.
 
+#include "ui/mainwindow/finddialog.h"
 #include "ui/mainwindow/importsummary.h"
 #include "ui/mainwindow/pageview.h"
 #include "program.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,9 +27,25 @@ using namespace almarin::test;
 
 namespace {
 
-const char* const HeldOff[] = {"ActionImport1",  "ActionAdd1",     "ActionEdit1",     "ActionDel1",
-                               "ActionTune1",    "ActionLang1",    "ActionSave1",     "ActionPrint1",
-                               "ActionYearCal1", "ActionYearPdf1", "ActionExportIcs1"};
+// The commands held off while an import runs: every one that opens a window
+// or could change the person list.
+const char* const HeldOff[] = {"ActionImport1",  "ActionAdd1",     "ActionEdit1",      "ActionDel1",
+                               "ActionTune1",    "ActionLang1",    "ActionSave1",      "ActionPrint1",
+                               "ActionYearCal1", "ActionYearPdf1", "ActionExportIcs1", "ActionPrintS1",
+                               "ActionFind1",    "ActionAbout1",   "ActionHelp1",      "ActionHome1",
+                               "ActionLetter1"};
+// Those that stay as they were: they change only what the page shows, or end
+// the program (asking first). The text field's own edit actions follow the
+// focus.
+const char* const StayAvailable[] = {"ActionView1",    "ActionView2",   "ActionView3",    "ActionPreview1",
+                                     "ActionZoomFit1", "ActionZoomIn1", "ActionZoomOut1", "ActionZoom100",
+                                     "ActionExit1"};
+const char* const TextActions[] = {"EditUndo1", "EditCut1", "EditCopy1", "EditPaste1", "EditSelectAll1"};
+
+bool Listed(const QString& name, const auto& list)
+{
+    return std::any_of(std::begin(list), std::end(list), [&](const char* n) { return name == QLatin1String(n); });
+}
 
 // A program started on a person file, and an export beside it.
 struct Setup {
@@ -284,6 +302,14 @@ private Q_SLOTS:
         // A page saved before uses the progress bar as well and hides it after.
         QVERIFY(s.p.mainWindow->savePage(s.exportDir.filePath("Day.png")));
         s.writeLongExport(200);
+        QHash<QString, bool> enabledBefore;
+        for (QAction* a : s.p.mainWindow->actions())
+            enabledBefore.insert(a->objectName(), a->isEnabled());
+        QVERIFY(enabledBefore.value("ActionView1"));
+        // The find dialog is open, with a text that every imported person has.
+        FindDialog* findDialog = s.p.mainWindow->findDialog();
+        s.p.mainWindow->showFindDialog();
+        findDialog->field()->setText("Person");
 
         // A dialog that shows although it should not is recorded and closed.
         QStringList dialogsShown;
@@ -291,7 +317,7 @@ private Q_SLOTS:
         watchdog.setInterval(10);
         QObject::connect(&watchdog, &QTimer::timeout, [&] {
             for (QDialog* d : {static_cast<QDialog*>(s.p.personDialog), static_cast<QDialog*>(s.p.settingsDialog),
-                               static_cast<QDialog*>(s.p.languageDialog)})
+                               static_cast<QDialog*>(s.p.languageDialog), static_cast<QDialog*>(s.p.aboutWindow)})
                 if (d->isVisible()) {
                     dialogsShown << d->objectName();
                     d->reject();
@@ -306,9 +332,18 @@ private Q_SLOTS:
             seen << QString("running %1").arg(s.p.mainWindow->windowState().importRunning)
                  << QString("progress %1 of %2").arg(s.progressBar()->isVisible()).arg(s.progressBar()->maximum())
                  << QString("busy %1").arg(QApplication::overrideCursor() != nullptr);
-            for (const char* name : HeldOff)
-                if (s.p.mainWindow->action(name)->isEnabled())
-                    seen << QString(name) + " enabled";
+            // Every command of the window is either held off or listed as
+            // staying; one added later without a decision shows here.
+            for (QAction* a : s.p.mainWindow->actions()) {
+                const QString name = a->objectName();
+                if (Listed(name, TextActions))
+                    continue;
+                if (!Listed(name, HeldOff) && !Listed(name, StayAvailable))
+                    seen << name + " unknown";
+                else if (a->isEnabled() != (Listed(name, StayAvailable) && enabledBefore.value(name)))
+                    seen << name + (a->isEnabled() ? " enabled" : " disabled");
+            }
+            seen << QString("find dialog enabled %1").arg(findDialog->isEnabled());
             s.p.platform.openFileAnswers.push_back(s.exportFile());
             s.p.platform.confirmAnswers.push_back(true);
             s.p.mainWindow->importPersons();
@@ -319,17 +354,36 @@ private Q_SLOTS:
             s.p.mainWindow->editSettings();
             s.p.mainWindow->chooseLanguage();
             s.p.mainWindow->saveYearPdf();
+            const int current = s.p.state.view.selectedPerson;
+            s.p.mainWindow->showFindDialog();
+            s.p.mainWindow->findNext();
+            if (s.p.state.view.selectedPerson != current || !findDialog->answer()->text().isEmpty())
+                seen << "searched";
+            s.p.mainWindow->setUpPrinter();
+            s.p.mainWindow->showAbout();
+            s.p.mainWindow->pickDate();
+            s.p.mainWindow->savePageAs();
+            s.p.mainWindow->print();
             seen << QString("second import %1").arg(s.p.mainWindow->importFile(s.exportFile()));
         }));
         QVERIFY(s.ranDuring);
-        QCOMPARE(seen, (QStringList{"running 1", "progress 1 of 199", "busy 1", "deleted 0", "second import 0"}));
+        QCOMPARE(seen, (QStringList{"running 1", "progress 1 of 199", "busy 1", "find dialog enabled 0", "deleted 0",
+                                    "second import 0"}));
         QCOMPARE(dialogsShown, QStringList{});
         QCOMPARE(s.p.platform.questions, QStringList{});
         QCOMPARE(s.p.platform.yearCalendarStarts.size(), 0);
+        QCOMPARE(s.p.platform.printerSetups, 0);
+        QCOMPARE(s.p.platform.printDialogs, 0);
+        QCOMPARE(s.p.platform.datePickerStarts.size(), 0);
+        // The find dialog left open searched nothing while the list changed,
+        // and is there again afterwards.
+        QVERIFY(findDialog->isVisible());
+        QVERIFY(findDialog->isEnabled());
         QCOMPARE(s.p.state.persons.count(), 201);
         QVERIFY(s.p.state.persons.lines().contains("12151990Ann"));
-        for (const char* name : HeldOff)
-            QVERIFY2(s.p.mainWindow->action(name)->isEnabled(), name);
+        for (QAction* a : s.p.mainWindow->actions())
+            if (!Listed(a->objectName(), TextActions))
+                QVERIFY2(a->isEnabled() == enabledBefore.value(a->objectName()), qPrintable(a->objectName()));
     }
 
     // Closing the window while the import runs asks; the window closes once

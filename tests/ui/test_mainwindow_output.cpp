@@ -1,6 +1,6 @@
 // The main window's page output: Save with its proposed names, formats and
-// failures, the preview, the printer set-up and Print, answered by the
-// scripted platform.
+// failures, a PDF on paper, the preview, the printer set-up and Print,
+// answered by the scripted platform.
 
 #include "core/output/printfit.h"
 #include "core/pages/pagegeometry.h"
@@ -65,7 +65,7 @@ class TestMainWindowOutput : public QObject {
             QTest::qWait(10);
             QCoreApplication::processEvents();
         }
-        QCOMPARE(p.mainWindow->pageView()->size(), p.state.geometry.pageRect.size());
+        QCOMPARE(p.mainWindow->pageView()->pageSize(), p.state.geometry.pageRect.size());
     }
 
 private Q_SLOTS:
@@ -244,10 +244,10 @@ private Q_SLOTS:
         Settle(p);
         QVERIFY(p.state.view.previewMode);
         if (view == DayView) {
-            QCOMPARE(p.mainWindow->pageView()->width(), previewed.width());
+            QCOMPARE(p.mainWindow->pageView()->pageSize().width(), previewed.width());
             QCOMPARE(p.state.geometry.cellHeight, previewed.height() / DayRowsPerScreen);
         } else {
-            QCOMPARE(p.mainWindow->pageView()->size(), previewed);
+            QCOMPARE(p.mainWindow->pageView()->pageSize(), previewed);
         }
         QVERIFY(p.mainWindow->action("ActionPreview1")->isChecked());
 
@@ -269,7 +269,7 @@ private Q_SLOTS:
         p.platform.printable = QSize(1500, 1000);
         p.mainWindow->setUpPrinter();
         QCOMPARE(p.platform.printerSetups, 1);
-        QCOMPARE(p.mainWindow->pageView()->size(), QSize(1500, 1000));
+        QCOMPARE(p.mainWindow->pageView()->pageSize(), QSize(1500, 1000));
     }
 
     // Print asks the print dialog; on OK the page goes on the sheet fitted to
@@ -306,7 +306,7 @@ private Q_SLOTS:
         QVERIFY(p.platform.errors.isEmpty());
         QCOMPARE(p.platform.printedPages.size(), 1);
         const auto& printed = p.platform.printedPages[0];
-        const QSize page = p.mainWindow->pageView()->size();
+        const QSize page = p.mainWindow->pageView()->pageSize();
         QCOMPARE(printed.pageSize, page);
         QCOMPARE(printed.placed, QRect(QPoint(0, 0), FitToPrintable(page, p.platform.printable)));
         QCOMPARE(printed.documentName, view == YearView ? QString("Almarin Year") : QString("Almarin Month"));
@@ -317,7 +317,7 @@ private Q_SLOTS:
         QVERIFY(!beside.isEmpty() || !below.isEmpty());
         QCOMPARE(ShareOfColor(printed.sheet, beside.isEmpty() ? below : beside, Qt::white, 0), 1.0);
         // The window's page stays as it was.
-        QCOMPARE(p.mainWindow->pageView()->size(), page);
+        QCOMPARE(p.mainWindow->pageView()->pageSize(), page);
     }
 
     // Without a printer the user is told before the dialog, which can still
@@ -340,6 +340,53 @@ private Q_SLOTS:
         QCOMPARE(p.platform.errors.size(), 2);
         QVERIFY(p.platform.errors[1].contains("The printer is out of paper."));
         QVERIFY(!p.mainWindow->findChild<QProgressBar*>("ProgressBar1")->isVisible());
+    }
+
+    // A PDF is written on paper: the printer set-up's, once one was chosen
+    // in this session, else the locale's (Letter in the US, A4 elsewhere),
+    // turned to landscape as for printing.
+    void pdfOnThePaper()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder(), QDate(2026, 3, 5));
+        p.show(QSize(1000, 700));
+        p.mainWindow->showMonth();
+        const auto savedSize = [&](const QString& name) {
+            const QString file = home.filePath(name);
+            if (!p.mainWindow->savePage(file))
+                return QSize();
+            return PdfPageSize(file).toSize();
+        };
+        QCOMPARE(savedSize("us.pdf"), QSize(792, 612));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QSize german = savedSize("de.pdf");
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(german, QSize(842, 595));
+
+        // A cancelled set-up chooses nothing; a confirmed one its paper.
+        p.mainWindow->setUpPrinter();
+        QCOMPARE(savedSize("cancelled.pdf"), QSize(792, 612));
+        p.platform.printerSetupAnswers.push_back(
+            QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+        p.mainWindow->setUpPrinter();
+        QCOMPARE(savedSize("a5.pdf"), QSize(595, 420));
+        p.mainWindow->setUpPrinter();
+        QCOMPARE(p.platform.printerSetups, 3);
+        QCOMPARE(savedSize("still a5.pdf"), QSize(595, 420));
+        QVERIFY(p.platform.errors.isEmpty());
+
+        // The page lies fitted in the printable area's top left corner.
+        const QImage sheet = RenderPdfPage(home.filePath("a5.pdf"), 72);
+        const QSize page = p.state.geometry.pageRect.size();
+        QPageLayout a5(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        const QRect printable = a5.paintRectPixels(300);
+        const QSize fitted = FitToPrintable(page, printable.size());
+        const QRect placed =
+            QRectF(QPointF(printable.topLeft()) * 72.0 / 300, QSizeF(fitted) * 72.0 / 300).toAlignedRect();
+        QCOMPARE(ShareOfColor(sheet, QRect(0, 0, sheet.width(), placed.top() - 1), Qt::white, 0), 1.0);
+        QCOMPARE(ShareOfColor(sheet, QRect(placed.right() + 2, 0, sheet.width(), sheet.height()), Qt::white, 0), 1.0);
+        QVERIFY(ShareOfColor(sheet, placed.adjusted(2, 2, -2, -2), Qt::white, 0) < 0.99);
     }
 };
 

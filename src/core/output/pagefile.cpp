@@ -1,6 +1,7 @@
 #include "pagefile.h"
 
 #include "core/pages/pagegeometry.h"
+#include "printfit.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -27,8 +28,9 @@ QString Tr(const char* text)
     return QCoreApplication::translate("PageFile", text);
 }
 
-// Page pixels an inch in a PDF: a page is as large on paper as on a usual screen.
-constexpr int PdfPixelsPerInch = 96;
+// The PDF's dots an inch, as the printer's: the page is drawn anew at this
+// resolution, and pictures keep it.
+constexpr int PdfDotsPerInch = 300;
 
 // Qt's PDF writer takes and gives back about a megabyte of buffers for every
 // page it compresses. By default glibc returns such memory to the system at
@@ -118,7 +120,14 @@ FileResult SavePagePicture(const PageSource& page, const QString& path, const QB
     return {};
 }
 
-FileResult SavePagePdf(const PageSource& page, const QString& path, const QString& title,
+QPageLayout DefaultPdfPaper(const QLocale& locale)
+{
+    const QPageSize::PageSizeId paper =
+        locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
+    return QPageLayout(QPageSize(paper), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+}
+
+FileResult SavePagePdf(const PageSource& page, const QString& path, const QString& title, const QPageLayout& paper,
                        const OutputProgress& progress)
 {
     if (page.isNull())
@@ -135,10 +144,13 @@ FileResult SavePagePdf(const PageSource& page, const QString& path, const QStrin
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Almarin"));
         writer.setTitle(title);
-        writer.setResolution(PdfPixelsPerInch);
-        const QSizeF points = QSizeF(width, sheet) * 72.0 / PdfPixelsPerInch;
-        writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                         QPageLayout::Portrait, QMarginsF()));
+        writer.setResolution(PdfDotsPerInch);
+        QPageLayout landscape = paper;
+        landscape.setOrientation(QPageLayout::Landscape);
+        writer.setPageLayout(landscape);
+        // Every sheet at the scale of a full one: the last rows of a long
+        // page are not enlarged.
+        const QSize fitted = FitToPrintable(QSize(width, sheet), QSize(writer.width(), writer.height()));
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
@@ -154,7 +166,7 @@ FileResult SavePagePdf(const PageSource& page, const QString& path, const QStrin
             const int top = int(k * sheet);
             const int rows = std::min(sheet, page.size.height() - top);
             const qint64 before = done;
-            DrawPageInto(painter, page, QRectF(0, 0, width, rows),
+            DrawPageInto(painter, page, QRectF(0, 0, fitted.width(), qreal(fitted.height()) * rows / sheet),
                          [&](qint64 band, qint64) {
                              done = before + band;
                              if (progress)

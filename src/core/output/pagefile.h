@@ -6,6 +6,8 @@
 #include "pagesource.h"
 
 #include <QByteArray>
+#include <QLocale>
+#include <QPageLayout>
 #include <QString>
 
 namespace almarin {
@@ -29,10 +31,16 @@ bool PictureTooLarge(QSize size);
 FileResult SavePagePicture(const PageSource& page, const QString& path, const QByteArray& format,
                            const OutputProgress& progress = {});
 
-// Writes the page as a PDF, one page per sheet of a long page, whose size is
-// the page's at 96 pixels an inch. The texts are texts; the pictures keep the
+// The paper of a PDF when the printer set-up chose none: Letter where the
+// locale measures in US units, A4 elsewhere, with margins of 10 mm.
+QPageLayout DefaultPdfPaper(const QLocale& locale = QLocale());
+
+// Writes the page as a PDF on sheets of `paper` turned to landscape, as the
+// page is printed: the page (each screen of rows of a long Day page on a
+// sheet of its own) fitted into the paper's printable area as printing fits
+// it, in its top left corner. The texts are texts; the pictures keep the
 // resolution they are printed at.
-FileResult SavePagePdf(const PageSource& page, const QString& path, const QString& title,
+FileResult SavePagePdf(const PageSource& page, const QString& path, const QString& title, const QPageLayout& paper,
                        const OutputProgress& progress = {});
 
 } // namespace almarin

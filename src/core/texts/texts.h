@@ -157,6 +157,15 @@ struct Texts {
         QString deletePhoto = QStringLiteral("The photograph is moved to the trash.");
         QString duplicate = QStringLiteral("%1, born %2, is already in the list. Nothing was stored.");
     } persons;
+    // The find dialog's answer when nothing more matches, and the preview's
+    // zoom commands.
+    struct PageTools {
+        QString notFound = QStringLiteral("Not found");
+        QString zoomFit = QStringLiteral("Fit to window");
+        QString zoomIn = QStringLiteral("Zoom in");
+        QString zoomOut = QStringLiteral("Zoom out");
+        QString zoomActual = QStringLiteral("1:1");
+    } pageTools;
 
     // Built-in texts: English, with month and weekday names of the locale.
     Texts();

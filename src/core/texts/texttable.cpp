@@ -147,6 +147,16 @@ const struct {
     {"DUPLICATE", &Texts::Persons::duplicate},
 };
 
+// The keys of the find dialog's and the preview's texts.
+const struct {
+    const char* key;
+    QString Texts::PageTools::*field;
+} PageToolKeys[] = {
+    {"FINDNOTFOUND", &Texts::PageTools::notFound}, {"PREVIEWFIT", &Texts::PageTools::zoomFit},
+    {"PREVIEWZOOMIN", &Texts::PageTools::zoomIn},     {"PREVIEWZOOMOUT", &Texts::PageTools::zoomOut},
+    {"PREVIEW100", &Texts::PageTools::zoomActual},
+};
+
 QStringList Words(const char* text)
 {
     return QString::fromUtf8(text).split(QLatin1Char('|'));
@@ -389,6 +399,12 @@ QList<TextRow> BuildTable()
     for (int i = 0; i < int(std::size(PersonsKeys)); ++i)
         t.variable(QLatin1String(PersonsKeys[i].key), personDefaults.*PersonsKeys[i].field,
                    [](Texts& x, int index, const QString& v) { x.persons.*PersonsKeys[index].field = v; }, i);
+    // Find's "not found" and the preview's zoom commands.
+    t.section = QStringLiteral("[PROGRAM]");
+    const Texts::PageTools tools;
+    for (int i = 0; i < int(std::size(PageToolKeys)); ++i)
+        t.variable(QLatin1String(PageToolKeys[i].key), tools.*PageToolKeys[i].field,
+                   [](Texts& x, int index, const QString& v) { x.pageTools.*PageToolKeys[index].field = v; }, i);
     return t.rows;
 }
 

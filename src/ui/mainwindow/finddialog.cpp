@@ -1,6 +1,7 @@
 #include "finddialog.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,12 +20,20 @@ FindDialog::FindDialog(QWidget* parent) : QDialog(parent)
     m_find->setObjectName(QStringLiteral("FindButton1"));
     m_find->setDefault(true);
 
-    auto* row = new QHBoxLayout(this);
-    row->addWidget(m_field, 1);
-    row->addWidget(m_find);
-    row->setSizeConstraint(QLayout::SetFixedSize);
+    // The answer's line is kept free, so the dialog does not change its size.
+    m_answer = new QLabel(this);
+    m_answer->setObjectName(QStringLiteral("FindAnswer1"));
+    m_answer->setMinimumHeight(m_answer->fontMetrics().height());
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_field, 0, 0);
+    grid->addWidget(m_find, 0, 1);
+    grid->addWidget(m_answer, 1, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_find, &QPushButton::clicked, this, &FindDialog::findRequested);
+    connect(m_field, &QLineEdit::textChanged, m_answer, &QLabel::clear);
 }
 
 QString FindDialog::text() const
@@ -39,6 +48,12 @@ void FindDialog::bringUp()
     activateWindow();
     m_field->setFocus();
     m_field->selectAll();
+    m_answer->clear();
+}
+
+void FindDialog::showNotFound(const QString& text)
+{
+    m_answer->setText(text);
 }
 
 } // namespace almarin

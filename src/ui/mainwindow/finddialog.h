@@ -1,9 +1,11 @@
 #pragma once
-// The main window's small find dialog: a text field and a find button. It
-// stays open beside the page until a search finds someone.
+// The main window's small find dialog: a text field, a find button and a line
+// under them that says when nothing more was found. It stays open beside the
+// page until a search finds someone.
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -17,6 +19,11 @@ public:
     QString text() const;
     QLineEdit* field() const { return m_field; }
     QPushButton* findButton() const { return m_find; }
+    QLabel* answer() const { return m_answer; }
+
+    // Says under the field that nothing more matches; the line empties when
+    // the text changes or the dialog is brought up again.
+    void showNotFound(const QString& text);
 
     // Shows the dialog (or brings it forward) with its text selected.
     void bringUp();
@@ -28,6 +35,7 @@ Q_SIGNALS:
 private:
     QLineEdit* m_field;
     QPushButton* m_find;
+    QLabel* m_answer;
 };
 
 } // namespace almarin

@@ -18,6 +18,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace almarin {
 
@@ -30,6 +31,7 @@ MainWindow::MainWindow(AppState& state, Platform& platform, const StartEnvironme
     buildActions();
     buildMenus();
     buildToolBar();
+    buildPreviewBar();
     connectPointer();
     buildFindDialog();
     setUp(environment);
@@ -178,6 +180,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_scrollBox->viewport() && event->type() == QEvent::Resize)
         scheduleRedraw();
+    if (watched == m_scrollBox->viewport() && event->type() == QEvent::Wheel
+        && wheelZoom(static_cast<QWheelEvent*>(event)))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -205,7 +210,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 void MainWindow::scrollByRows(int direction)
 {
     QScrollBar* bar = m_scrollBox->verticalScrollBar();
-    const int step = m_state.geometry.cellHeight;
+    // A row of the page, as large as the preview's zoom shows it.
+    const int step = int(std::lround(m_state.geometry.cellHeight * m_pageView->zoom()));
     if (step <= 0)
         return;
     bar->setValue(std::clamp(bar->value() + direction * step, 0, bar->maximum()));

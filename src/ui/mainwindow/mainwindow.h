@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPageLayout>
 
 #include <optional>
 
@@ -23,6 +24,7 @@ class QMenu;
 class QProgressBar;
 class QScrollArea;
 class QToolBar;
+class QWheelEvent;
 
 namespace almarin {
 
@@ -110,11 +112,21 @@ public:
     // Page output (mainwindow_output.cpp).
     void savePageAs();
     void togglePreview();
+    // The preview's zoom (mainwindow_preview.cpp): a step in or out, the
+    // page's own size, or the page fitted to the window as when the preview
+    // starts.
+    void zoomIn();
+    void zoomOut();
+    void zoomActualSize();
+    void zoomToFit();
     void setUpPrinter();
     void print();
     // Saves the page shown as a picture in the format the path's extension
     // names, or as a PDF; tells the user when that fails.
     bool savePage(QString path);
+    // The paper a page is saved on as a PDF: the one the printer set-up chose
+    // in this session, else the locale's usual paper.
+    QPageLayout pdfPaper() const;
     // Prints the page shown on the printer the print dialog chose.
     bool printPage();
     // The page shown, to be saved or printed.
@@ -202,6 +214,17 @@ private:
     void recordImport(const QList<PhotoShot>& before, const ImportSummary& summary);
     // Scrolls the Day page so that the current person's row shows.
     void scrollToCurrentPerson();
+    void buildPreviewBar();
+    void showPreviewBar(bool shown);
+    void showPreviewTexts();
+    double fitZoom() const;
+    // Zooms the preview anew after the page was drawn: fitted, or as chosen.
+    void applyZoom();
+    // Zooms the view keeping the page's point under `anchor` (viewport
+    // coordinates) where it is.
+    void setZoom(double zoom, QPointF anchor);
+    // Ctrl and the wheel zoom the preview; false when the wheel scrolls.
+    bool wheelZoom(QWheelEvent* event);
 
     AppState& m_state;
     WindowState m_windowState;
@@ -210,6 +233,8 @@ private:
     const Windows* m_windows = nullptr;
 
     QToolBar* m_toolBar = nullptr;
+    QToolBar* m_previewBar = nullptr;  // the zoom commands, shown in the preview
+    bool m_zoomToFit = true;
     QLineEdit* m_dateField = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QAction* m_progressAction = nullptr;  // shows or hides the progress bar
@@ -220,6 +245,8 @@ private:
     QHash<QString, QAction*> m_actions;
     QList<QMenu*> m_menus;
 
+    // The paper the printer set-up chose, once it was confirmed.
+    std::optional<QPageLayout> m_setupPaper;
     // The year calendar dialog starts where it was left.
     std::optional<YearCalendarChoice> m_yearChoice;
     void askYearCalendar(bool toPdf);

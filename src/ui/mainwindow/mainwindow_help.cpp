@@ -31,7 +31,7 @@ void MainWindow::writeLetter()
 
 void MainWindow::showAbout()
 {
-    if (m_windows && m_windows->aboutWindow)
+    if (!m_windowState.importRunning && m_windows && m_windows->aboutWindow)
         m_windows->aboutWindow->exec();
 }
 

@@ -8,6 +8,7 @@
 #include "core/exchange/icsexport.h"
 #include "core/exchange/importformat.h"
 #include "editactions.h"
+#include "finddialog.h"
 #include "importsummary.h"
 #include "ui/platform/platform.h"
 
@@ -23,13 +24,23 @@ namespace almarin {
 
 namespace {
 
-// The commands that change the person list, or open a modal dialog whose
-// own event loop would stall the import, are held off while it runs; so are
-// saving, printing and the year calendar, which would take over the progress
-// bar, and the birthday export with its file dialog.
-const char* const HeldOffCommands[] = {"ActionImport1",  "ActionAdd1",     "ActionEdit1",     "ActionDel1",
-                                       "ActionTune1",    "ActionLang1",    "ActionSave1",     "ActionPrint1",
-                                       "ActionYearCal1", "ActionYearPdf1", "ActionExportIcs1"};
+// While an import runs, every command is held off but those that only change
+// what the page shows, the text field's own editing and Exit (which asks to
+// stop the import). A command that opened a window would stall the import in
+// the window's own event loop, or change the person list under it; a command
+// added later is held off unless it is named here.
+const char* const CommandsDuringImport[] = {"ActionView1", "ActionView2", "ActionView3", "ActionPreview1",
+                                            "ActionZoomFit1", "ActionZoomIn1", "ActionZoomOut1", "ActionZoom100",
+                                            "ActionExit1", "EditUndo1", "EditCut1", "EditCopy1", "EditPaste1",
+                                            "EditSelectAll1"};
+
+bool StaysDuringImport(const QString& name)
+{
+    for (const char* allowed : CommandsDuringImport)
+        if (name == QLatin1String(allowed))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -60,16 +71,23 @@ void MainWindow::holdOffCommands(bool held)
 {
     if (held) {
         m_heldOff.clear();
-        for (const char* name : HeldOffCommands)
-            if (QAction* a = action(QLatin1String(name))) {
+        QList<QAction*> commands = actions();
+        for (QAction* a : std::as_const(m_actions))
+            if (!commands.contains(a))
+                commands << a;
+        for (QAction* a : std::as_const(commands))
+            if (!StaysDuringImport(a->objectName())) {
                 m_heldOff.insert(a, a->isEnabled());
                 a->setEnabled(false);
             }
+        // A find dialog left open searches the list the import changes.
+        m_findDialog->setEnabled(false);
         return;
     }
     for (auto it = m_heldOff.cbegin(); it != m_heldOff.cend(); ++it)
         it.key()->setEnabled(it.value());
     m_heldOff.clear();
+    m_findDialog->setEnabled(true);
 }
 
 bool MainWindow::importFile(const QString& path)

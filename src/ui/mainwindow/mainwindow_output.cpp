@@ -63,6 +63,8 @@ PageSource MainWindow::currentPageSource()
 
 void MainWindow::savePageAs()
 {
+    if (m_windowState.importRunning)
+        return;
     const QString proposed = ProposedPageFileName(m_state.view.viewMode);
     if (proposed.isEmpty())
         return;
@@ -82,7 +84,7 @@ bool MainWindow::savePage(QString path)
     FileResult result;
     if (IsPdfPath(path)) {
         OutputFeedback feedback(*this);
-        result = SavePagePdf(page, path, QFileInfo(path).completeBaseName(), feedback.progress());
+        result = SavePagePdf(page, path, QFileInfo(path).completeBaseName(), pdfPaper(), feedback.progress());
     } else {
         const QByteArray format = PictureFormatOf(path);
         if (format.isEmpty()) {
@@ -124,19 +126,30 @@ void MainWindow::togglePreview()
         preview->setCheckable(true);
         preview->setChecked(m_state.view.previewMode);
     }
+    showPreviewBar(m_state.view.previewMode);
     redrawPage();
 }
 
 void MainWindow::setUpPrinter()
 {
-    m_platform.printerSetupDialog(this);
+    if (m_windowState.importRunning)
+        return;
+    if (std::optional<QPageLayout> paper = m_platform.printerSetupDialog(this))
+        m_setupPaper = std::move(paper);
     // Another paper or orientation changes the previewed page.
     if (m_state.view.previewMode)
         redrawPage();
 }
 
+QPageLayout MainWindow::pdfPaper() const
+{
+    return m_setupPaper ? *m_setupPaper : DefaultPdfPaper();
+}
+
 void MainWindow::print()
 {
+    if (m_windowState.importRunning)
+        return;
     if (const QString problem = m_platform.printerProblem(); !problem.isEmpty())
         m_platform.showError(this, windowTitle(), problem);
     if (m_platform.printDialog(this))

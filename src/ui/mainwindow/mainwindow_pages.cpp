@@ -49,6 +49,8 @@ void MainWindow::showDay()
 
 void MainWindow::pickDate()
 {
+    if (m_windowState.importRunning)
+        return;
     const std::optional<QDate> picked =
         m_platform.pickDate(this, m_state.view.pickerDate, m_state.texts, FirstDayOfWeek(m_state.settings.weekStart));
     if (picked)
@@ -82,6 +84,7 @@ void MainWindow::languageApplied()
         showDateField();
     if (m_importSummary)
         m_importSummary->retranslate(m_state.texts);
+    showPreviewTexts();
 }
 
 void MainWindow::showDateField()
@@ -131,6 +134,7 @@ void MainWindow::drawPicturePage(int viewMode,
     draw(painter, page.size(), in, m_state.geometry);
     painter.end();
     m_pageView->showImage(std::move(page));
+    applyZoom();
 }
 
 void MainWindow::drawYearPage()
@@ -153,6 +157,7 @@ void MainWindow::drawDayPage()
         PageInputs in = pageInputs();
         DrawDayPageArea(painter, area, in, m_state.geometry);
     });
+    applyZoom();
 }
 
 } // namespace almarin

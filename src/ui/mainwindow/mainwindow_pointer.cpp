@@ -155,8 +155,8 @@ void MainWindow::moveHighlight()
     // so they come out exactly as a full redraw would draw them.
     const QRect left = DayRowRect(m_state.geometry, v, v.selectedPerson2);
     v.selectedPerson2 = v.selectedPerson;
-    m_pageView->update(left);
-    m_pageView->update(DayRowRect(m_state.geometry, v, v.selectedPerson2));
+    m_pageView->updatePage(left);
+    m_pageView->updatePage(DayRowRect(m_state.geometry, v, v.selectedPerson2));
 }
 
 } // namespace almarin

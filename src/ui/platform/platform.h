@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QPageLayout>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -85,7 +86,8 @@ public:
     // empty when there are printers.
     virtual QString printerProblem() = 0;
     virtual bool printDialog(QWidget* parent) = 0;
-    virtual void printerSetupDialog(QWidget* parent) = 0;
+    // The printer set-up dialog: the paper chosen, or nothing when cancelled.
+    virtual std::optional<QPageLayout> printerSetupDialog(QWidget* parent) = 0;
     virtual QString printPage(const PageSource& page, const QString& documentName,
                               const OutputProgress& progress) = 0;
     // Prints a document of several sheets as one job on the printer the

@@ -171,10 +171,12 @@ bool QtPlatform::printDialog(QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtPlatform::printerSetupDialog(QWidget* parent)
+std::optional<QPageLayout> QtPlatform::printerSetupDialog(QWidget* parent)
 {
     QPageSetupDialog dialog(&printer(), parent);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return printer().pageLayout();
 }
 
 QString QtPlatform::printPage(const PageSource& page, const QString& documentName, const OutputProgress& progress)

@@ -32,7 +32,7 @@ public:
     QSize printableSize() override;
     QString printerProblem() override;
     bool printDialog(QWidget* parent) override;
-    void printerSetupDialog(QWidget* parent) override;
+    std::optional<QPageLayout> printerSetupDialog(QWidget* parent) override;
     QString printPage(const PageSource& page, const QString& documentName, const OutputProgress& progress) override;
     SheetResult printSheets(const SheetDocument& document, const QString& documentName,
                             const SheetProgress& progress) override;
