@@ -40,7 +40,7 @@ const char* const HeldOff[] = {"ActionImport1",  "ActionAdd1",     "ActionEdit1"
 const char* const StayAvailable[] = {"ActionView1",    "ActionView2",   "ActionView3",    "ActionPreview1",
                                      "ActionZoomFit1", "ActionZoomIn1", "ActionZoomOut1", "ActionZoom100",
                                      "ActionExit1"};
-const char* const TextActions[] = {"EditUndo1", "EditCut1", "EditCopy1", "EditPaste1", "EditSelectAll1"};
+const char* const TextActions[] = {"EditUndo1", "EditRedo1", "EditCut1", "EditCopy1", "EditPaste1", "EditSelectAll1"};
 
 bool Listed(const QString& name, const auto& list)
 {

@@ -39,6 +39,9 @@ namespace {
 const QStringList AllowedLatin{QStringLiteral("Almarin"), QStringLiteral("GEDCOM"), QStringLiteral("vCard"),
                                QStringLiteral("PDF"),     QStringLiteral("iCalendar"), QStringLiteral("ics"),
                                QStringLiteral("Genolith"),
+                               // keys as the keyboard names them
+                               QStringLiteral("Ctrl"), QStringLiteral("Shift"), QStringLiteral("Alt"),
+                               QStringLiteral("Del"),
                                // paper sizes by their standard names
                                QStringLiteral("Letter"), QStringLiteral("Legal"), QStringLiteral("ANSI")};
 

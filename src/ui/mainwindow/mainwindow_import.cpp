@@ -31,7 +31,7 @@ namespace {
 // added later is held off unless it is named here.
 const char* const CommandsDuringImport[] = {"ActionView1", "ActionView2", "ActionView3", "ActionPreview1",
                                             "ActionZoomFit1", "ActionZoomIn1", "ActionZoomOut1", "ActionZoom100",
-                                            "ActionExit1", "EditUndo1", "EditCut1", "EditCopy1", "EditPaste1",
+                                            "ActionExit1", "EditUndo1", "EditRedo1", "EditCut1", "EditCopy1", "EditPaste1",
                                             "EditSelectAll1"};
 
 bool StaysDuringImport(const QString& name)

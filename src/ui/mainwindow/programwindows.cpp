@@ -24,9 +24,10 @@ ProgramWindows::ProgramWindows(AppState& state, Platform& platform, const StartE
     m_settingsDialog->setHolidayDialog(m_holidayDialog.get());
     m_languageDialog = std::make_unique<LanguageDialog>(state, platform, main);
     m_windows.languageDialog = m_languageDialog.get();
-    // The main window follows each language chosen later; the one applied at
-    // start comes before it has a date shown.
+    // The main window follows each language chosen later, and takes the one
+    // applied at start now (before it has a date shown).
     QObject::connect(m_languageDialog.get(), &LanguageDialog::languageApplied, main, &MainWindow::languageApplied);
+    main->languageApplied();
     QObject::connect(m_languageDialog.get(), &LanguageDialog::confirmed, main, &MainWindow::redrawPage);
     m_aboutWindow = std::make_unique<AboutWindow>(state.texts, platform, main);
     m_windows.aboutWindow = m_aboutWindow.get();
