@@ -81,6 +81,7 @@ private Q_SLOTS:
         const QString file = path(QString("Calendar %1.pdf").arg(orientation));
         YearCalendarChoice choice = YearCalendarChoice::Whole(2027, orientation);
         choice.paper = paper;
+        choice.style = PageClassic;  // the screen pages on paper
         QList<int> told;
         const SheetResult result = SaveSheetsPdf(YearCalendarDocument(w.inputs(), choice), YearCalendarPaper(paper),
                                                  file, "Calendar 2027", [&](int done, int total) {
@@ -180,7 +181,9 @@ private Q_SLOTS:
         writer.setResolution(300);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-        const SheetResult result = DrawSheets(writer, YearCalendarDocument(w.inputs(), YearCalendarChoice::Whole(2027, 0)));
+        YearCalendarChoice choice = YearCalendarChoice::Whole(2027, 0);
+        choice.style = PageClassic;
+        const SheetResult result = DrawSheets(writer, YearCalendarDocument(w.inputs(), choice));
         QCOMPARE(int(result.outcome), int(SheetOutcome::Done));
         QCOMPARE(PdfPageCount(file), 13);
         QCOMPARE(PdfPageSize(file).toSize(), QSize(842, 595));

@@ -1,8 +1,14 @@
 #include "yearcalendar.h"
 
+#include "wallpainter.h"
+#include "wallsheet.h"
+
 #include "core/pages/photocache.h"
+#include "core/settings/backgrounds.h"
 #include "core/pages/viewstate.h"
 #include "core/settings/settings.h"
+
+#include <QPagedPaintDevice>
 
 #include <memory>
 
@@ -46,7 +52,7 @@ namespace {
 // What the sheets draw from, shared by the copies of the document.
 struct CalendarState {
     CalendarState(const PageInputs& inputs, const YearCalendarChoice& choice)
-        : in(inputs), settings(inputs.settings), view(inputs.view), pages(YearCalendarPages(choice))
+        : in(inputs), choice(choice), settings(inputs.settings), view(inputs.view), pages(YearCalendarPages(choice))
     {
         // The Year page takes the layouts of the sheets' orientation.
         settings.pageOrientation = choice.orientation == 1 ? 1 : 0;
@@ -56,6 +62,7 @@ struct CalendarState {
     }
 
     PageInputs in;
+    YearCalendarChoice choice;
     Settings settings;
     ViewState view;
     QList<int> pages;
@@ -63,6 +70,49 @@ struct CalendarState {
     // once, so the photos of one page are enough to keep.
     PageCaches caches{PhotoFolder(), PhotoCache(qint64(32) << 20), PictureCache(qint64(64) << 20), TextStamps(qint64(8) << 20)};
 };
+
+// A wall calendar sheet in points of paper: on a paged device its paper and
+// the printer's margins, elsewhere the area itself.
+void DrawWallSheet(CalendarState& state, QPainter& painter, QSize area, int dpi, int page)
+{
+    QSizeF paper = QSizeF(area) * 72.0 / std::max(1, dpi);
+    QMarginsF printerMargins;
+    QPointF origin;
+    if (auto* paged = dynamic_cast<QPagedPaintDevice*>(painter.device())) {
+        const QPageLayout layout = paged->pageLayout();
+        const QRectF full = layout.fullRectPoints();
+        const QRectF paint = layout.paintRectPoints();
+        paper = full.size();
+        printerMargins = QMarginsF(paint.left(), paint.top(), full.right() - paint.right(), full.bottom() - paint.bottom());
+        origin = paint.topLeft();
+    }
+    state.caches.photoFolder.update(state.in.photoFolder);
+    const int month = page == 0 ? 0 : page;
+    const QImage& background = state.in.backgrounds.pictures[size_t(month == 0 ? int(BackgroundYear) : month)];
+    WallSheetInput in;
+    in.paper = paper;
+    in.printerMargins = printerMargins;
+    in.year = state.choice.year;
+    in.persons = &state.in.persons;
+    in.settings = &state.settings;
+    in.texts = &state.in.texts;
+    in.holidays = &state.in.holidays;
+    in.hasPicture = !background.isNull();
+    in.coverPictureOnly = state.choice.coverPicture;
+    const PhotoFolder& folder = state.caches.photoFolder;
+    const PersonList& persons = state.in.persons;
+    if (!folder.isEmpty())
+        in.hasPhoto = [&](int person) { return !folder.photoFile(persons, person).isEmpty(); };
+    const WallSheet sheet = month == 0 ? LayoutWallCover(in) : LayoutWallMonth(in, month);
+    QImage picture;
+    for (const SheetBox& box : sheet.boxes)
+        if (box.kind == WallBox::Picture)
+            picture = CropToFill(background, box.rect.size());
+    const QHash<int, QImage> photos = LoadWallPhotos(sheet, persons, folder);
+    painter.scale(dpi / 72.0, dpi / 72.0);
+    painter.translate(-origin);
+    PaintWallSheet(painter, sheet, picture, photos);
+}
 
 } // namespace
 
@@ -77,6 +127,10 @@ SheetDocument YearCalendarDocument(const PageInputs& in, const YearCalendarChoic
         const int page = state->pages.value(k, -1);
         if (page < 0)
             return;
+        if (state->choice.style == PageWallCalendar) {
+            DrawWallSheet(*state, painter, area, dpi, page);
+            return;
+        }
         const QSize pixels = PagePixelsOf(area, dpi);
         if (pixels.isEmpty())
             return;

@@ -5,6 +5,7 @@
 
 #include "sheets.h"
 #include "core/pages/pagedraw.h"
+#include "core/settings/settings.h"
 
 #include <QList>
 #include <QPageSize>
@@ -21,6 +22,8 @@ struct YearCalendarChoice {
     int orientation = 0;             // sheets and Year page layouts: 0 landscape, 1 portrait
     bool toPdf = false;              // a PDF file, or else the printer
     int paper = 0;                   // the PDF's paper, an index into YearCalendarPapers()
+    int style = PageWallCalendar;    // the sheets made for paper unless Classic is chosen
+    bool coverPicture = false;       // the wall calendar's cover is the year's picture alone
 
     // The cover and all twelve months of `year`.
     static YearCalendarChoice Whole(int year, int orientation);

@@ -71,6 +71,10 @@ const struct {
     {"PDFFILE", &Texts::YearCalendar::pdfFile},     {"PAPER", &Texts::YearCalendar::paper},
     {"SHEETS", &Texts::YearCalendar::sheets},       {"LANDSCAPE", &Texts::YearCalendar::landscape},
     {"PORTRAIT", &Texts::YearCalendar::portrait},   {"MAKING", &Texts::YearCalendar::making},
+    {"BIRTHDAYS", &Texts::YearCalendar::birthdaysThisMonth}, {"LEAPDAY", &Texts::YearCalendar::leapDay},
+    {"PAGESTYLE", &Texts::YearCalendar::pageStyle}, {"CLASSIC", &Texts::YearCalendar::classic},
+    {"WALL", &Texts::YearCalendar::wallCalendar},   {"COVERPICTURE", &Texts::YearCalendar::coverPicture},
+    {"PREVIEW", &Texts::YearCalendar::preview},
 };
 
 QStringList Words(const char* text)
