@@ -603,7 +603,8 @@ WallSheet LayoutWallCover(const WallSheetInput& in)
 
         // The small month: the heads and six weeks of numbers in half the
         // block, the birthdays under it.
-        const QRectF grid(block.left(), nameRect.bottom(), std::min(block.width(), bh * 0.9), bh * 0.5);
+        const qreal gridWidth = std::min(block.width(), bh * 0.9);
+        const QRectF grid(block.left(), nameRect.bottom(), gridWidth, std::min(bh * 0.5, gridWidth * 0.75));
         const qreal cw = grid.width() / 7;
         const qreal rh = grid.height() / 7;
         const qreal size = std::max(MinimumPoints, std::min(rh * 0.78, cw * 0.5));
@@ -620,7 +621,8 @@ WallSheet LayoutWallCover(const WallSheetInput& in)
             const int slot = head || IsWeekendColumn(column, s.weekStart) ? (IsWeekendColumn(column, s.weekStart) ? 4 : 3)
                                                                            : DayNumberSlot(column, s.weekStart, holidays, m, day);
             const QRectF cell(grid.left() + column * cw, grid.top() + rowOf * rh, cw, rh);
-            const QString text = head ? t.dayShortNames[size_t(WeekdayOfColumn(column, s.weekStart))] : QString::number(day);
+            // Two letters name a weekday in so small a month.
+            const QString text = head ? t.dayShortNames[size_t(WeekdayOfColumn(column, s.weekStart))].left(2) : QString::number(day);
             Fitted f = FitText(text, SlotFont(s, slot, size, head), cell.size(), size, std::min(size, MinimumPoints));
             SheetBox box;
             box.kind = head ? WallBox::WeekdayHead : WallBox::DayNumber;
@@ -640,7 +642,10 @@ WallSheet LayoutWallCover(const WallSheetInput& in)
                 entries << Builder::Entry{QStringLiteral("%1  %2").arg(PersonDay(in.persons->at(i)))
                                               .arg(NameWithAge(*in.persons, i, in.year, s.birthdays.showAge)),
                                           i};
-        const QRectF list(block.left(), grid.bottom() + 2, block.width(), block.bottom() - grid.bottom() - 2);
+        // Beside the small month when the block is wide enough, else under it.
+        const bool beside = block.right() - grid.right() > 90 * scale;
+        const QRectF list = beside ? QRectF(grid.right() + gap, grid.top(), block.right() - grid.right() - gap, block.bottom() - grid.top())
+                                   : QRectF(block.left(), grid.bottom() + 2, block.width(), block.bottom() - grid.bottom() - 2);
         b.list(entries, list, 90 * scale, 7 * scale, parent, ColorFromValue(s.fontColor[5]), true);
     }
     return sheet;
