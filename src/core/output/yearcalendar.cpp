@@ -1,7 +1,6 @@
 #include "yearcalendar.h"
 
-#include "wallpainter.h"
-#include "wallsheet.h"
+#include "wallpage.h"
 
 #include "core/pages/photocache.h"
 #include "core/settings/backgrounds.h"
@@ -86,32 +85,12 @@ void DrawWallSheet(CalendarState& state, QPainter& painter, QSize area, int dpi,
         printerMargins = QMarginsF(paint.left(), paint.top(), full.right() - paint.right(), full.bottom() - paint.bottom());
         origin = paint.topLeft();
     }
-    state.caches.photoFolder.update(state.in.photoFolder);
-    const int month = page == 0 ? 0 : page;
-    const QImage& background = state.in.backgrounds.pictures[size_t(month == 0 ? int(BackgroundYear) : month)];
-    WallSheetInput in;
-    in.paper = paper;
-    in.printerMargins = printerMargins;
-    in.year = state.choice.year;
-    in.persons = &state.in.persons;
-    in.settings = &state.settings;
-    in.texts = &state.in.texts;
-    in.holidays = &state.in.holidays;
-    in.hasPicture = !background.isNull();
-    in.coverPictureOnly = state.choice.coverPicture;
-    const PhotoFolder& folder = state.caches.photoFolder;
-    const PersonList& persons = state.in.persons;
-    if (!folder.isEmpty())
-        in.hasPhoto = [&](int person) { return !folder.photoFile(persons, person).isEmpty(); };
-    const WallSheet sheet = month == 0 ? LayoutWallCover(in) : LayoutWallMonth(in, month);
-    QImage picture;
-    for (const SheetBox& box : sheet.boxes)
-        if (box.kind == WallBox::Picture)
-            picture = CropToFill(background, box.rect.size());
-    const QHash<int, QImage> photos = LoadWallPhotos(sheet, persons, folder);
     painter.scale(dpi / 72.0, dpi / 72.0);
     painter.translate(-origin);
-    PaintWallSheet(painter, sheet, picture, photos);
+    const PageInputs in{state.in.persons, state.view,        state.settings,        state.in.texts,
+                        state.in.holidays, state.in.backgrounds, state.in.photoFolder, &state.caches};
+    DrawWallPage(painter, paper, printerMargins, WallPageChoice{state.choice.year, page, state.choice.coverPicture}, in,
+                 state.caches.photoFolder);
 }
 
 } // namespace

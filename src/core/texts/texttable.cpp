@@ -293,6 +293,10 @@ QList<TextRow> BuildTable()
         t.variable(QLatin1String(YearCalendarKeys[i].key), defaults.*YearCalendarKeys[i].field,
                    [](Texts& x, int index, const QString& v) { x.yearCalendar.*YearCalendarKeys[index].field = v; }, i);
     t.variable(QStringLiteral("MORE"), QStringLiteral("+%1 more"), [](Texts& x, int, const QString& v) { x.moreNames = v; });
+    // The page style of the screen pages, in the settings window.
+    t.caption(TextWindow::Tune, QStringLiteral("STYLEBOX"), QStringLiteral("Page style"), QStringLiteral("PageStyle1"));
+    t.items(TextWindow::Tune, TextTarget::RadioItem, QStringLiteral("PageStyle1"), QStringLiteral("STYLE"),
+            Words("Classic|Wall calendar"));
     return t.rows;
 }
 
