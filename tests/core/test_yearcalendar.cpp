@@ -174,6 +174,33 @@ private Q_SLOTS:
             QFile::copy(file, qEnvironmentVariable("ALMARIN_KEEP_PDF") + "/" + QFileInfo(file).fileName());
     }
 
+    // One sheet as a picture for the dialog's preview: the paper's shape,
+    // the month's background in its picture area, white margins.
+    void sheetPreviewImage_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wall, landscape") << 0 << int(PageWallCalendar) << QSize(400, 283);
+        QTest::newRow("wall, portrait") << 1 << int(PageWallCalendar) << QSize(283, 400);
+        QTest::newRow("classic, landscape") << 0 << int(PageClassic) << QSize(400, 283);
+    }
+    void sheetPreviewImage()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, style);
+        QFETCH(QSize, size);
+        CalendarWorld w;
+        YearCalendarChoice choice = YearCalendarChoice::Whole(2027, orientation);
+        choice.style = style;
+        const QImage sheet = YearCalendarSheetImage(w.inputs(), choice, 7, QSize(400, 400));
+        QCOMPARE(sheet.size(), size);
+        QVERIFY(ShareOfColor(sheet, sheet.rect(), MonthColor(7), 12) > 0.2);
+        QVERIFY(ShareOfColor(sheet, sheet.rect(), MonthColor(6), 12) < 0.01);
+        if (style == PageWallCalendar)
+            QVERIFY(ShareOfColor(sheet, QRect(0, 0, sheet.width(), 6), Qt::white, 3) > 0.99);
+    }
+
     // Stopped half way, the PDF leaves nothing: neither a new file nor a
     // change to the one already there.
     void stoppedHalfWayLeavesNoHalfFile()

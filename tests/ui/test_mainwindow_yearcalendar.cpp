@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -208,6 +209,46 @@ private Q_SLOTS:
         dialog.findChild<QCheckBox*>("CheckMonth12")->setChecked(true);
         QVERIFY(ok->isEnabled());
         QCOMPARE(YearCalendarPages(dialog.choice()), QList<int>{12});
+    }
+
+    // The page style and the cover's picture are part of the choice; the
+    // preview shows the first page chosen, then the month under the pointer,
+    // and follows the choice.
+    void dialogPreview()
+    {
+        Texts texts;
+        YearCalendarChoice choice = YearCalendarChoice::Whole(2027, 0);
+        choice.cover = false;
+        choice.style = PageClassic;
+        choice.coverPicture = true;
+        QList<std::pair<int, int>> drawn;  // page, style
+        const auto preview = [&](const YearCalendarChoice& c, int page, QSize size) {
+            drawn << std::pair{page, c.style};
+            QImage image(size.boundedTo(QSize(100, 70)), QImage::Format_RGB32);
+            image.fill(Qt::red);
+            return image;
+        };
+        YearCalendarDialog dialog(nullptr, choice, texts, preview);
+        QVERIFY(dialog.choice() == choice);
+        QCOMPARE(drawn.value(0), (std::pair{1, int(PageClassic)}));
+        auto* label = dialog.findChild<QLabel*>("SheetPreview1");
+        QVERIFY(label && !label->pixmap().isNull());
+
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(dialog.findChild<QCheckBox*>("CheckMonth5"), &enter);
+        QCOMPARE(dialog.previewPage(), 5);
+        QCOMPARE(drawn.last(), (std::pair{5, int(PageClassic)}));
+        QApplication::sendEvent(dialog.findChild<QCheckBox*>("CheckCover1"), &enter);
+        QCOMPARE(drawn.last().first, 0);
+
+        dialog.findChild<QComboBox*>("PageStyle1")->setCurrentIndex(1);
+        QTRY_COMPARE(drawn.last(), (std::pair{0, int(PageWallCalendar)}));
+        QCOMPARE(dialog.choice().style, int(PageWallCalendar));
+        dialog.findChild<QCheckBox*>("CheckCoverPicture1")->setChecked(false);
+        QVERIFY(!dialog.choice().coverPicture);
+        // A new choice is the wall calendar with the months' cover.
+        QCOMPARE(YearCalendarChoice::Whole(2027, 0).style, int(PageWallCalendar));
+        QVERIFY(!YearCalendarChoice::Whole(2027, 0).coverPicture);
     }
 
     // The birthday options on their own tab: set there, kept in the

@@ -130,6 +130,30 @@ SheetDocument YearCalendarDocument(const PageInputs& in, const YearCalendarChoic
     return document;
 }
 
+QImage YearCalendarSheetImage(const PageInputs& in, const YearCalendarChoice& choice, int page, QSize size)
+{
+    YearCalendarChoice one = choice;
+    one.cover = page == 0;
+    one.months.fill(false);
+    if (page >= 1 && page <= 12)
+        one.months[size_t(page)] = true;
+    QSizeF paper = YearCalendarPaper(choice.paper).size(QPageSize::Point);
+    if ((choice.orientation == 1) == (paper.width() > paper.height()))
+        paper.transpose();
+    const QSize pixels = paper.scaled(QSizeF(size), Qt::KeepAspectRatio).toSize();
+    if (pixels.isEmpty())
+        return {};
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const SheetDocument document = YearCalendarDocument(in, one);
+    if (document.sheets == 1) {
+        QPainter painter(&image);
+        painter.setClipRect(image.rect());
+        document.draw(painter, pixels, std::max(1, qRound(72.0 * pixels.width() / paper.width())), 0);
+    }
+    return image;
+}
+
 QString ProposedCalendarFileName(int year)
 {
     return QStringLiteral("Calendar %1.pdf").arg(year);
