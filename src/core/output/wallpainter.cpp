@@ -51,9 +51,15 @@ QImage ReadFacePhoto(const QString& path, int pixels)
     if (reader.transformation() & QImageIOHandler::TransformationRotate90)
         size.transpose();
     const int side = std::min(size.width(), size.height());
-    const int target = std::min(side, pixels);
-    // Read straight at the size wanted (a JPEG is then decoded at a
-    // fraction of its size), then cut the square.
+    // A JPEG decodes at 1/8, 1/4 or 1/2 of its size far faster than whole:
+    // the smallest of them that gives at least 80 % of the pixels wanted
+    // (240 dots an inch of 300) is read as it comes.
+    int target = std::min(side, pixels);
+    for (int denominator : {8, 4, 2})
+        if (side / denominator >= pixels * 4 / 5) {
+            target = std::min(target, side / denominator);
+            break;
+        }
     const QSize scaled(std::max(target, int(qint64(size.width()) * target / side)),
                        std::max(target, int(qint64(size.height()) * target / side)));
     QSize request = scaled;

@@ -23,6 +23,7 @@ namespace {
 constexpr qreal Mm = 72.0 / 25.4;
 constexpr qreal MinimumPoints = 6;   // the smallest text printed
 constexpr qreal MinimumPhoto = 14;   // about 5 mm
+constexpr qreal ListColumn = 95;     // the narrowest column of a month's list
 const QColor HeadingColor(40, 40, 48);
 const QColor FaintColor(110, 110, 118);
 
@@ -113,12 +114,6 @@ Fitted FitText(const QString& text, QFont font, QSizeF box, qreal largest, qreal
     }
     fit.lines = lines;
     return fit;
-}
-
-// The area of a rectangle's text lines, for the boxes that hold them.
-QRectF TextRect(const QPointF& at, const QStringList& lines, const QFont& font, qreal width)
-{
-    return QRectF(at, QSizeF(width, LineHeight(font) * std::max<qsizetype>(1, lines.size())));
 }
 
 int FirstColumn(int year, int month, int weekStart)
@@ -509,18 +504,37 @@ WallSheet LayoutWallMonth(const WallSheetInput& in, int month)
         const QList<Builder::Entry> entries = ListEntries(in, month, rest, leap);
         const QFont headingFont = SlotFont(s, 2, 11 * scale, true);
         const qreal headingHeight = LineHeight(headingFont) + 2;
-        // The lowest list that holds every entry at its full size, its
-        // columns filled evenly; the whole area when none does.
+        // The lowest list that holds every entry: at its full size in up to
+        // half the room, else at the smallest size in up to 60 %: the
+        // picture keeps the rest. A family too large for that ends its list
+        // in "+N more"; without a picture the list has all the room.
         const qreal room = feature.height() - headingHeight;
-        qreal wanted = room;
-        const qreal step = LineHeight(SlotFont(s, 5, 8 * scale));
-        for (qreal h = step; h < room; h += step) {
-            bool all = false;
-            tb2.list(entries, QRectF(0, 0, feature.width(), h), 120 * scale, 8 * scale, -1, Qt::black, false, &all);
-            if (all) {
-                wanted = h;
-                break;
+        const qreal most = in.hasPicture ? 0.6 : 1.0;
+        qreal wanted = room * most;
+        const struct {
+            qreal size;
+            qreal share;
+        } tries[] = {{8 * scale, 0.5}, {MinimumPoints, most}};
+        for (const auto& attempt : tries) {
+            // Whole lines, the fewest that hold all (a binary search: more
+            // lines never hold fewer entries).
+            const qreal step = LineHeight(SlotFont(s, 5, attempt.size));
+            const auto holds = [&](int lines) {
+                bool all = false;
+                tb2.list(entries, QRectF(0, 0, feature.width(), lines * step + 0.01), ListColumn * scale, attempt.size, -1,
+                         Qt::black, false, &all);
+                return all;
+            };
+            int high = int(room * attempt.share / step);
+            if (high < 1 || !holds(high))
+                continue;
+            int low = 0;  // holds not
+            while (high - low > 1) {
+                const int middle = (low + high) / 2;
+                (holds(middle) ? high : low) = middle;
             }
+            wanted = high * step + 0.01;
+            break;
         }
         regions = SplitSheet(sheet.content, in.hasPicture, wanted + headingHeight, gap);
     }
@@ -549,7 +563,7 @@ WallSheet LayoutWallMonth(const WallSheetInput& in, int month)
                HeadingColor);
         const QRectF entries(regions.list.left(), listHead.bottom() + 2, regions.list.width(),
                              regions.list.bottom() - listHead.bottom() - 2);
-        b.list(ListEntries(in, month, rest, leap), entries, 120 * scale, 8 * scale, -1, ColorFromValue(s.fontColor[5]), true);
+        b.list(ListEntries(in, month, rest, leap), entries, ListColumn * scale, 8 * scale, -1, ColorFromValue(s.fontColor[5]), true);
     }
     return sheet;
 }
