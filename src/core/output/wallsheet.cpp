@@ -282,31 +282,41 @@ QList<int> FillCell(Builder& b, const WallSheetInput& in, int cellBox, const QRe
         moreHeight = smallLine;
         shown = std::max(0, int((area.height() - moreHeight) / minRow));
     }
-    const qreal row = shown > 0 ? std::min(maxRow, (area.height() - moreHeight) / shown) : 0;
+    // A row tall enough for a face and two lines under it gets the face
+    // large, the name under it across the cell; else the name goes beside.
+    const qreal share = shown > 0 ? (area.height() - moreHeight) / shown : 0;
+    const qreal stackedSide = std::min({area.width() * 0.6, share - 2 * smallLine - 2 * gap, 72.0 * scale});
+    const bool stacked = photos && stackedSide >= MinimumPhoto * 1.4;
+    const qreal row = stacked ? share : (shown > 0 ? std::min(maxRow, share) : 0);
     const QColor nameColor = ColorFromValue(s.fontColor[5]);
     for (int k = 0; k < shown; ++k) {
         const int person = persons[k];
         const QRectF rowRect(area.left(), area.top() + k * row, area.width(), row - gap);
-        qreal x = rowRect.left();
+        QRectF nameArea = rowRect;
         if (photos && in.hasPhoto(person)) {
             SheetBox photo;
             photo.kind = WallBox::Photo;
-            photo.rect = QRectF(rowRect.topLeft(), QSizeF(rowRect.height(), rowRect.height()));
+            const qreal side = stacked ? stackedSide : rowRect.height();
+            photo.rect = QRectF(rowRect.topLeft(), QSizeF(side, side));
             photo.parent = cellBox;
             photo.person = person;
             b.add(photo);
-            x = photo.rect.right() + std::max<qreal>(2, row * 0.12);
+            if (stacked)
+                nameArea.setTop(photo.rect.bottom() + gap);
+            else
+                nameArea.setLeft(photo.rect.right() + std::max<qreal>(2, row * 0.12));
         }
-        const QRectF nameArea(x, rowRect.top(), rowRect.right() - x, rowRect.height());
         const Fitted fit = FitText(NameWithAge(*in.persons, person, in.year, s.birthdays.showAge), nameFont,
                                    nameArea.size(), nameFont.pointSizeF(), MinimumPoints);
         if (!fit.whole)
             rest << person;
         if (fit.lines.isEmpty())
             continue;
-        // The name stands in the middle of its row, beside the face.
+        // The name stands in the middle of its row beside the face, or at
+        // the top of its place under it.
         const qreal h = LineHeight(fit.font) * fit.lines.size();
-        const QRectF nameRect(nameArea.left(), nameArea.top() + (nameArea.height() - h) / 2, nameArea.width(), h);
+        const qreal top = stacked ? nameArea.top() : nameArea.top() + (nameArea.height() - h) / 2;
+        const QRectF nameRect(nameArea.left(), top, nameArea.width(), h);
         b.text(WallBox::Name, nameRect, fit, nameColor, cellBox, person);
     }
     for (int k = shown; k < count; ++k)
