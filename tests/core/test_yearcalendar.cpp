@@ -10,7 +10,6 @@
 #include "testmain.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPdfWriter>
 
@@ -169,9 +168,6 @@ private Q_SLOTS:
         // The margins stay white.
         QVERIFY(ShareOfColor(march, QRect(0, 0, march.width(), 20), Qt::white, 3) > 0.99);
         QVERIFY(ShareOfColor(march, QRect(0, march.height() - 20, march.width(), 20), Qt::white, 3) > 0.99);
-        // Look at the sheets: ALMARIN_KEEP_PDF names a folder to copy them to.
-        if (!qEnvironmentVariableIsEmpty("ALMARIN_KEEP_PDF"))
-            QFile::copy(file, qEnvironmentVariable("ALMARIN_KEEP_PDF") + "/" + QFileInfo(file).fileName());
     }
 
     // One sheet as a picture for the dialog's preview: the paper's shape,
