@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QPageSize>
+#include <QRegularExpression>
 
 using namespace almarin;
 using namespace almarin::test;
@@ -178,10 +179,17 @@ private Q_SLOTS:
         QCOMPARE(cover.content, margins);
         QString problems = Problems(cover, w.persons, "cover");
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        // The cover names every person of the year, or counts them in a
+        // small month's "+N more".
         int coverNames = 0;
-        for (const SheetBox& b : cover.boxes)
+        int counted = 0;
+        for (const SheetBox& b : cover.boxes) {
             coverNames += b.kind == WallBox::ListEntry;
+            if (b.kind == WallBox::More)
+                counted += QRegularExpression("\\d+").match(b.lines.value(0)).captured().toInt();
+        }
         QVERIFY2(coverNames >= 40, qPrintable(QString::number(coverNames)));
+        QCOMPARE(coverNames + counted, int(w.persons.count()));
 
         int photoBoxesOn15March = 0;
         for (int month = 1; month <= 12; ++month) {
@@ -226,6 +234,26 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(photos ? photoBoxesOn15March >= 2 : photoBoxesOn15March == 0, qPrintable(QString::number(photoBoxesOn15March)));
+    }
+
+    // The cover as the year's picture alone: one picture within the margins.
+    void coverOfThePictureAlone()
+    {
+        PageWorld w(QDate(2027, 1, 1));
+        w.setPersons(CrowdedRecords());
+        WallSheetInput in;
+        in.paper = QSizeF(595, 842);
+        in.year = 2027;
+        in.persons = &w.persons;
+        in.settings = &w.settings;
+        in.texts = &w.texts;
+        in.holidays = &w.holidays;
+        in.hasPicture = true;
+        in.coverPictureOnly = true;
+        const WallSheet cover = LayoutWallCover(in);
+        QCOMPARE(cover.boxes.size(), 1);
+        QCOMPARE(int(cover.boxes[0].kind), int(WallBox::Picture));
+        QCOMPARE(cover.boxes[0].rect, cover.content);
     }
 
     // 29 February persons in a common year, by the leap-day option: in the

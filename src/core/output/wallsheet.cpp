@@ -662,10 +662,14 @@ WallSheet LayoutWallCover(const WallSheetInput& in)
         // The month's birthdays under its block.
         QList<Builder::Entry> entries;
         for (const PersonRun& run : MonthRuns(*in.persons, in.year, m, s.birthdays.leapBirthdays))
-            for (int i = run.first; i < run.end(); ++i)
-                entries << Builder::Entry{QStringLiteral("%1  %2").arg(PersonDay(in.persons->at(i)))
-                                              .arg(NameWithAge(*in.persons, i, in.year, s.birthdays.showAge)),
-                                          i};
+            for (int i = run.first; i < run.end(); ++i) {
+                const int day = PersonDay(in.persons->at(i));
+                QString text = QStringLiteral("%1  %2").arg(day).arg(NameWithAge(*in.persons, i, in.year, s.birthdays.showAge));
+                // A common year has no such day: said, as on the month's sheet.
+                if (PersonMonth(in.persons->at(i)) == 2 && day == 29 && !QDate::isLeapYear(in.year))
+                    text += QStringLiteral(" (%1)").arg(t.yearCalendar.leapDay);
+                entries << Builder::Entry{text, i};
+            }
         // Beside the small month when the block is wide enough, else under it.
         const bool beside = block.right() - grid.right() > 90 * scale;
         const QRectF list = beside ? QRectF(grid.right() + gap, grid.top(), block.right() - grid.right() - gap, block.bottom() - grid.top())
