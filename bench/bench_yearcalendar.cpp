@@ -105,9 +105,10 @@ struct Family : AppState {
     }
 };
 
-// The variants: the usual pages (photographs in the cells), the collage,
-// pages without photographs, and pages without backgrounds.
-enum Variant { Photos, Collage, NoPhotos, NoBackgrounds };
+// The variants: the wall calendar's sheets (photographs in the cells), the
+// collage, sheets without photographs, sheets without backgrounds, and the
+// classic screen pages on paper with photographs.
+enum Variant { Photos, Collage, NoPhotos, NoBackgrounds, ClassicPages };
 
 void BM_YearCalendarPdf(benchmark::State& state, Variant variant)
 {
@@ -118,7 +119,9 @@ void BM_YearCalendarPdf(benchmark::State& state, Variant variant)
     if (variant == NoBackgrounds)
         f.backgrounds.pictures = {};
     const QString file = f.dir.filePath("Calendar 2027.pdf");
-    const YearCalendarChoice choice = YearCalendarChoice::Whole(2027, 0);
+    YearCalendarChoice choice = YearCalendarChoice::Whole(2027, 0);
+    if (variant == ClassicPages)
+        choice.style = PageClassic;
     qint64 added = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -149,6 +152,7 @@ CALENDAR_BENCHMARK(Photos);
 CALENDAR_BENCHMARK(Collage);
 CALENDAR_BENCHMARK(NoPhotos);
 CALENDAR_BENCHMARK(NoBackgrounds);
+CALENDAR_BENCHMARK(ClassicPages);
 
 } // namespace
 

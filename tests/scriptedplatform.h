@@ -174,7 +174,7 @@ public:
     }
 
     std::optional<YearCalendarChoice> chooseYearCalendar(QWidget*, const YearCalendarChoice& initial,
-                                                         const Texts&) override
+                                                         const Texts&, const YearCalendarPreview&) override
     {
         yearCalendarStarts << initial;
         return take(yearCalendarAnswers, std::optional<YearCalendarChoice>());

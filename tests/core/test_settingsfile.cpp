@@ -68,11 +68,30 @@ private Q_SLOTS:
         s.titleHorizontal = 1;
         s.titleTransparent = 1;
         s.photoInsert = 1;
+        s.pageStyle = PageWallCalendar;
         IniDocument ini;
         WriteSettings(ini, s);
         const SettingsRead read = ReadSettings(ini);
         QVERIFY(read.settings == s);
         QVERIFY(read.hasTitleText);
+    }
+
+    // The page style has a section of its own, written once it is not
+    // Classic; a file without it has the classic pages.
+    void pageStyleInItsOwnSection()
+    {
+        QCOMPARE(ReadSettings(Ini("[COMMON]\nTYPELIST=1\n")).settings.pageStyle, int(PageClassic));
+        QCOMPARE(ReadSettings(Ini("[PAGES]\nSTYLE=1\n")).settings.pageStyle, int(PageWallCalendar));
+        QCOMPARE(ReadSettings(Ini("[PAGES]\nSTYLE=7\n")).settings.pageStyle, int(PageClassic));
+        Settings wall;
+        wall.pageStyle = PageWallCalendar;
+        IniDocument ini;
+        WriteSettings(ini, wall);
+        QVERIFY(ini.lines().contains("[PAGES]"));
+        QCOMPARE(ini.lines().last(), QString("STYLE=1"));
+        // Back to Classic, the key stays and says so.
+        WriteSettings(ini, Settings{});
+        QCOMPARE(ini.lines().last(), QString("STYLE=0"));
     }
 
     void missingEmptyAndBadValues()

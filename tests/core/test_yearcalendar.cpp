@@ -81,6 +81,7 @@ private Q_SLOTS:
         const QString file = path(QString("Calendar %1.pdf").arg(orientation));
         YearCalendarChoice choice = YearCalendarChoice::Whole(2027, orientation);
         choice.paper = paper;
+        choice.style = PageClassic;  // the screen pages on paper
         QList<int> told;
         const SheetResult result = SaveSheetsPdf(YearCalendarDocument(w.inputs(), choice), YearCalendarPaper(paper),
                                                  file, "Calendar 2027", [&](int done, int total) {
@@ -124,6 +125,76 @@ private Q_SLOTS:
             const QRect corner(0, pixels.height() - 4, 6, 4);
             QVERIFY2(ShareOfColor(pixels, corner, expected, 12) > 0.9, qPrintable(QString("page %1").arg(page)));
         }
+    }
+
+    // The sheets made for paper: each month's sheet has its name and the year
+    // as text, and two persons of one day show both their faces.
+    void wallCalendarSheets_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("paper");
+        QTest::newRow("A4 landscape") << 0 << 0;
+        QTest::newRow("Letter portrait") << 1 << 2;
+    }
+    void wallCalendarSheets()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, paper);
+        CalendarWorld w;
+        w.setPersons({"01201990Ann Smith", "03151990Red Face", "03151991Blue Face", "07041985Jules Verne"});
+        w.savePhoto("Red Face", QColor(230, 20, 20), QSize(300, 400));
+        w.savePhoto("Blue Face", QColor(20, 20, 230), QSize(400, 300));
+        const QString file = path(QString("Wall %1.pdf").arg(orientation));
+        YearCalendarChoice choice = YearCalendarChoice::Whole(2027, orientation);
+        choice.paper = paper;
+        QCOMPARE(choice.style, int(PageWallCalendar));
+        const SheetResult result = SaveSheetsPdf(YearCalendarDocument(w.inputs(), choice), YearCalendarPaper(paper), file, "c");
+        QCOMPARE(int(result.outcome), int(SheetOutcome::Done));
+        QCOMPARE(PdfPageCount(file), 13);
+        QVERIFY(PdfText(file, 1, 1).contains("2027"));
+        for (int m = 1; m <= 12; ++m) {
+            const QString text = PdfText(file, m + 1, m + 1).simplified();
+            QVERIFY2(text.contains(w.texts.monthNames[size_t(m)] + " 2027"), qPrintable(text));
+            QCOMPARE(text.contains("Red Face"), m == 3);
+        }
+        // March as pixels: both photographs, each a good square of its colour.
+        const QImage march = RenderPdfPage(file, 72, 4);
+        QVERIFY(!march.isNull());
+        const auto count = [&](QColor c) {
+            return ShareOfColor(march, march.rect(), c, 40) * march.width() * march.height();
+        };
+        QVERIFY2(count(QColor(230, 20, 20)) > 60, qPrintable(QString::number(count(QColor(230, 20, 20)))));
+        QVERIFY2(count(QColor(20, 20, 230)) > 60, qPrintable(QString::number(count(QColor(20, 20, 230)))));
+        // The margins stay white.
+        QVERIFY(ShareOfColor(march, QRect(0, 0, march.width(), 20), Qt::white, 3) > 0.99);
+        QVERIFY(ShareOfColor(march, QRect(0, march.height() - 20, march.width(), 20), Qt::white, 3) > 0.99);
+    }
+
+    // One sheet as a picture for the dialog's preview: the paper's shape,
+    // the month's background in its picture area, white margins.
+    void sheetPreviewImage_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wall, landscape") << 0 << int(PageWallCalendar) << QSize(400, 283);
+        QTest::newRow("wall, portrait") << 1 << int(PageWallCalendar) << QSize(283, 400);
+        QTest::newRow("classic, landscape") << 0 << int(PageClassic) << QSize(400, 283);
+    }
+    void sheetPreviewImage()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, style);
+        QFETCH(QSize, size);
+        CalendarWorld w;
+        YearCalendarChoice choice = YearCalendarChoice::Whole(2027, orientation);
+        choice.style = style;
+        const QImage sheet = YearCalendarSheetImage(w.inputs(), choice, 7, QSize(400, 400));
+        QCOMPARE(sheet.size(), size);
+        QVERIFY(ShareOfColor(sheet, sheet.rect(), MonthColor(7), 12) > 0.2);
+        QVERIFY(ShareOfColor(sheet, sheet.rect(), MonthColor(6), 12) < 0.01);
+        if (style == PageWallCalendar)
+            QVERIFY(ShareOfColor(sheet, QRect(0, 0, sheet.width(), 6), Qt::white, 3) > 0.99);
     }
 
     // Stopped half way, the PDF leaves nothing: neither a new file nor a
@@ -180,7 +251,9 @@ private Q_SLOTS:
         writer.setResolution(300);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-        const SheetResult result = DrawSheets(writer, YearCalendarDocument(w.inputs(), YearCalendarChoice::Whole(2027, 0)));
+        YearCalendarChoice choice = YearCalendarChoice::Whole(2027, 0);
+        choice.style = PageClassic;
+        const SheetResult result = DrawSheets(writer, YearCalendarDocument(w.inputs(), choice));
         QCOMPARE(int(result.outcome), int(SheetOutcome::Done));
         QCOMPARE(PdfPageCount(file), 13);
         QCOMPARE(PdfPageSize(file).toSize(), QSize(842, 595));

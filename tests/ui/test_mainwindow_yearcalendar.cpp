@@ -3,6 +3,8 @@
 // the progress and its cancel button, answered by the scripted platform; the
 // dialog itself; the birthday options' tab; and Qt's printer into a PDF file.
 
+#include "core/output/wallpage.h"
+#include "ui/mainwindow/pageview.h"
 #include "pdftools.h"
 #include "ui/platform/qtplatform.h"
 #include "ui/platform/yearcalendardialog.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,9 +82,9 @@ private Q_SLOTS:
         QCOMPARE(PdfPageCount(file + ".pdf"), 13);
         QVERIFY(PdfText(file + ".pdf", 4, 4).contains("Albert Stein"));
         QVERIFY(PdfText(file + ".pdf", 4, 4).contains("March"));
-        // March's background from the settings covers its page's corner.
+        // March's background from the settings fills its sheet's picture area.
         const QImage march = RenderPdfPage(file + ".pdf", 20, 4);
-        QVERIFY(ShareOfColor(march, QRect(0, march.height() - 4, 6, 4), March, 12) > 0.9);
+        QVERIFY(ShareOfColor(march, march.rect(), March, 12) > 0.2);
         QCOMPARE(p.platform.progressWindows, 1);
         QCOMPARE(p.platform.progressWindowsOpen, 0);
         QCOMPARE(p.platform.progressSteps.first(), QString("0/13 Making the calendar: page 1 of 13"));
@@ -149,10 +152,11 @@ private Q_SLOTS:
         QCOMPARE(printed.orientation, QPageLayout::Portrait);
         QCOMPARE(int(printed.outcome), int(SheetOutcome::Done));
         QCOMPARE(printed.documentName, QString("Almarin Calendar 2027"));
-        // March, the fourth sheet, over its background; February is not.
+        // March, the fourth sheet, has its background in its picture area;
+        // February has none of it.
         const QImage& sheet = printed.sheets[3];
-        QVERIFY(ShareOfColor(sheet, QRect(0, sheet.height() - 4, 6, 4), March, 12) > 0.9);
-        QVERIFY(ShareOfColor(printed.sheets[2], QRect(0, sheet.height() - 4, 6, 4), March, 12) < 0.1);
+        QVERIFY(ShareOfColor(sheet, sheet.rect(), March, 12) > 0.2);
+        QVERIFY(ShareOfColor(printed.sheets[2], sheet.rect(), March, 12) < 0.01);
         QVERIFY(p.platform.errors.isEmpty());
 
         // The print dialog cancelled: nothing printed.
@@ -207,6 +211,46 @@ private Q_SLOTS:
         QCOMPARE(YearCalendarPages(dialog.choice()), QList<int>{12});
     }
 
+    // The page style and the cover's picture are part of the choice; the
+    // preview shows the first page chosen, then the month under the pointer,
+    // and follows the choice.
+    void dialogPreview()
+    {
+        Texts texts;
+        YearCalendarChoice choice = YearCalendarChoice::Whole(2027, 0);
+        choice.cover = false;
+        choice.style = PageClassic;
+        choice.coverPicture = true;
+        QList<std::pair<int, int>> drawn;  // page, style
+        const auto preview = [&](const YearCalendarChoice& c, int page, QSize size) {
+            drawn << std::pair{page, c.style};
+            QImage image(size.boundedTo(QSize(100, 70)), QImage::Format_RGB32);
+            image.fill(Qt::red);
+            return image;
+        };
+        YearCalendarDialog dialog(nullptr, choice, texts, preview);
+        QVERIFY(dialog.choice() == choice);
+        QCOMPARE(drawn.value(0), (std::pair{1, int(PageClassic)}));
+        auto* label = dialog.findChild<QLabel*>("SheetPreview1");
+        QVERIFY(label && !label->pixmap().isNull());
+
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(dialog.findChild<QCheckBox*>("CheckMonth5"), &enter);
+        QCOMPARE(dialog.previewPage(), 5);
+        QCOMPARE(drawn.last(), (std::pair{5, int(PageClassic)}));
+        QApplication::sendEvent(dialog.findChild<QCheckBox*>("CheckCover1"), &enter);
+        QCOMPARE(drawn.last().first, 0);
+
+        dialog.findChild<QComboBox*>("PageStyle1")->setCurrentIndex(1);
+        QTRY_COMPARE(drawn.last(), (std::pair{0, int(PageWallCalendar)}));
+        QCOMPARE(dialog.choice().style, int(PageWallCalendar));
+        dialog.findChild<QCheckBox*>("CheckCoverPicture1")->setChecked(false);
+        QVERIFY(!dialog.choice().coverPicture);
+        // A new choice is the wall calendar with the months' cover.
+        QCOMPARE(YearCalendarChoice::Whole(2027, 0).style, int(PageWallCalendar));
+        QVERIFY(!YearCalendarChoice::Whole(2027, 0).coverPicture);
+    }
+
     // The birthday options on their own tab: set there, kept in the
     // settings, saved in a section of their own after the others; a Save
     // with them untouched writes no such section, and a restart reads them.
@@ -242,6 +286,44 @@ private Q_SLOTS:
         QVERIFY(again.state.settings.birthdays.showAge);
         QCOMPARE(again.state.settings.birthdays.leapBirthdays, int(LeapOnMar1));
         QVERIFY(again.settingsDialog->findChild<QCheckBox*>("CheckMore1")->isChecked());
+    }
+
+    // The page style: Classic unless chosen, kept in a section of its own;
+    // the Month page in the wall calendar's style is the wall sheet of the
+    // window's size.
+    void pageStyleSetting()
+    {
+        QTemporaryDir home;
+        const QString ini = home.path() + "/Almarin/almarin.ini";
+        Program p;
+        p.start(home.path(), programFolder(), QDate(2027, 3, 14));
+        p.show();
+        QCOMPARE(p.state.settings.pageStyle, int(PageClassic));
+        p.mainWindow->showMonth();
+        const QImage classic = p.mainWindow->pageView()->image();
+        auto* style = p.settingsDialog->findChild<QWidget*>("PageStyle1");
+        QVERIFY(style);
+        QCOMPARE(style->findChildren<QRadioButton*>().size(), 2);
+        QCOMPARE(style->findChildren<QRadioButton*>().at(1)->text(), QString("Wall calendar"));
+        style->findChildren<QRadioButton*>().at(1)->setChecked(true);
+        p.settingsDialog->save();
+        QCOMPARE(p.state.settings.pageStyle, int(PageWallCalendar));
+        QVERIFY2(ReadAll(ini).contains("[PAGES]\nSTYLE=1"), ReadAll(ini).constData());
+
+        p.mainWindow->drawMonthPage();
+        const QImage wall = p.mainWindow->pageView()->image();
+        QCOMPARE(wall.size(), classic.size());
+        QImage expected(wall.size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&expected);
+            PageInputs in = PageInputsOf(p.state, nullptr);
+            PageGeometry scratch;
+            DrawWallMonthPage(painter, expected.size(), in, scratch);
+        }
+        QVERIFY(wall.convertToFormat(QImage::Format_RGB32) == expected);
+        QVERIFY(wall.convertToFormat(QImage::Format_RGB32) != classic.convertToFormat(QImage::Format_RGB32));
+        // The pointer still finds the days: the geometry is the classic one's.
+        QVERIFY(p.state.geometry.cellWidth > 0);
     }
 
     // Qt's printer into a PDF file (the print dialog's "print to file"):

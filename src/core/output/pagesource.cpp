@@ -1,6 +1,9 @@
 #include "pagesource.h"
 
+#include "wallpage.h"
+
 #include "core/pages/viewstate.h"
+#include "core/settings/settings.h"
 
 #include <algorithm>
 
@@ -24,7 +27,9 @@ PageSource PageSourceFor(int viewMode, const PageInputs& in, const PageGeometry&
     switch (viewMode) {
     case YearView:
     case MonthView: {
-        const auto drawWhole = viewMode == YearView ? &DrawYearPage : &DrawMonthPage;
+        const bool wall = in.settings.pageStyle == PageWallCalendar;
+        const auto drawWhole = viewMode == YearView ? (wall ? &DrawWallYearPage : &DrawYearPage)
+                                                    : (wall ? &DrawWallMonthPage : &DrawMonthPage);
         page.draw = [in = PageInputs(in), drawWhole, size = page.size](QPainter& painter, const QRect&) mutable {
             PageGeometry scratch;
             drawWhole(painter, size, in, scratch);

@@ -5,12 +5,15 @@
 
 #include "sheets.h"
 #include "core/pages/pagedraw.h"
+#include "core/settings/settings.h"
 
+#include <QImage>
 #include <QList>
 #include <QPageSize>
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace almarin {
 
@@ -21,6 +24,8 @@ struct YearCalendarChoice {
     int orientation = 0;             // sheets and Year page layouts: 0 landscape, 1 portrait
     bool toPdf = false;              // a PDF file, or else the printer
     int paper = 0;                   // the PDF's paper, an index into YearCalendarPapers()
+    int style = PageWallCalendar;    // the sheets made for paper unless Classic is chosen
+    bool coverPicture = false;       // the wall calendar's cover is the year's picture alone
 
     // The cover and all twelve months of `year`.
     static YearCalendarChoice Whole(int year, int orientation);
@@ -39,6 +44,12 @@ QList<int> YearCalendarPages(const YearCalendarChoice& choice);
 // window's view or geometry; its photographs are kept apart from the
 // window's, and only while it lives.
 SheetDocument YearCalendarDocument(const PageInputs& in, const YearCalendarChoice& choice);
+
+// Sheet `page` (0 the cover, 1..12 a month) of the calendar as a picture of
+// at most `size`, turned and shaped as the chosen paper: what the dialog
+// shows before the whole year is made.
+QImage YearCalendarSheetImage(const PageInputs& in, const YearCalendarChoice& choice, int page, QSize size);
+using YearCalendarPreview = std::function<QImage(const YearCalendarChoice& choice, int page, QSize size)>;
 
 // "Calendar 2027.pdf".
 QString ProposedCalendarFileName(int year);

@@ -29,6 +29,10 @@ struct BirthdayOptions {
     friend bool operator==(const BirthdayOptions&, const BirthdayOptions&) = default;
 };
 
+// How the pages are designed: the classic screen pages, or sheets made for
+// paper (margins, a picture area, a grid with every face in its day).
+enum PageStyle : int { PageClassic = 0, PageWallCalendar = 1, PageStyleCount = 2 };
+
 struct Settings {
     int pageOrientation = 0;   // 0 landscape, 1 portrait
     int landscapeStyle = 0;    // 0..11
@@ -55,6 +59,7 @@ struct Settings {
     std::array<QString, BackgroundCount> backgroundFile;
 
     BirthdayOptions birthdays;
+    int pageStyle = PageClassic;  // a PageStyle value
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

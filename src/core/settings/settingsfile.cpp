@@ -15,6 +15,9 @@ const QString Birthdays = QStringLiteral("BIRTHDAYS");
 const QString AgeKey = QStringLiteral("AGE");
 const QString LeapKey = QStringLiteral("LEAPDAY");
 const QString MoreKey = QStringLiteral("MORE");
+// The page style too: a file without the section has the classic pages.
+const QString Pages = QStringLiteral("PAGES");
+const QString StyleKeyName = QStringLiteral("STYLE");
 
 QString BackgroundKey(int slot)
 {
@@ -78,6 +81,7 @@ SettingsRead ReadSettings(const IniDocument& ini)
     s.birthdays.showAge = IniBoolean(ini.value(Birthdays, AgeKey), false);
     s.birthdays.leapBirthdays = IniChoice(ini.value(Birthdays, LeapKey), LeapChoiceCount);
     s.birthdays.markFullCells = IniBoolean(ini.value(Birthdays, MoreKey), false);
+    s.pageStyle = IniChoice(ini.value(Pages, StyleKeyName), PageStyleCount);
     return read;
 }
 
@@ -153,6 +157,8 @@ void WriteSettings(IniDocument& ini, const Settings& s)
         w.choice(Birthdays, LeapKey, s.birthdays.leapBirthdays, LeapChoiceCount);
         w.boolean(Birthdays, MoreKey, s.birthdays.markFullCells);
     }
+    if (ini.value(Pages, StyleKeyName) || s.pageStyle != PageClassic)
+        w.choice(Pages, StyleKeyName, s.pageStyle, PageStyleCount);
 }
 
 QString ReadRememberedLanguage(const IniDocument& ini)

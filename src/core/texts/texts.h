@@ -72,6 +72,13 @@ struct Texts {
         QString landscape = QStringLiteral("Landscape");
         QString portrait = QStringLiteral("Portrait");
         QString making = QStringLiteral("Making the calendar: page %1 of %2");
+        QString birthdaysThisMonth = QStringLiteral("Birthdays this month");
+        QString leapDay = QStringLiteral("29 February");
+        QString pageStyle = QStringLiteral("Page style");
+        QString classic = QStringLiteral("Classic");
+        QString wallCalendar = QStringLiteral("Wall calendar");
+        QString coverPicture = QStringLiteral("Cover: the year's picture alone");
+        QString preview = QStringLiteral("Preview");
     } yearCalendar;
 
     // Texts the windows add: the date picker, the person dialog's labels, the

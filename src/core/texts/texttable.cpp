@@ -71,6 +71,10 @@ const struct {
     {"PDFFILE", &Texts::YearCalendar::pdfFile},     {"PAPER", &Texts::YearCalendar::paper},
     {"SHEETS", &Texts::YearCalendar::sheets},       {"LANDSCAPE", &Texts::YearCalendar::landscape},
     {"PORTRAIT", &Texts::YearCalendar::portrait},   {"MAKING", &Texts::YearCalendar::making},
+    {"BIRTHDAYS", &Texts::YearCalendar::birthdaysThisMonth}, {"LEAPDAY", &Texts::YearCalendar::leapDay},
+    {"PAGESTYLE", &Texts::YearCalendar::pageStyle}, {"CLASSIC", &Texts::YearCalendar::classic},
+    {"WALL", &Texts::YearCalendar::wallCalendar},   {"COVERPICTURE", &Texts::YearCalendar::coverPicture},
+    {"PREVIEW", &Texts::YearCalendar::preview},
 };
 
 // The keys of the texts the windows add, in the section [PROGRAM].
@@ -373,6 +377,10 @@ QList<TextRow> BuildTable()
         t.variable(QLatin1String(YearCalendarKeys[i].key), defaults.*YearCalendarKeys[i].field,
                    [](Texts& x, int index, const QString& v) { x.yearCalendar.*YearCalendarKeys[index].field = v; }, i);
     t.variable(QStringLiteral("MORE"), QStringLiteral("+%1 more"), [](Texts& x, int, const QString& v) { x.moreNames = v; });
+    // The page style of the screen pages, in the settings window.
+    t.caption(TextWindow::Tune, QStringLiteral("STYLEBOX"), QStringLiteral("Page style"), QStringLiteral("PageStyle1"));
+    t.items(TextWindow::Tune, TextTarget::RadioItem, QStringLiteral("PageStyle1"), QStringLiteral("STYLE"),
+            Words("Classic|Wall calendar"));
 
     // The texts the windows add; "\n" in a file's text is a line break.
     t.section = QStringLiteral("[PROGRAM]");

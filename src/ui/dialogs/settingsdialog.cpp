@@ -94,6 +94,7 @@ Settings SettingsDialog::controlValues() const
     s.birthdays.showAge = m_showAge->isChecked();
     s.birthdays.leapBirthdays = m_leapBirthdays->itemIndex();
     s.birthdays.markFullCells = m_markFullCells->isChecked();
+    s.pageStyle = m_pageStyle->itemIndex();
     return s;
 }
 
@@ -127,6 +128,7 @@ void SettingsDialog::setControlValues(const Settings& s)
     m_showAge->setChecked(s.birthdays.showAge);
     m_leapBirthdays->setItemIndex(s.birthdays.leapBirthdays);
     m_markFullCells->setChecked(s.birthdays.markFullCells);
+    m_pageStyle->setItemIndex(s.pageStyle);
 }
 
 void SettingsDialog::loadSettings()

@@ -125,6 +125,7 @@ private:
     QCheckBox* m_showAge = nullptr;
     RadioGroup* m_leapBirthdays = nullptr;
     QCheckBox* m_markFullCells = nullptr;
+    RadioGroup* m_pageStyle = nullptr;
 
     QTreeWidget* m_holidayView = nullptr;
     QPushButton* m_buttonAdd = nullptr;

@@ -357,8 +357,12 @@ void SettingsDialog::buildBirthdayTab()
     inner->addWidget(m_showAge);
     inner->addWidget(m_leapBirthdays);
     inner->addWidget(m_markFullCells);
+    m_pageStyle = Named(new RadioGroup(QStringLiteral("Вид страниц"),
+                                      {QStringLiteral("Классический"), QStringLiteral("Настенный календарь")}, 2, page),
+                        QStringLiteral("PageStyle1"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(box);
+    layout->addWidget(m_pageStyle);
     layout->addStretch(1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 
+#include "core/output/wallpage.h"
 #include "importsummary.h"
 #include "pageview.h"
 #include "ui/platform/platform.h"
@@ -139,12 +140,14 @@ void MainWindow::drawPicturePage(int viewMode,
 
 void MainWindow::drawYearPage()
 {
-    drawPicturePage(YearView, &almarin::DrawYearPage);
+    drawPicturePage(YearView, m_state.settings.pageStyle == PageWallCalendar ? &almarin::DrawWallYearPage
+                                                                             : &almarin::DrawYearPage);
 }
 
 void MainWindow::drawMonthPage()
 {
-    drawPicturePage(MonthView, &almarin::DrawMonthPage);
+    drawPicturePage(MonthView, m_state.settings.pageStyle == PageWallCalendar ? &almarin::DrawWallMonthPage
+                                                                              : &almarin::DrawMonthPage);
 }
 
 void MainWindow::drawDayPage()

@@ -40,7 +40,10 @@ void MainWindow::askYearCalendar(bool toPdf)
         YearCalendarChoice::Whole(m_state.view.shownYear, m_state.settings.pageOrientation));
     initial.year = m_state.view.shownYear;
     initial.toPdf = toPdf;
-    const std::optional<YearCalendarChoice> choice = m_platform.chooseYearCalendar(this, initial, m_state.texts);
+    const auto preview = [this](const YearCalendarChoice& c, int page, QSize size) {
+        return YearCalendarSheetImage(pageInputs(), c, page, size);
+    };
+    const std::optional<YearCalendarChoice> choice = m_platform.chooseYearCalendar(this, initial, m_state.texts, preview);
     if (!choice || YearCalendarPages(*choice).isEmpty())
         return;
     m_yearChoice = choice;

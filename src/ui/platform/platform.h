@@ -98,8 +98,9 @@ public:
 
     // The year as a calendar: the dialog of the year, the pages and the
     // output; nothing when cancelled.
+    // `preview` draws a sheet of the calendar being chosen for the dialog.
     virtual std::optional<YearCalendarChoice> chooseYearCalendar(QWidget* parent, const YearCalendarChoice& initial,
-                                                                 const Texts& texts) = 0;
+                                                                 const Texts& texts, const YearCalendarPreview& preview) = 0;
     // A progress window over `parent` with a cancel button.
     virtual std::unique_ptr<ShownProgress> showProgress(QWidget* parent, const QString& title,
                                                         const QString& cancelText) = 0;

@@ -207,9 +207,9 @@ SheetResult QtPlatform::printSheets(const SheetDocument& document, const QString
 }
 
 std::optional<YearCalendarChoice> QtPlatform::chooseYearCalendar(QWidget* parent, const YearCalendarChoice& initial,
-                                                                 const Texts& texts)
+                                                                 const Texts& texts, const YearCalendarPreview& preview)
 {
-    YearCalendarDialog dialog(parent, initial, texts);
+    YearCalendarDialog dialog(parent, initial, texts, preview);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();

@@ -37,7 +37,7 @@ public:
     SheetResult printSheets(const SheetDocument& document, const QString& documentName,
                             const SheetProgress& progress) override;
     std::optional<YearCalendarChoice> chooseYearCalendar(QWidget* parent, const YearCalendarChoice& initial,
-                                                         const Texts& texts) override;
+                                                         const Texts& texts, const YearCalendarPreview& preview) override;
     std::unique_ptr<ShownProgress> showProgress(QWidget* parent, const QString& title,
                                                 const QString& cancelText) override;
 

@@ -6,7 +6,10 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QEvent>
 #include <QLabel>
+#include <QPixmap>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,8 +29,9 @@ T* Named(T* widget, const QString& name)
 
 } // namespace
 
-YearCalendarDialog::YearCalendarDialog(QWidget* parent, const YearCalendarChoice& initial, const Texts& texts)
-    : QDialog(parent)
+YearCalendarDialog::YearCalendarDialog(QWidget* parent, const YearCalendarChoice& initial, const Texts& texts,
+                                       YearCalendarPreview preview)
+    : QDialog(parent), m_draw(std::move(preview))
 {
     const Texts::YearCalendar& t = texts.yearCalendar;
     setObjectName(QStringLiteral("YearCalendarDialog1"));
@@ -40,14 +44,22 @@ YearCalendarDialog::YearCalendarDialog(QWidget* parent, const YearCalendarChoice
     m_orientation = Named(new QComboBox(this), QStringLiteral("SheetOrientation1"));
     m_orientation->addItems({t.landscape, t.portrait});
     form->addRow(t.sheets, m_orientation);
+    m_style = Named(new QComboBox(this), QStringLiteral("PageStyle1"));
+    m_style->addItems({t.classic, t.wallCalendar});
+    form->addRow(t.pageStyle, m_style);
 
     auto* pages = Named(new QGroupBox(t.pages, this), QStringLiteral("BoxPages1"));
     auto* grid = new QGridLayout(pages);
     m_cover = Named(new QCheckBox(t.cover, pages), QStringLiteral("CheckCover1"));
     grid->addWidget(m_cover, 0, 0, 1, 3);
+    m_coverPicture = Named(new QCheckBox(t.coverPicture, pages), QStringLiteral("CheckCoverPicture1"));
+    grid->addWidget(m_coverPicture, 1, 0, 1, 3);
+    m_cover->installEventFilter(this);
+    m_coverPicture->installEventFilter(this);
     for (int m = 1; m <= 12; ++m) {
         m_months[size_t(m)] = Named(new QCheckBox(texts.monthNames[size_t(m)], pages), QStringLiteral("CheckMonth%1").arg(m));
-        grid->addWidget(m_months[size_t(m)], 1 + (m - 1) / 3, (m - 1) % 3);
+        m_months[size_t(m)]->installEventFilter(this);
+        grid->addWidget(m_months[size_t(m)], 2 + (m - 1) / 3, (m - 1) % 3);
     }
 
     auto* output = Named(new QGroupBox(t.output, this), QStringLiteral("BoxOutput1"));
@@ -74,11 +86,35 @@ YearCalendarDialog::YearCalendarDialog(QWidget* parent, const YearCalendarChoice
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addWidget(pages);
+    left->addWidget(output);
+    left->addStretch(1);
+    m_preview = Named(new QLabel(this), QStringLiteral("SheetPreview1"));
+    m_preview->setToolTip(t.preview);
+    m_preview->setMinimumSize(380, 380);
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_preview->setStyleSheet(QStringLiteral("background: #8a8d93;"));
+    m_preview->setVisible(bool(m_draw));
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(m_preview, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(pages);
-    layout->addWidget(output);
+    layout->addLayout(columns);
     layout->addWidget(buttons);
+
+    // The preview follows the choice a moment after it changes.
+    m_previewTimer = new QTimer(this);
+    m_previewTimer->setSingleShot(true);
+    m_previewTimer->setInterval(60);
+    connect(m_previewTimer, &QTimer::timeout, this, &YearCalendarDialog::drawPreview);
+    const auto redraw = [this] { m_previewTimer->start(); };
+    connect(m_year, &QSpinBox::valueChanged, this, redraw);
+    connect(m_orientation, &QComboBox::currentIndexChanged, this, redraw);
+    connect(m_style, &QComboBox::currentIndexChanged, this, redraw);
+    connect(m_paper, &QComboBox::currentIndexChanged, this, redraw);
+    connect(m_coverPicture, &QCheckBox::toggled, this, redraw);
 
     // OK needs a page to make; the paper is the PDF's.
     const auto follow = [this] { showChoice(); };
@@ -99,6 +135,8 @@ YearCalendarChoice YearCalendarDialog::choice() const
     c.orientation = m_orientation->currentIndex() == 1 ? 1 : 0;
     c.toPdf = m_pdf->isChecked();
     c.paper = std::max(0, m_paper->currentIndex());
+    c.style = m_style->currentIndex() == PageClassic ? PageClassic : PageWallCalendar;
+    c.coverPicture = m_coverPicture->isChecked();
     return c;
 }
 
@@ -111,7 +149,42 @@ void YearCalendarDialog::setChoice(const YearCalendarChoice& c)
     m_orientation->setCurrentIndex(c.orientation == 1 ? 1 : 0);
     (c.toPdf ? m_pdf : m_printer)->setChecked(true);
     m_paper->setCurrentIndex(c.paper >= 0 && c.paper < m_paper->count() ? c.paper : 0);
+    m_style->setCurrentIndex(c.style == PageClassic ? 0 : 1);
+    m_coverPicture->setChecked(c.coverPicture);
     showChoice();
+    drawPreview();
+}
+
+void YearCalendarDialog::showPreviewOf(int page)
+{
+    if (page == m_previewPage)
+        return;
+    m_previewPage = page;
+    drawPreview();
+}
+
+bool YearCalendarDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter) {
+        if (watched == m_cover || watched == m_coverPicture)
+            showPreviewOf(0);
+        for (int m = 1; m <= 12; ++m)
+            if (watched == m_months[size_t(m)])
+                showPreviewOf(m);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void YearCalendarDialog::drawPreview()
+{
+    if (!m_draw)
+        return;
+    const YearCalendarChoice c = choice();
+    int page = m_previewPage;
+    if (page < 0)
+        page = YearCalendarPages(c).value(0, 1);
+    const QSize room = m_preview->contentsRect().size().expandedTo(QSize(380, 380)) - QSize(16, 16);
+    m_preview->setPixmap(QPixmap::fromImage(m_draw(c, page, room)));
 }
 
 void YearCalendarDialog::showChoice()

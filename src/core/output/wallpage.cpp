@@ -1,0 +1,70 @@
+#include "wallpage.h"
+
+#include "wallpainter.h"
+#include "wallsheet.h"
+
+#include "core/pages/photocache.h"
+#include "core/pages/photofolder.h"
+#include "core/pages/viewstate.h"
+#include "core/settings/backgrounds.h"
+#include "core/settings/settings.h"
+
+namespace almarin {
+
+void DrawWallPage(QPainter& painter, QSizeF paper, const QMarginsF& printerMargins, const WallPageChoice& choice,
+                  const PageInputs& pageIn, PhotoFolder& folder)
+{
+    folder.update(pageIn.photoFolder);
+    const int month = std::clamp(choice.month, 0, 12);
+    const QImage& background = pageIn.backgrounds.pictures[size_t(month == 0 ? int(BackgroundYear) : month)];
+    WallSheetInput in;
+    in.paper = paper;
+    in.printerMargins = printerMargins;
+    in.year = choice.year;
+    in.persons = &pageIn.persons;
+    in.settings = &pageIn.settings;
+    in.texts = &pageIn.texts;
+    in.holidays = &pageIn.holidays;
+    in.hasPicture = !background.isNull();
+    in.coverPictureOnly = choice.coverPicture;
+    const PersonList& persons = pageIn.persons;
+    if (!folder.isEmpty())
+        in.hasPhoto = [&](int person) { return !folder.photoFile(persons, person).isEmpty(); };
+    const WallSheet sheet = month == 0 ? LayoutWallCover(in) : LayoutWallMonth(in, month);
+    QImage picture;
+    for (const SheetBox& box : sheet.boxes)
+        if (box.kind == WallBox::Picture)
+            picture = CropToFill(background, box.rect.size());
+    PaintWallSheet(painter, sheet, picture, LoadWallPhotos(sheet, persons, folder));
+}
+
+namespace {
+
+void DrawScreenPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& geometry, int month,
+                    void (*classic)(QPainter&, QSize, PageInputs&, PageGeometry&))
+{
+    // The classic page's geometry, for the pointer: drawn where nobody sees it.
+    QImage none(1, 1, QImage::Format_RGB32);
+    {
+        QPainter scratch(&none);
+        scratch.setClipRect(QRect(0, 0, 0, 0));
+        classic(scratch, size, in, geometry);
+    }
+    PhotoFolder own;
+    PhotoFolder& folder = in.caches ? in.caches->photoFolder : own;
+    DrawWallPage(painter, QSizeF(size), QMarginsF(), WallPageChoice{in.view.shownYear, month, false}, in, folder);
+}
+
+} // namespace
+
+void DrawWallYearPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& geometry)
+{
+    DrawScreenPage(painter, size, in, geometry, 0, &DrawYearPage);
+}
+
+void DrawWallMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& geometry)
+{
+    DrawScreenPage(painter, size, in, geometry, in.view.shownMonth, &DrawMonthPage);
+}
+
+} // namespace almarin
