@@ -37,7 +37,7 @@ namespace {
 
 // Proper names and format names that stand as they are in every language.
 const QStringList AllowedLatin{QStringLiteral("Almarin"), QStringLiteral("GEDCOM"), QStringLiteral("vCard"),
-                               QStringLiteral("PDF"),     QStringLiteral("iCalendar"), QStringLiteral("ics"),
+                               QStringLiteral("PDF"), QStringLiteral("PNG"), QStringLiteral("JPEG"),     QStringLiteral("iCalendar"), QStringLiteral("ics"),
                                QStringLiteral("Genolith"),
                                // keys as the keyboard names them
                                QStringLiteral("Ctrl"), QStringLiteral("Shift"), QStringLiteral("Alt"),
@@ -185,7 +185,7 @@ private Q_SLOTS:
         // The messages the windows word from the texts.
         const Texts::Program& t = p.state.texts.program;
         for (const QString& message : {t.startProblems, t.notCreated, t.personsNotWritten, t.pageNotSaved,
-                                       t.calendarNotSaved, t.importFailed, t.pictureNotRead, t.noPrinter,
+                                       t.calendarNotSaved, t.importFailed, t.pictureNotRead, t.noPrinter, t.filterPng, t.filterJpeg, t.filterPdf,
                                        t.quitUnsaved, t.backgroundNotRead, t.tooLarge, t.languageNotKept})
             texts.append({QStringLiteral("message"), message});
 

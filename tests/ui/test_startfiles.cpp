@@ -103,6 +103,40 @@ private Q_SLOTS:
         QCOMPARE(Head(path), start + QByteArray(64 - start.size(), '\0'));
     }
 
+    // The reason a file is refused is worded in the window's language, with
+    // its size and the limit, for too many bytes and for too many lines.
+    void refusedFileIsNamedInTheWindowLanguage_data()
+    {
+        QTest::addColumn<bool>("lines");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("bytes") << false << QString::fromUtf8("которые программа читает для файла такого рода");
+        QTest::newRow("lines") << true << QString::fromUtf8("строк, больше, чем программа читает");
+    }
+    void refusedFileIsNamedInTheWindowLanguage()
+    {
+        QFETCH(bool, lines);
+        QFETCH(QString, reason);
+        QTemporaryDir home;
+        const QString path = home.path() + "/Almarin/almarin.csv";
+        if (lines) {
+            QByteArray file;
+            for (qint64 i = 0; i <= FileLimit::PersonLines; ++i)
+                file += "01011990A" + QByteArray::number(i) + '\n';
+            QVERIFY(QDir().mkpath(home.path() + "/Almarin"));
+            WriteFile(path, file);
+        } else
+            MakeSparse(path, FileLimit::Persons + 1, "01011990Ann\n");
+        Program p;
+        p.start(home.path(), QStringLiteral(ALMARIN_SOURCE_DIR "/data/program/"));
+        p.show();
+        QCOMPARE(p.platform.errors.size(), 1);
+        const QString& message = p.platform.errors[0];
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        const qint64 most = lines ? FileLimit::PersonLines : FileLimit::Persons;
+        QVERIFY2(message.contains(QLocale::c().toString(most)), qPrintable(message));
+        QVERIFY2(!message.contains("bytes"), qPrintable(message));
+    }
+
     // Texts longer than a line edit's usual 32767 characters stay whole in
     // the settings dialog, and a Save that changes nothing keeps them.
     void longTextsSurviveTheDialog()

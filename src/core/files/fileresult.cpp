@@ -98,6 +98,8 @@ FileResult ReadWholeFile(const QString& path, QByteArray& bytes, bool* missing, 
     const auto tooLarge = [limit](qint64 size) {
         FileResult result = FileResult::Failure(TooLargeReason(size, limit));
         result.tooLarge = true;
+        result.size = size;
+        result.most = limit;
         return result;
     };
     if (file.size() > limit)

@@ -9,11 +9,16 @@ namespace almarin {
 
 // The outcome of reading or writing a file: the system's reason on failure.
 // `tooLarge` is set when a file was not read because it is larger than the
-// program reads for a file of its kind.
+// program reads for a file of its kind; then `size` and `most` give its
+// size in bytes and the limit it is over (bytes, or lines when
+// `tooManyLines`), so that a window can word the reason in its language.
 struct FileResult {
     bool ok = true;
     QString error;
     bool tooLarge = false;
+    bool tooManyLines = false;
+    qint64 size = 0;
+    qint64 most = 0;
     static FileResult Failure(QString reason) { return {false, std::move(reason)}; }
 };
 

@@ -1,6 +1,7 @@
 #include "pagefile.h"
 
 #include "core/pages/pagegeometry.h"
+#include "core/texts/texts.h"
 #include "printfit.h"
 
 #include <QBuffer>
@@ -59,14 +60,20 @@ public:
 
 } // namespace
 
-QString PageFileFilter()
+FileTypeNames FileTypesOf(const Texts& texts)
 {
-    return QStringLiteral("Bitmaps (*.bmp);;PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;PDF documents (*.pdf)");
+    return {texts.program.filterPng, texts.program.filterJpeg, texts.program.filterPdf};
 }
 
-QString PdfFileFilter()
+QString PageFileFilter(const FileTypeNames& names)
 {
-    return QStringLiteral("PDF documents (*.pdf)");
+    return QStringLiteral("Bitmaps (*.bmp);;%1 (*.png);;%2 (*.jpg *.jpeg);;%3")
+        .arg(names.png, names.jpeg, PdfFileFilter(names));
+}
+
+QString PdfFileFilter(const FileTypeNames& names)
+{
+    return names.pdf + QStringLiteral(" (*.pdf)");
 }
 
 bool IsPdfPath(const QString& path)

@@ -12,10 +12,21 @@
 
 namespace almarin {
 
+// The names the save dialog gives the file types, in the window's language.
+struct FileTypeNames {
+    QString png = QStringLiteral("PNG pictures");
+    QString jpeg = QStringLiteral("JPEG pictures");
+    QString pdf = QStringLiteral("PDF documents");
+};
+
+struct Texts;
+// The names in the texts' language.
+FileTypeNames FileTypesOf(const Texts& texts);
+
 // The save dialog's filter: bitmaps first (the default), then PNG, JPEG and PDF.
-QString PageFileFilter();
+QString PageFileFilter(const FileTypeNames& names = {});
 // The filter of PDF files alone.
-QString PdfFileFilter();
+QString PdfFileFilter(const FileTypeNames& names = {});
 
 // True when the path's extension is ".pdf" (any case).
 bool IsPdfPath(const QString& path);

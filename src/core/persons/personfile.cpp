@@ -113,6 +113,9 @@ FileResult LoadPersonFile(const QString& path, PersonList& list)
     if (tooMany) {
         FileResult result = FileResult::Failure(TooManyLinesReason(bytes.size(), FileLimit::PersonLines));
         result.tooLarge = true;
+        result.tooManyLines = true;
+        result.size = bytes.size();
+        result.most = FileLimit::PersonLines;
         return result;
     }
 

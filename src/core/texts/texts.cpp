@@ -21,6 +21,18 @@ QString LocaleShortDayName(int sundayFirstIndex)
     return name.isEmpty() ? QString::fromLatin1(english[sundayFirstIndex - 1]) : name;
 }
 
+QString ReasonOf(const FileResult& result, const Texts& texts)
+{
+    if (!result.tooLarge || result.size <= 0 || result.most <= 0)
+        return result.error;
+    const QLocale c = QLocale::c();
+    if (result.tooManyLines)
+        return texts.program.tooManyLines.arg(c.toString(result.size), c.formattedDataSize(result.size),
+                                              c.toString(result.most));
+    return texts.program.tooLarge.arg(c.toString(result.size), c.formattedDataSize(result.size),
+                                      c.toString(result.most), c.formattedDataSize(result.most));
+}
+
 Texts::Texts()
 {
     for (int m = 1; m <= 12; ++m)

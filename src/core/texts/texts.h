@@ -3,6 +3,7 @@
 // captions, questions, month and weekday names and the short date format.
 
 #include "core/calendar/datetext.h"
+#include "core/files/fileresult.h"
 
 #include <QString>
 
@@ -93,6 +94,10 @@ struct Texts {
         QString personNoPhoto = QStringLiteral("Нет фотографии");
         QString editUndo = QStringLiteral("Отменит&ь");
         QString editUndoHint = QStringLiteral("Отменить");
+        // The save dialog's names of the file types.
+        QString filterPng = QStringLiteral("PNG pictures");
+        QString filterJpeg = QStringLiteral("JPEG pictures");
+        QString filterPdf = QStringLiteral("PDF documents");
         QString editRedo = QStringLiteral("Верну&ть");
         QString editRedoHint = QStringLiteral("Вернуть");
         QString editCut = QStringLiteral("Выре&зать");
@@ -181,6 +186,9 @@ struct Texts {
 // Month names of the locale (1..12), and its short weekday names indexed
 // 1 = Sunday ... 7 = Saturday; English when the locale has none.
 QString LocaleMonthName(int month);
+// Why a file was not read or written, in the texts' language where the
+// program knows the reason (a file over its limit), else as it was given.
+QString ReasonOf(const FileResult& result, const Texts& texts);
 QString LocaleShortDayName(int sundayFirstIndex);
 
 } // namespace almarin

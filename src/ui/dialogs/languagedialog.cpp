@@ -53,8 +53,8 @@ LanguageDialog::LanguageDialog(AppState& state, Platform& platform, QWidget* par
     m_state.language.current = LanguageNameOf(m_state.language.list.value(m_radio->itemIndex()));
     const FileResult applied = ApplyLanguage(languagePath(), m_state, parentWidget());
     if (applied.tooLarge)
-        m_state.startupProblems << [path = languagePath(), error = applied.error](const Texts& t) {
-            return t.program.languageNotRead.arg(path, error);
+        m_state.startupProblems << [path = languagePath(), applied](const Texts& t) {
+            return t.program.languageNotRead.arg(path, ReasonOf(applied, t));
         };
 }
 
@@ -77,8 +77,8 @@ void LanguageDialog::readLanguageList()
     const QString path = m_state.locations.languageListPath();
     const FileResult read = ReadLanguageList(path, remembered, list);
     if (read.tooLarge)
-        m_state.startupProblems << [path, error = read.error](const Texts& t) {
-            return t.program.languageListNotRead.arg(path, error);
+        m_state.startupProblems << [path, read](const Texts& t) {
+            return t.program.languageListNotRead.arg(path, ReasonOf(read, t));
         };
     m_state.language.list = list.entries;
     m_radio->setItems(list.captions);
@@ -106,7 +106,7 @@ void LanguageDialog::applySelected()
     Q_EMIT languageApplied();
     if (applied.tooLarge)
         m_platform.showError(this, windowTitle(),
-                             m_state.texts.program.languageNotRead.arg(languagePath(), applied.error));
+                             m_state.texts.program.languageNotRead.arg(languagePath(), ReasonOf(applied, m_state.texts)));
 }
 
 void LanguageDialog::confirm()

@@ -136,7 +136,7 @@ void SettingsDialog::loadSettings()
     const QString path = m_state.locations.settingsFilePath();
     IniDocument& ini = m_state.startSettings;
     if (const FileResult read = ini.load(path); !read.ok)
-        m_state.startupProblems << [path, error = read.error](const Texts& t) { return t.program.settingsNotRead.arg(path, error); };
+        m_state.startupProblems << [path, read](const Texts& t) { return t.program.settingsNotRead.arg(path, ReasonOf(read, t)); };
     m_state.startSettingsRead = true;
     const SettingsRead read = ReadSettings(ini);
     keepTitle(read.hasTitleText);
@@ -149,8 +149,8 @@ void SettingsDialog::loadSettings()
 
     const QString holidays = m_state.locations.holidayFilePath;
     if (const FileResult loaded = LoadHolidayFile(holidays, m_state.holidays); !loaded.ok) {
-        m_state.startupProblems << [holidays, error = loaded.error](const Texts& t) {
-            return t.program.holidaysNotRead.arg(holidays, error);
+        m_state.startupProblems << [holidays, loaded](const Texts& t) {
+            return t.program.holidaysNotRead.arg(holidays, ReasonOf(loaded, t));
         };
         m_state.holidays.notRead = loaded.error;
     }

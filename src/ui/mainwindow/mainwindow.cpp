@@ -78,8 +78,8 @@ void MainWindow::setUp(const StartEnvironment& environment)
     const FileResult loaded = LoadPersonFile(m_state.locations.personFilePath, m_state.persons);
     if (!loaded.ok) {
         m_state.personFileUnreadable = loaded.error;
-        m_state.startupProblems << [path = m_state.locations.personFilePath, error = loaded.error](const Texts& t) {
-            return t.program.notRead.arg(path, error);
+        m_state.startupProblems << [path = m_state.locations.personFilePath, loaded](const Texts& t) {
+            return t.program.notRead.arg(path, ReasonOf(loaded, t));
         };
     }
 

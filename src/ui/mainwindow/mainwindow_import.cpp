@@ -120,7 +120,7 @@ bool MainWindow::importFile(ImportFile file)
     if (!source.read.ok) {
         end();
         m_platform.showError(this, windowTitle(),
-                             m_state.texts.program.importFailed.arg(path, source.read.error));
+                             m_state.texts.program.importFailed.arg(path, ReasonOf(source.read, m_state.texts)));
         if (m_closeAfterImport)
             close();
         return false;

@@ -68,7 +68,7 @@ void MainWindow::savePageAs()
     const QString proposed = ProposedPageFileName(m_state.view.viewMode);
     if (proposed.isEmpty())
         return;
-    const QString path = m_platform.savePictureFileName(this, PageFileFilter(), proposed);
+    const QString path = m_platform.savePictureFileName(this, PageFileFilter(FileTypesOf(m_state.texts)), proposed);
     if (!path.isEmpty())
         savePage(path);
 }
@@ -101,7 +101,7 @@ bool MainWindow::savePage(QString path)
                 return false;
             const QFileInfo chosen(path);
             QString pdf = m_platform.savePictureFileName(
-                this, PdfFileFilter(), chosen.dir().filePath(chosen.completeBaseName() + QStringLiteral(".pdf")));
+                this, PdfFileFilter(FileTypesOf(m_state.texts)), chosen.dir().filePath(chosen.completeBaseName() + QStringLiteral(".pdf")));
             if (pdf.isEmpty())
                 return false;
             if (!IsPdfPath(pdf))

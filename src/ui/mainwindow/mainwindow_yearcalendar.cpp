@@ -49,7 +49,7 @@ void MainWindow::askYearCalendar(bool toPdf)
     m_yearChoice = choice;
 
     if (choice->toPdf) {
-        QString path = m_platform.savePictureFileName(this, PdfFileFilter(), ProposedCalendarFileName(choice->year));
+        QString path = m_platform.savePictureFileName(this, PdfFileFilter(FileTypesOf(m_state.texts)), ProposedCalendarFileName(choice->year));
         if (path.isEmpty())
             return;
         if (!IsPdfPath(path))
