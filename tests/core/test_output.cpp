@@ -418,6 +418,31 @@ private Q_SLOTS:
         QVERIFY(ShareOfColor(first, QRect(0, endOfLast + 2, first.width(), top + int(fitted.height() * 72.0 / 300) - endOfLast - 4), Qt::white, 0) < 1.0);
     }
 
+    // A few persons on a window whose height is not a whole number of rows:
+    // the Day page is one sheet of paper, whatever the few spare pixels.
+    void shortDayPageIsOneSheet_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("whole rows") << 600;
+        QTest::newRow("one pixel spare") << 601;
+        QTest::newRow("fourteen pixels spare") << 614;
+        QTest::newRow("a window as maximised") << 926;
+    }
+    void shortDayPageIsOneSheet()
+    {
+        QFETCH(int, height);
+        PageWorld w(QDate(2026, 5, 5));
+        w.setPersons({"05051950Ann", "06061960Bob", "07071970Cid"});
+        w.view.rangeView = AllPersons;
+        ComputeVisibleRange(w.view, w.persons);
+        const PageSource page = Shown(w, DayView, QSize(800, height));
+        QCOMPARE(page.size.height(), height);
+        QCOMPARE(page.sheetHeight, 0);
+        const QString file = path("Day.pdf");
+        QVERIFY(SavePagePdf(page, file, "Day", DefaultPdfPaper(QLocale("de_DE"))).ok);
+        QCOMPARE(PdfPageCount(file), 1);
+    }
+
     // Qt's own PDF output as a printer: the page lies on a landscape sheet in
     // the top left corner of the printable area, fitted as the print fitting says.
     void printIntoQtsPdfOutput()

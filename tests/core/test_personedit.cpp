@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QScopeGuard>
 
 using namespace almarin;
 using namespace almarin::test;
@@ -390,6 +391,38 @@ private Q_SLOTS:
         QVERIFY(RemovePerson(persons, f.photos, 1).ok);  // Bob has no photograph
         QCOMPARE(persons.lines(), QStringList{"05201987Ann"});
         QCOMPARE(f.photoFiles(), QStringList{"Ann.jpg"});
+    }
+
+    // A fresh account has no data folder yet: the photograph still goes to
+    // the trash in it, and nothing lands in the working folder.
+    void removalTrashesThePhotographInAFreshAccount()
+    {
+        Folders f;
+        const QString data = f.root.filePath("home/.local/share");
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data.toUtf8());
+        QTemporaryDir work;
+        const QString oldWork = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        const auto restore = qScopeGuard([&] {
+            QDir::setCurrent(oldWork);
+            if (oldData.isNull())
+                qunsetenv("XDG_DATA_HOME");
+            else
+                qputenv("XDG_DATA_HOME", oldData);
+        });
+        QVERIFY(!QDir(data).exists());
+
+        PersonList persons;
+        persons.assignFromLines({"05201987Ann", "06061990Bob"});
+        QVERIFY(WritePhotoFile(f.photos, "Ann", Picture(Qt::red)).ok);
+        const QByteArray bytes = ReadAll(f.photos + "/Ann.jpg");
+        QVERIFY(RemovePerson(persons, f.photos, 0).ok);
+        QCOMPARE(persons.lines(), QStringList{"06061990Bob"});
+        QVERIFY(f.photoFiles().isEmpty());
+        QCOMPARE(ReadAll(data + "/Trash/files/Ann.jpg"), bytes);
+        QVERIFY(QFile::exists(data + "/Trash/info/Ann.jpg.trashinfo"));
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 };
 

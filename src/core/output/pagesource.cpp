@@ -42,9 +42,11 @@ PageSource PageSourceFor(int viewMode, const PageInputs& in, const PageGeometry&
         };
         const int row = std::max(1, shown.cellHeight);
         page.bandHeight = std::max(1, BandPixels / row) * row;
-        // A sheet holds as many rows as one screen.
+        // A sheet holds as many rows as one screen. A page with no room for
+        // a row below the first sheet (the screen's height is seldom a whole
+        // number of rows) is one sheet, not one and a blank strip.
         page.sheetHeight = shown.cellHeight > 0 ? DayRowsPerScreen * shown.cellHeight : 0;
-        if (page.sheetHeight >= page.size.height())
+        if (page.sheetHeight + shown.cellHeight > page.size.height())
             page.sheetHeight = 0;
         break;
     }

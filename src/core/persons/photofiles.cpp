@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
@@ -138,7 +139,12 @@ FileResult TrashPhotoFile(const QString& photoFolder, const QString& name)
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
     QFile file(path);
-    if (file.moveToTrash() || file.remove())
+    // The home trash lies in the user's data folder, which a fresh account
+    // may not have yet. Without it Qt finds no trash and makes its "files"
+    // and "info" folders in the working folder instead: then no trash at all.
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const bool hasTrash = !dataFolder.isEmpty() && QDir().mkpath(dataFolder);
+    if ((hasTrash && file.moveToTrash()) || file.remove())
         return {};
     return FileResult::Failure(file.errorString());
 }
