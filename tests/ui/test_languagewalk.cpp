@@ -185,8 +185,8 @@ private Q_SLOTS:
         // The messages the windows word from the texts.
         const Texts::Program& t = p.state.texts.program;
         for (const QString& message : {t.startProblems, t.notCreated, t.personsNotWritten, t.pageNotSaved,
-                                       t.calendarNotSaved, t.importFailed, t.pictureNotRead, t.noPrinter, t.filterPng, t.filterJpeg, t.filterPdf,
-                                       t.quitUnsaved, t.backgroundNotRead, t.tooLarge, t.languageNotKept})
+                                       t.calendarNotSaved, t.importFailed, t.pictureNotRead, t.noPrinter,
+                                       t.filterPng, t.filterJpeg, t.filterPdf, t.quitUnsaved, t.backgroundNotRead, t.tooLarge, t.languageNotKept})
             texts.append({QStringLiteral("message"), message});
 
         QVERIFY(texts.size() > 200);  // the walk reached the windows' elements
