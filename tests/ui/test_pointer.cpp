@@ -124,6 +124,40 @@ private Q_SLOTS:
         QCOMPARE(v.selectedPerson, 2);
     }
 
+    // In the wall calendar's style the pointer finds the blocks and cells
+    // where the sheet drew them, not where the classic page has them.
+    void wallStylePagesDrillDownWhereTheyAreDrawn()
+    {
+        QTemporaryDir home;
+        Program p;
+        startWith(p, home, "11051980Nora\n", QDate(2012, 6, 15));
+        p.state.settings.pageStyle = PageWallCalendar;
+        p.show(QSize(1000, 700));
+        ViewState& v = p.state.view;
+        PageView* page = p.mainWindow->pageView();
+        const PageGeometry& g = p.state.geometry;
+        const auto middleOf = [&g](int number) {
+            for (const auto& [rect, n] : g.wallCells)
+                if (n == number)
+                    return rect.center();
+            return QPoint(-1, -1);
+        };
+        QCOMPARE(g.wallCells.size(), 12);  // the Year page's month blocks
+        for (int month = 1; month <= 12; ++month)
+            QCOMPARE(HitMonth(g, p.state.settings, middleOf(month)), month);
+
+        DoubleClick(page, middleOf(11));
+        QCOMPARE(v.viewMode, int(MonthView));
+        QCOMPARE(v.pickerDate, QDate(2012, 11, 1));
+        QCOMPARE(g.wallCells.size(), 30);  // November's days
+        for (int day = 1; day <= 30; ++day)
+            QCOMPARE(HitDay(g, v, p.state.settings, middleOf(day)), day);
+        DoubleClick(page, middleOf(5));
+        QCOMPARE(v.viewMode, int(DayView));
+        QCOMPARE(v.pickerDate, QDate(2012, 11, 5));
+        QVERIFY(g.wallCells.isEmpty());  // the Day page has rows
+    }
+
     void doubleClickOutsideTheYearGridDoesNothing()
     {
         QTemporaryDir home;

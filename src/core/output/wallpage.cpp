@@ -11,8 +11,8 @@
 
 namespace almarin {
 
-void DrawWallPage(QPainter& painter, QSizeF paper, const QMarginsF& printerMargins, const WallPageChoice& choice,
-                  const PageInputs& pageIn, PhotoFolder& folder)
+WallSheet DrawWallPage(QPainter& painter, QSizeF paper, const QMarginsF& printerMargins,
+                       const WallPageChoice& choice, const PageInputs& pageIn, PhotoFolder& folder)
 {
     folder.update(pageIn.photoFolder);
     const int month = std::clamp(choice.month, 0, 12);
@@ -36,6 +36,7 @@ void DrawWallPage(QPainter& painter, QSizeF paper, const QMarginsF& printerMargi
         if (box.kind == WallBox::Picture)
             picture = CropToFill(background, box.rect.size());
     PaintWallSheet(painter, sheet, picture, LoadWallPhotos(sheet, persons, folder));
+    return sheet;
 }
 
 namespace {
@@ -52,7 +53,13 @@ void DrawScreenPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry&
     }
     PhotoFolder own;
     PhotoFolder& folder = in.caches ? in.caches->photoFolder : own;
-    DrawWallPage(painter, QSizeF(size), QMarginsF(), WallPageChoice{in.view.shownYear, month, false}, in, folder);
+    const WallSheet sheet =
+        DrawWallPage(painter, QSizeF(size), QMarginsF(), WallPageChoice{in.view.shownYear, month, false}, in, folder);
+    // The pointer finds the cells where this sheet drew them.
+    geometry.wallCells.clear();
+    for (const SheetBox& box : sheet.boxes)
+        if (box.kind == WallBox::Cell && (month == 0 ? box.month : box.day) > 0)
+            geometry.wallCells.append({box.rect.toAlignedRect(), month == 0 ? box.month : box.day});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // calendar's page style.
 
 #include "core/pages/pagedraw.h"
+#include "wallsheet.h"
 
 #include <QMarginsF>
 #include <QPainter>
@@ -21,12 +22,14 @@ struct WallPageChoice {
 };
 
 // Draws the sheet on the painter, whose units are points of `paper` from its
-// top-left corner. `folder` is brought up to date with the photo folder.
-void DrawWallPage(QPainter& painter, QSizeF paper, const QMarginsF& printerMargins, const WallPageChoice& choice,
-                  const PageInputs& in, PhotoFolder& folder);
+// top-left corner, and gives the sheet as laid out. `folder` is brought up to
+// date with the photo folder.
+WallSheet DrawWallPage(QPainter& painter, QSizeF paper, const QMarginsF& printerMargins,
+                       const WallPageChoice& choice, const PageInputs& in, PhotoFolder& folder);
 
 // The screen pages in the wall calendar's style: the page's pixels are its
-// points. They set the page geometry as the classic pages of that size.
+// points. They leave the sheet's day cells (or month blocks) in the page
+// geometry for the pointer.
 void DrawWallYearPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& geometry);
 void DrawWallMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& geometry);
 

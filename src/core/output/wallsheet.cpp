@@ -615,6 +615,7 @@ WallSheet LayoutWallCover(const WallSheetInput& in)
         SheetBox blockBox;
         blockBox.kind = WallBox::Cell;
         blockBox.rect = block;
+        blockBox.month = m;
         const int parent = b.add(blockBox);
 
         const qreal nameHeight = std::min(bh * 0.12, 16.0 * scale);

@@ -47,6 +47,7 @@ struct SheetBox {
     QColor color = Qt::black;
     int person = -1;      // Photo, Name, ListEntry: the index in the person list
     int day = 0;          // Cell, DayNumber: the day
+    int month = 0;        // Cell of the cover: its small month
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
 };
 

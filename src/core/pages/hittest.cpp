@@ -15,10 +15,21 @@ bool OnPage(const PageGeometry& g, QPoint point)
     return g.cellHeight > 0 && g.cellWidth > 0 && g.pageRect.contains(point);
 }
 
+// The day or month of the wall-style cell under the point; 0 outside them.
+int WallCellAt(const PageGeometry& g, QPoint point)
+{
+    for (const auto& [rect, number] : g.wallCells)
+        if (rect.contains(point))
+            return number;
+    return 0;
+}
+
 } // namespace
 
 int HitMonth(const PageGeometry& g, const Settings& s, QPoint point)
 {
+    if (!g.wallCells.isEmpty())
+        return WallCellAt(g, point);
     if (!OnPage(g, point))
         return 0;
     const int row = point.y() / g.cellHeight;
@@ -29,6 +40,8 @@ int HitMonth(const PageGeometry& g, const Settings& s, QPoint point)
 
 int HitDay(const PageGeometry& g, const ViewState& v, const Settings& s, QPoint point)
 {
+    if (!g.wallCells.isEmpty())
+        return WallCellAt(g, point);
     if (!OnPage(g, point))
         return 0;
     const int h = g.cellHeight;

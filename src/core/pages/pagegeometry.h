@@ -2,6 +2,8 @@
 // Page sizes and the geometry the last drawn page leaves behind for the pointer
 // hit tests and the search.
 
+#include <QList>
+#include <QPair>
 #include <QRect>
 #include <QSize>
 
@@ -15,6 +17,10 @@ struct PageGeometry {
     int cellWidth = 0;
     int gridRows = 3;  // the Year page's layout grid
     int gridCols = 4;
+    // A page drawn in the wall calendar's style: its day cells (Month page)
+    // or month blocks (Year page) with their day or month, for the pointer.
+    // Empty for the classic pages, which the arithmetic above answers for.
+    QList<QPair<QRect, int>> wallCells;
 };
 
 // How the page image sits in the scroll box.

@@ -132,6 +132,7 @@ void MainWindow::drawPicturePage(int viewMode,
     QImage page(CapPageSize(placement.size).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     QPainter painter(&page);
     PageInputs in = pageInputs();
+    m_state.geometry.wallCells.clear();  // a wall-style page fills them anew
     draw(painter, page.size(), in, m_state.geometry);
     painter.end();
     m_pageView->showImage(std::move(page));
@@ -155,6 +156,7 @@ void MainWindow::drawDayPage()
     const QSize scrollBox = m_scrollBox->viewport()->size();
     const PagePlacement placement =
         PagePlacementFor(DayView, m_state.settings, m_state.view.previewMode, scrollBox, printableSize());
+    m_state.geometry.wallCells.clear();
     LayoutDayPage(placement.size, scrollBox.height(), m_state.view, m_state.geometry);
     m_pageView->showPainted(m_state.geometry.pageRect.size(), [this](QPainter& painter, const QRect& area) {
         PageInputs in = pageInputs();
