@@ -356,6 +356,22 @@ private Q_SLOTS:
         QCOMPARE(p.platform.datePickerStarts.size(), 5);
         QTest::keyClick(p.mainWindow->dateField(), Qt::Key_Down);  // Down alone does not open it
         QCOMPARE(p.platform.datePickerStarts.size(), 5);
+
+        // Tab reaches the field; the window's keys keep working there.
+        QApplication::setActiveWindow(p.mainWindow);
+        p.mainWindow->showMonth();
+        QTest::keyClick(p.mainWindow, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p.mainWindow->dateField());
+        QTest::keyClick(p.mainWindow->dateField(), Qt::Key_F4);
+        QCOMPARE(p.state.view.viewMode, int(DayView));
+        QCOMPARE(p.platform.datePickerStarts.size(), 5);
+        bool added = false;
+        WhenShown(p.personDialog, [&added](QDialog* d) {
+            added = true;
+            d->reject();
+        });
+        QTest::keyClick(p.mainWindow->dateField(), Qt::Key_Insert, Qt::ControlModifier);  // a field's Copy key
+        QVERIFY(added);
     }
 
     // Questions carry the window language's captions on their buttons.

@@ -36,6 +36,11 @@ MainWindow::MainWindow(AppState& state, Platform& platform, const StartEnvironme
     buildFindDialog();
     setUp(environment);
 
+    // The window itself holds the keyboard focus (the page's keys), so that
+    // the date field has it only when Tab or Shift+Tab takes it there.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+
     resize(800, 480 + m_toolBar->sizeHint().height() + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -135,7 +135,7 @@ void MainWindow::buildToolBar()
     m_dateField->setReadOnly(true);
     m_dateField->setAlignment(Qt::AlignCenter);
     m_dateField->setFixedWidth(119);
-    m_dateField->setFocusPolicy(Qt::NoFocus);
+    m_dateField->setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click opens the picker
     m_dateField->setCursor(Qt::PointingHandCursor);
     m_dateField->installEventFilter(new ClickFilter(m_dateField, [this] { pickDate(); }));
     m_toolBar->addWidget(m_dateField);

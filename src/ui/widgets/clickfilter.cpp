@@ -11,6 +11,10 @@ bool ClickFilter::eventFilter(QObject* watched, QEvent* event)
         m_clicked();
         return true;
     }
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->ignore();
+        return true;
+    }
     // The keys that open a combo box's list open the picker too.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

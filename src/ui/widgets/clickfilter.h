@@ -1,6 +1,8 @@
 #pragma once
 // Turns a left click on a widget, or the keys that open a combo box (Alt+Down,
-// F4, Space), into a call: for read-only fields that open a picker.
+// F4, Space), into a call: for read-only fields that open a picker. The field
+// claims no shortcut of its own, so the window's shortcuts (Ctrl+Ins, F4 on
+// the main window) work while it has the focus.
 
 #include <QObject>
 
