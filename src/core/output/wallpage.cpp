@@ -41,37 +41,35 @@ WallSheet DrawWallPage(QPainter& painter, QSizeF paper, const QMarginsF& printer
 
 namespace {
 
-void DrawScreenPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& geometry, int month,
-                    void (*classic)(QPainter&, QSize, PageInputs&, PageGeometry&))
+void DrawScreenPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& geometry, int month)
 {
-    // The classic page's geometry, for the pointer: drawn where nobody sees it.
-    QImage none(1, 1, QImage::Format_RGB32);
-    {
-        QPainter scratch(&none);
-        scratch.setClipRect(QRect(0, 0, 0, 0));
-        classic(scratch, size, in, geometry);
-    }
     PhotoFolder own;
     PhotoFolder& folder = in.caches ? in.caches->photoFolder : own;
     const WallSheet sheet =
         DrawWallPage(painter, QSizeF(size), QMarginsF(), WallPageChoice{in.view.shownYear, month, false}, in, folder);
-    // The pointer finds the cells where this sheet drew them.
+    // The pointer finds the cells where this sheet drew them; a cell's size
+    // is the step the arrow keys scroll a zoomed page by.
     geometry.wallCells.clear();
+    geometry.cellWidth = geometry.cellHeight = 0;
     for (const SheetBox& box : sheet.boxes)
         if (box.kind == WallBox::Cell && (month == 0 ? box.month : box.day) > 0)
             geometry.wallCells.append({box.rect.toAlignedRect(), month == 0 ? box.month : box.day});
+    if (!geometry.wallCells.isEmpty()) {
+        geometry.cellWidth = geometry.wallCells.first().first.width();
+        geometry.cellHeight = geometry.wallCells.first().first.height();
+    }
 }
 
 } // namespace
 
 void DrawWallYearPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& geometry)
 {
-    DrawScreenPage(painter, size, in, geometry, 0, &DrawYearPage);
+    DrawScreenPage(painter, size, in, geometry, 0);
 }
 
 void DrawWallMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& geometry)
 {
-    DrawScreenPage(painter, size, in, geometry, in.view.shownMonth, &DrawMonthPage);
+    DrawScreenPage(painter, size, in, geometry, in.view.shownMonth);
 }
 
 } // namespace almarin

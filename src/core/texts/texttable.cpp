@@ -164,6 +164,20 @@ const struct {
     {"PREVIEW100", &Texts::PageTools::zoomActual},
 };
 
+// A group of texts, a nested struct of Texts, read by its key table: each
+// key's built-in text is the group's own default; "\n" in a file's text is a
+// line break.
+template <typename Group, Group Texts::*group, const auto& keys>
+void AddGroup(TableBuilder& t)
+{
+    const Group defaults;
+    for (int i = 0; i < int(std::size(keys)); ++i)
+        t.variable(QLatin1String(keys[i].key), defaults.*keys[i].field,
+                   [](Texts& x, int index, const QString& v) {
+                       (x.*group).*keys[index].field = QString(v).replace(QLatin1String("\\n"), QLatin1String("\n"));
+                   }, i);
+}
+
 QStringList Words(const char* text)
 {
     return QString::fromUtf8(text).split(QLatin1Char('|'));
@@ -375,24 +389,19 @@ QList<TextRow> BuildTable()
     // The year as a calendar: its dialog, its progress, and the "+N more" of
     // full cells.
     t.section = QStringLiteral("[CALENDAR]");
-    const Texts::YearCalendar defaults;
-    for (int i = 0; i < int(std::size(YearCalendarKeys)); ++i)
-        t.variable(QLatin1String(YearCalendarKeys[i].key), defaults.*YearCalendarKeys[i].field,
-                   [](Texts& x, int index, const QString& v) { x.yearCalendar.*YearCalendarKeys[index].field = v; }, i);
+    AddGroup<Texts::YearCalendar, &Texts::yearCalendar, YearCalendarKeys>(t);
     t.variable(QStringLiteral("MORE"), QStringLiteral("+%1 more"), [](Texts& x, int, const QString& v) { x.moreNames = v; });
     // The page style of the screen pages, in the settings window.
     t.caption(TextWindow::Tune, QStringLiteral("STYLEBOX"), QStringLiteral("Page style"), QStringLiteral("PageStyle1"));
     t.items(TextWindow::Tune, TextTarget::RadioItem, QStringLiteral("PageStyle1"), QStringLiteral("STYLE"),
             Words("Classic|Wall calendar"));
 
-    // The texts the windows add; "\n" in a file's text is a line break.
+    // The texts the windows add: messages, person changes, Find and the
+    // preview.
     t.section = QStringLiteral("[PROGRAM]");
-    const Texts::Program programDefaults;
-    for (int i = 0; i < int(std::size(ProgramKeys)); ++i)
-        t.variable(QLatin1String(ProgramKeys[i].key), programDefaults.*ProgramKeys[i].field,
-                   [](Texts& x, int index, const QString& v) {
-                       x.program.*ProgramKeys[index].field = QString(v).replace(QLatin1String("\\n"), QLatin1String("\n"));
-                   }, i);
+    AddGroup<Texts::Program, &Texts::program, ProgramKeys>(t);
+    AddGroup<Texts::Persons, &Texts::persons, PersonsKeys>(t);
+    AddGroup<Texts::PageTools, &Texts::pageTools, PageToolKeys>(t);
     t.add(QStringLiteral("HOLIDAYCAPTION"), QStringLiteral("Holiday"), TextTarget::WindowTitle, TextWindow::Holiday);
     // The settings dialog's three style boxes of each font.
     const struct { const char* key; const char* text; int box; } styles[] = {
@@ -403,19 +412,6 @@ QList<TextRow> BuildTable()
             boxes << QStringLiteral("CheckGroup%1_%2").arg(slot).arg(style.box);
         t.add(QLatin1String(style.key), QLatin1String(style.text), TextTarget::Caption, tune, boxes);
     }
-    // Person changes: Redo in the Edit menu, the delete question, the record
-    // already present.
-    t.section = QStringLiteral("[PROGRAM]");
-    const Texts::Persons personDefaults;
-    for (int i = 0; i < int(std::size(PersonsKeys)); ++i)
-        t.variable(QLatin1String(PersonsKeys[i].key), personDefaults.*PersonsKeys[i].field,
-                   [](Texts& x, int index, const QString& v) { x.persons.*PersonsKeys[index].field = v; }, i);
-    // Find's "not found" and the preview's zoom commands.
-    t.section = QStringLiteral("[PROGRAM]");
-    const Texts::PageTools tools;
-    for (int i = 0; i < int(std::size(PageToolKeys)); ++i)
-        t.variable(QLatin1String(PageToolKeys[i].key), tools.*PageToolKeys[i].field,
-                   [](Texts& x, int index, const QString& v) { x.pageTools.*PageToolKeys[index].field = v; }, i);
     return t.rows;
 }
 
