@@ -109,6 +109,7 @@ private Q_SLOTS:
         QTest::newRow("hundred") << "06151927Dan" << 2027 << 100 << true;
         QTest::newRow("year not a number") << "010119x0Eve" << 2027 << -1 << false;
         QTest::newRow("record too short") << "010119" << 2027 << -1 << false;
+        QTest::newRow("year unknown") << "06120000Ann" << 2027 << -1 << false;
     }
     void ageReached()
     {

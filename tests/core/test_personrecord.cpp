@@ -76,6 +76,29 @@ private Q_SLOTS:
         QCOMPARE(PersonDateText(line, DateFormat::fromText(format)), expected);
     }
 
+    // A birthday without a year: the year "0000" in the record, day and
+    // month alone in its date text, in the language's order.
+    void withoutYear_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("day first") << "dd.MM.yyyy" << "29.02";
+        QTest::newRow("month first") << "MM/dd/yyyy" << "02/29";
+        QTest::newRow("year first") << "yyyy-MM-dd" << "02-29";
+    }
+    void withoutYear()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, expected);
+        const QString line = MakePersonRecord(" Leap Kid ", QDate(PlaceholderYear, 2, 29), false);
+        QCOMPARE(line, QString("02290000Leap Kid"));
+        QVERIFY(IsYearless(line));
+        QVERIFY(!IsYearless("02292000Leap Kid"));
+        QCOMPARE(PersonDateText(line, DateFormat::fromText(format)), expected);
+        QCOMPARE(FormatDayMonth(QDate(PlaceholderYear, 2, 29), DateFormat::fromText(format)), expected);
+        QCOMPARE(MakePersonRecord("X", QDate(), false), QString("12301899X"));
+    }
+
     void photoFileStaysInThePhotoFolder_data()
     {
         QTest::addColumn<QString>("name");

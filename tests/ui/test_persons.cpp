@@ -10,6 +10,7 @@
 #include "testmain.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
@@ -249,6 +250,43 @@ private Q_SLOTS:
         Program again;
         again.start(f.home.path(), programFolder());
         QCOMPARE(again.state.persons.lines(), QStringList{"12031987Ann Smith"});
+    }
+
+    // "Year unknown": the person is stored with day and month alone, shown on
+    // the Day page without a year and without an age; Edit opens with the box
+    // checked, and unchecking it stores the picked year again.
+    void birthdayWithoutAYear()
+    {
+        Family f(programFolder(), "", QDate(2026, 12, 15));
+        f.p.state.settings.birthdays.showAge = true;
+        QStringList seen;
+        QVERIFY(f.answer(&MainWindow::addPerson, [&](PersonDialog& d) {
+            TypeName(d, "Leap Kid");
+            f.p.platform.dateAnswers.push_back(QDate(2024, 2, 29));
+            d.pickDate();
+            QTest::mouseClick(Child<QCheckBox>(d, "NoYear"), Qt::LeftButton);
+            seen << Child<QLineEdit>(d, "ViewDate1")->text();
+            QTest::mouseClick(Child<QPushButton>(d, "ButtonOK"), Qt::LeftButton);
+        }));
+        QCOMPARE(seen, QStringList{"02/29"});
+        QCOMPARE(f.p.state.persons.lines(), QStringList{"02290000Leap Kid"});
+
+        f.p.mainWindow->showPickedDate(QDate(2028, 2, 29));
+        f.showDayPage();
+        QCOMPARE(DayRowText(PageInputsOf(f.p.state, nullptr), 0), QString("02/29   Leap Kid"));
+        QVERIFY(f.p.state.view.hasCurrentPerson());
+        QVERIFY(f.answer(&MainWindow::editPerson, [&](PersonDialog& d) {
+            seen << QString::number(Child<QCheckBox>(d, "NoYear")->isChecked()) << Child<QLineEdit>(d, "ViewDate1")->text();
+            // Unchecked: the calendar asks for the year; cancelled, it stays unknown.
+            QTest::mouseClick(Child<QCheckBox>(d, "NoYear"), Qt::LeftButton);
+            seen << QString::number(Child<QCheckBox>(d, "NoYear")->isChecked()) << Child<QLineEdit>(d, "ViewDate1")->text();
+            f.p.platform.dateAnswers.push_back(QDate(1996, 2, 29));
+            QTest::mouseClick(Child<QCheckBox>(d, "NoYear"), Qt::LeftButton);
+            seen << Child<QLineEdit>(d, "ViewDate1")->text();
+            QTest::mouseClick(Child<QPushButton>(d, "ButtonOK"), Qt::LeftButton);
+        }));
+        QCOMPARE(seen, (QStringList{"02/29", "1", "02/29", "1", "02/29", "02/29/1996"}));
+        QCOMPARE(f.p.state.persons.lines(), QStringList{"02291996Leap Kid"});
     }
 
     // Add stores a record only when the name or the date was changed; the

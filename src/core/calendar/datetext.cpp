@@ -52,6 +52,19 @@ QString ComposeDateText(const QString& dayText, const QString& monthText, const 
     return {};
 }
 
+QString ComposeDayMonthText(const QString& dayText, const QString& monthText, const DateFormat& format)
+{
+    const QString s(format.separator);
+    switch (DateOrderOf(format.text)) {
+    case DateOrder::DayMonthYear:
+    case DateOrder::YearDayMonth: return dayText + s + monthText;
+    case DateOrder::MonthDayYear:
+    case DateOrder::YearMonthDay: return monthText + s + dayText;
+    case DateOrder::None: break;
+    }
+    return {};
+}
+
 namespace {
 
 bool ReadNumber(const QString& part, int& value, int& digits)
@@ -174,6 +187,13 @@ QString FormatShortDate(QDate date, const DateFormat& format)
         }
     }
     return out;
+}
+
+QString FormatDayMonth(QDate date, const DateFormat& format)
+{
+    if (!date.isValid())
+        return {};
+    return ComposeDayMonthText(QString::asprintf("%02d", date.day()), QString::asprintf("%02d", date.month()), format);
 }
 
 QString TrimBlanks(const QString& text)

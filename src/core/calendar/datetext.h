@@ -33,6 +33,10 @@ DateOrder DateOrderOf(const QString& formatText);
 QString ComposeDateText(const QString& dayText, const QString& monthText, const QString& yearText,
                         const DateFormat& format);
 
+// Day and month alone, in the order they take in the format, joined by its
+// separator (a birthday without a year).
+QString ComposeDayMonthText(const QString& dayText, const QString& monthText, const DateFormat& format);
+
 // Reads a date text: a year range "Y1..Y2" or a bare year gives 1 January of the
 // (first) year; otherwise the text is a date in the format. Any failure gives
 // BaseDate. `today` completes two-digit years and texts without a year.
@@ -45,6 +49,8 @@ std::optional<QDate> ReadDateText(const QString& text, const DateFormat& format,
 
 // The date written in the short date format (the date field, the person dialog).
 QString FormatShortDate(QDate date, const DateFormat& format);
+// Its day and month alone, as ComposeDayMonthText joins them.
+QString FormatDayMonth(QDate date, const DateFormat& format);
 
 // Leading and trailing blanks and control characters removed (everything at or
 // below U+0020).

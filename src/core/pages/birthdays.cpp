@@ -85,7 +85,7 @@ QList<PersonRun> MonthRuns(const PersonList& persons, int year, int month, int l
 int AgeReached(const QString& record, int year)
 {
     const QString digits = PersonYear(record);
-    if (digits.size() != 4)
+    if (digits.size() != 4 || digits == UnknownYear)
         return -1;
     for (const QChar c : digits)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))

@@ -50,7 +50,7 @@ PersonChangeResult ApplyPersonChange(PersonList& persons, const QString& photoFo
 
     // A record already in the list would be dropped at the next start.
     if (change.storeRecord) {
-        const int equal = persons.findRecord(MakePersonRecord(change.name, change.date), {}, editing ? change.index : -1);
+        const int equal = persons.findRecord(MakePersonRecord(change.name, change.date, change.yearKnown), {}, editing ? change.index : -1);
         if (equal >= 0) {
             result.failure = PersonChangeResult::Duplicate;
             result.index = equal;
@@ -109,7 +109,7 @@ PersonChangeResult ApplyPersonChange(PersonList& persons, const QString& photoFo
     }
 
     if (change.storeRecord) {
-        const QString record = MakePersonRecord(change.name, change.date);
+        const QString record = MakePersonRecord(change.name, change.date, change.yearKnown);
         if (editing) {
             // A line kept as its bytes shows its name in a Latin-1 reading;
             // while that name stands unchanged, it keeps its bytes behind the

@@ -21,6 +21,7 @@ struct PersonChange {
     bool storeRecord = false;  // the name or the date was changed
     QString name;              // the name field as it stands
     QDate date;
+    bool yearKnown = true;     // without: only the date's month and day count
     QImage photo;              // the chosen picture; null when none was chosen
 };
 

@@ -19,10 +19,12 @@ int TwoDigits(const QString& line, int from)
 
 } // namespace
 
-QString MakePersonRecord(const QString& name, QDate date)
+QString MakePersonRecord(const QString& name, QDate date, bool yearKnown)
 {
     if (!date.isValid() || date.year() < 1 || date.year() > 9999)
         date = BaseDate;
+    else if (!yearKnown)
+        return QString::asprintf("%02d%02d", date.month(), date.day()) + UnknownYear + TrimBlanks(name);
     return QString::asprintf("%02d%02d%04d", date.month(), date.day(), date.year()) + TrimBlanks(name);
 }
 
@@ -66,8 +68,15 @@ QString PersonYear(const QString& line)
     return line.mid(4, 4);
 }
 
+bool IsYearless(const QString& line)
+{
+    return QStringView(line).mid(4, 4) == UnknownYear;
+}
+
 QString PersonDateText(const QString& line, const DateFormat& format)
 {
+    if (IsYearless(line))
+        return ComposeDayMonthText(line.mid(2, 2), line.left(2), format);
     return ComposeDateText(line.mid(2, 2), line.left(2), line.mid(4, 4), format);
 }
 

@@ -43,9 +43,10 @@ struct Texts {
     QString messageDataVCard = QStringLiteral("Read the persons of this vCard file?");
     QString importNoBirth = QStringLiteral("without a birth date: %1");
     QString importInexact = QStringLiteral("dates not exact (a year, a month, about, before, after, a range), skipped: %1");
-    QString importNoYear = QStringLiteral("dates without a year, skipped: %1");
     QString importBadDate = QStringLiteral("dates not read, skipped: %1");
     QString importUnreadable = QStringLiteral("lines not read: %1");
+    QString importDeceased = QStringLiteral("not living, left out: %1");
+    QString importPrivate = QStringLiteral("marked private, left out: %1");
     QString exportIcs = QStringLiteral("Export birthdays");
     QString exportIcsDone = QStringLiteral("Birthdays written to the calendar file: %1");
     QString exportIcsFailed = QStringLiteral("The birthdays could not be written to %1. Reason: %2");
@@ -92,6 +93,7 @@ struct Texts {
         QString personName = QStringLiteral("Фамилия, Имя, Отчество");
         QString personBirth = QStringLiteral("Дата рождения");
         QString personNoPhoto = QStringLiteral("Нет фотографии");
+        QString personNoYear = QStringLiteral("Year unknown");
         QString editUndo = QStringLiteral("Отменит&ь");
         QString editUndoHint = QStringLiteral("Отменить");
         // The save dialog's names of the file types.
@@ -178,6 +180,19 @@ struct Texts {
         QString zoomOut = QStringLiteral("Zoom out");
         QString zoomActual = QStringLiteral("1:1");
     } pageTools;
+    // The question before an import (its options) and the birthday export's
+    // events and options.
+    struct Exchange {
+        QString livingOnly = QStringLiteral("Living persons only (no death or burial recorded, born less than 110 years ago)");
+        QString leavePrivate = QStringLiteral("Leave out persons marked private");
+        QString photoFolder = QStringLiteral("Also take photographs from this folder:");
+        QString chooseFolder = QStringLiteral("Choose…");
+        QString folderTitle = QStringLiteral("The folder of the photographs");
+        QString eventTitle = QStringLiteral("Birthday: %1");
+        QString eventBorn = QStringLiteral("Born in %1; turns %2 in %3.");
+        QString exportReminder = QStringLiteral("Remind me before each birthday");
+        QString exportDays = QStringLiteral("days before:");
+    } exchange;
 
     // Built-in texts: English, with month and weekday names of the locale.
     Texts();

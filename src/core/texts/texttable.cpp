@@ -88,6 +88,7 @@ const struct {
     {"PERSONNAME", &Texts::Program::personName},
     {"PERSONBIRTH", &Texts::Program::personBirth},
     {"PERSONNOPHOTO", &Texts::Program::personNoPhoto},
+    {"PERSONNOYEAR", &Texts::Program::personNoYear},
     {"EDITUNDO", &Texts::Program::editUndo},
     {"EDITUNDOHINT", &Texts::Program::editUndoHint},
     {"EDITREDO", &Texts::Program::editRedo},
@@ -162,6 +163,17 @@ const struct {
     {"FINDNOTFOUND", &Texts::PageTools::notFound}, {"PREVIEWFIT", &Texts::PageTools::zoomFit},
     {"PREVIEWZOOMIN", &Texts::PageTools::zoomIn},     {"PREVIEWZOOMOUT", &Texts::PageTools::zoomOut},
     {"PREVIEW100", &Texts::PageTools::zoomActual},
+};
+
+const struct {
+    const char* key;
+    QString Texts::Exchange::*field;
+} ExchangeKeys[] = {
+    {"LIVINGONLY", &Texts::Exchange::livingOnly},   {"LEAVEPRIVATE", &Texts::Exchange::leavePrivate},
+    {"PHOTOFOLDER", &Texts::Exchange::photoFolder}, {"CHOOSEFOLDER", &Texts::Exchange::chooseFolder},
+    {"FOLDERTITLE", &Texts::Exchange::folderTitle}, {"EVENTTITLE", &Texts::Exchange::eventTitle},
+    {"EVENTBORN", &Texts::Exchange::eventBorn},     {"EXPORTREMINDER", &Texts::Exchange::exportReminder},
+    {"EXPORTDAYS", &Texts::Exchange::exportDays},
 };
 
 // A group of texts, a nested struct of Texts, read by its key table: each
@@ -341,9 +353,10 @@ QList<TextRow> BuildTable()
     t.variable(QStringLiteral("DATAVCARD"), builtIn.messageDataVCard, [](Texts& x, int, const QString& v) { x.messageDataVCard = v; });
     t.variable(QStringLiteral("IMPORTNOBIRTH"), builtIn.importNoBirth, [](Texts& x, int, const QString& v) { x.importNoBirth = v; });
     t.variable(QStringLiteral("IMPORTINEXACT"), builtIn.importInexact, [](Texts& x, int, const QString& v) { x.importInexact = v; });
-    t.variable(QStringLiteral("IMPORTNOYEAR"), builtIn.importNoYear, [](Texts& x, int, const QString& v) { x.importNoYear = v; });
     t.variable(QStringLiteral("IMPORTBADDATE"), builtIn.importBadDate, [](Texts& x, int, const QString& v) { x.importBadDate = v; });
     t.variable(QStringLiteral("IMPORTUNREADABLE"), builtIn.importUnreadable, [](Texts& x, int, const QString& v) { x.importUnreadable = v; });
+    t.variable(QStringLiteral("IMPORTDECEASED"), builtIn.importDeceased, [](Texts& x, int, const QString& v) { x.importDeceased = v; });
+    t.variable(QStringLiteral("IMPORTPRIVATE"), builtIn.importPrivate, [](Texts& x, int, const QString& v) { x.importPrivate = v; });
     t.variable(QStringLiteral("EXPORTICS"), builtIn.exportIcs, [](Texts& x, int, const QString& v) { x.exportIcs = v; });
     t.variable(QStringLiteral("EXPORTICSDONE"), builtIn.exportIcsDone, [](Texts& x, int, const QString& v) { x.exportIcsDone = v; });
     t.variable(QStringLiteral("EXPORTICSFAILED"), builtIn.exportIcsFailed, [](Texts& x, int, const QString& v) { x.exportIcsFailed = v; });
@@ -412,6 +425,10 @@ QList<TextRow> BuildTable()
             boxes << QStringLiteral("CheckGroup%1_%2").arg(slot).arg(style.box);
         t.add(QLatin1String(style.key), QLatin1String(style.text), TextTarget::Caption, tune, boxes);
     }
+
+    // The import's options and the birthday export.
+    t.section = QStringLiteral("[IMPORT]");
+    AddGroup<Texts::Exchange, &Texts::exchange, ExchangeKeys>(t);
     return t.rows;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/widgets/clickfilter.h"
 #include "ui/widgets/texture.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,10 +60,13 @@ PersonDialog::PersonDialog(AppState& state, PersonDialogFlags& flags, Platform& 
     m_dateField->setAlignment(Qt::AlignCenter);
     m_dateField->setCursor(Qt::PointingHandCursor);
     m_dateField->installEventFilter(new ClickFilter(m_dateField, [this] { pickDate(); }));
+    m_noYear = Named(new QCheckBox(state.texts.program.personNoYear, this), "NoYear");
+    m_noYear->setGeometry(454, 54, 144, 22);
+    connect(m_noYear, &QCheckBox::clicked, this, &PersonDialog::setYearUnknown);
 
     // The panel's caption shows while there is no picture; the picture covers it.
     m_photoPanel = BoldLabel("Panel1", state.texts.program.personNoPhoto, this);
-    m_photoPanel->setGeometry(14, 58, 584, 416);
+    m_photoPanel->setGeometry(14, 80, 584, 394);
     m_photoPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_photoPanel->setLineWidth(1);
     m_photoPanel->setAutoFillBackground(true);
@@ -98,6 +102,7 @@ void PersonDialog::prepareForAdd(QDate calendarDate)
     // setText, not clear(): clearing would count as a change by the user.
     m_nameField->setText(QString());
     m_dateField->setText(QString());
+    m_noYear->setChecked(false);
     m_picture = QImage();
     showPicture();
 }
@@ -105,8 +110,11 @@ void PersonDialog::prepareForAdd(QDate calendarDate)
 void PersonDialog::prepareForEdit(const QString& line)
 {
     const DateFormat& format = m_state.texts.dateFormat;
-    m_calendarDate = ParseDateText(PersonDateText(line, format), format);
-    m_dateField->setText(FormatShortDate(m_calendarDate, format));
+    const bool yearless = IsYearless(line);
+    m_calendarDate = yearless ? QDate(PlaceholderYear, PersonMonth(line), PersonDay(line))
+                              : ParseDateText(PersonDateText(line, format), format);
+    m_noYear->setChecked(yearless && m_calendarDate.isValid());
+    showDate();
     m_nameField->setText(PersonName(line));  // leaves the field unmodified
     m_picture = QImage();
     const QString& folder = m_state.locations.photoFolderPath;
@@ -142,15 +150,36 @@ void PersonDialog::done(int result)
     QDialog::done(result);
 }
 
-void PersonDialog::pickDate()
+bool PersonDialog::pickDate()
 {
     const std::optional<QDate> picked =
         m_platform.pickDate(this, m_calendarDate, m_state.texts, FirstDayOfWeek(m_state.settings.weekStart));
     if (!picked)
-        return;
+        return false;
     m_calendarDate = *picked;
-    m_dateField->setText(FormatShortDate(m_calendarDate, m_state.texts.dateFormat));
+    showDate();
     m_flags.dateChosen = true;
+    return true;
+}
+
+void PersonDialog::setYearUnknown(bool unknown)
+{
+    m_noYear->setChecked(unknown);
+    showDate();
+    m_flags.dateChosen = true;
+    // A year is wanted now: the calendar asks for it, and without one the
+    // year stays unknown.
+    if (!unknown && !pickDate()) {
+        m_noYear->setChecked(true);
+        showDate();
+    }
+}
+
+void PersonDialog::showDate()
+{
+    const DateFormat& format = m_state.texts.dateFormat;
+    m_dateField->setText(m_noYear->isChecked() ? FormatDayMonth(m_calendarDate, format)
+                                               : FormatShortDate(m_calendarDate, format));
 }
 
 void PersonDialog::choosePhoto()
@@ -177,6 +206,7 @@ void PersonDialog::accept()
     change.storeRecord = m_flags.dateChosen || m_nameField->isModified();
     change.name = m_nameField->text();
     change.date = m_calendarDate;
+    change.yearKnown = !m_noYear->isChecked();
     if (m_flags.photoChosen)
         change.photo = m_picture;
 
@@ -209,7 +239,7 @@ void PersonDialog::accept()
         m_platform.showError(this, windowTitle(),
                              QString(m_state.texts.persons.duplicate)
                                  .replace(QLatin1String("%1"), TrimBlanks(change.name))
-                                 .replace(QLatin1String("%2"), FormatShortDate(change.date, m_state.texts.dateFormat)));
+                                 .replace(QLatin1String("%2"), m_dateField->text()));
         return;  // the dialog stays open with what was typed
     }
     if (result.failure == PersonChangeResult::WriteFailed) {

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QImage>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,7 +43,10 @@ public:
     void setHistory(PersonHistory* history) { m_history = history; }
 
     // The birth date field's calendar; a date picked there is stored on OK.
-    void pickDate();
+    // False when cancelled.
+    bool pickDate();
+    // "Year unknown": the birthday is stored with its day and month alone.
+    void setYearUnknown(bool unknown);
     // Loads a picture file as the photograph; stored on OK.
     void choosePhoto();
     // OK: stores the record and writes the photograph; the dialog stays open
@@ -59,6 +63,7 @@ private:
     // and the focus in the name field.
     void startEditing();
     void showPicture();
+    void showDate();
 
     AppState& m_state;
     PersonDialogFlags& m_flags;
@@ -68,6 +73,7 @@ private:
     QLineEdit* m_nameField;
     QLabel* m_dateLabel;
     QLineEdit* m_dateField;
+    QCheckBox* m_noYear;
     QLabel* m_photoPanel;
     QLabel* m_photo;
     QPushButton* m_buttonOK;

@@ -106,6 +106,7 @@ void ApplyProgramTexts(const Texts::Program& t, QWidget* mainWindow)
         SetCaption(person, QStringLiteral("Label1"), t.personName);
         SetCaption(person, QStringLiteral("Label2"), t.personBirth);
         SetCaption(person, QStringLiteral("Panel1"), t.personNoPhoto);
+        SetCaption(person, QStringLiteral("NoYear"), t.personNoYear);
     }
 }
 
