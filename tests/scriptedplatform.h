@@ -24,6 +24,11 @@ public:
     std::deque<QString> saveFileAnswers;
     std::deque<QString> pictureAnswers;
     std::deque<bool> confirmAnswers;
+    // The options the import's question is answered with (OK comes from
+    // confirmAnswers); none left: as asked.
+    std::deque<ImportOptions> importAnswers;
+    QList<ImportQuestion> importQuestions;
+    std::deque<std::optional<int>> reminderAnswers;
     // Runs while a question is open, before it is answered.
     std::function<void()> whileConfirming;
     std::deque<std::optional<QDate>> dateAnswers;
@@ -109,6 +114,21 @@ public:
         if (whileConfirming)
             whileConfirming();
         return take(confirmAnswers, false);
+    }
+    std::optional<ImportOptions> askImport(QWidget*, const ImportQuestion& question, const Texts&) override
+    {
+        questions << question.title + QLatin1Char('|') + question.text;
+        importQuestions << question;
+        if (whileConfirming)
+            whileConfirming();
+        if (!take(confirmAnswers, false))
+            return std::nullopt;
+        return take(importAnswers, question.options);
+    }
+    std::optional<int> askBirthdayReminder(QWidget*, int reminderDays, const Texts&) override
+    {
+        questions << QStringLiteral("birthday reminder");
+        return take(reminderAnswers, std::optional<int>(reminderDays));
     }
     void showError(QWidget*, const QString&, const QString& text) override { errors << text; }
     SaveFailureChoice askRetryOrQuit(QWidget*, const QString&, const QString& text) override

@@ -34,7 +34,8 @@ QStringList Records(const ImportSource& source)
     QStringList records;
     for (const ImportItem& item : source.items)
         if (!item.skipped)
-            records << QString("%1 %2").arg(item.date.toString("yyyy-MM-dd"), item.name);
+            records << QString("%1 %2").arg(item.yearKnown ? item.date.toString("yyyy-MM-dd")
+                                                           : "--" + item.date.toString("MM-dd"), item.name);
     return records;
 }
 
@@ -77,7 +78,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QDate>("date");
-        const int Day = GedcomDate::Day, Inexact = GedcomDate::Inexact, Unread = GedcomDate::Unread;
+        const int Day = GedcomDate::Day, DayMonth = GedcomDate::DayMonth, Inexact = GedcomDate::Inexact,
+                  Unread = GedcomDate::Unread;
+        QTest::newRow("day and month") << "10 SEP" << DayMonth << QDate(2000, 9, 10);
+        QTest::newRow("day and month, mixed case") << "22 Sep" << DayMonth << QDate(2000, 9, 22);
+        QTest::newRow("day and month, leap day") << "29 FEB" << DayMonth << QDate(2000, 2, 29);
+        QTest::newRow("day and month, no such day") << "31 SEP" << Unread << QDate();
+        QTest::newRow("about, dotted") << "ABT. 1915" << Inexact << QDate();
+        QTest::newRow("before, dotted, lower case") << "bef. 12 JUN 1978" << Inexact << QDate();
+        QTest::newRow("estimated, dotted") << "EST. 12 JUN 1978" << Day << QDate(1978, 6, 12);
         QTest::newRow("full day") << "12 JUN 1978" << Day << QDate(1978, 6, 12);
         QTest::newRow("lower case, one digit") << "2 jun 1978" << Day << QDate(1978, 6, 2);
         QTest::newRow("estimated") << "EST 12 JUN 1978" << Day << QDate(1978, 6, 12);
@@ -324,6 +333,102 @@ private Q_SLOTS:
         QCOMPARE(source.items.size(), 1);
         QVERIFY(source.items[0].photoFile.isEmpty());
         QVERIFY(source.items[0].photoError.startsWith("it lies outside"));
+    }
+
+    // The import's options: the living only (no death, burial or cremation,
+    // born less than 110 years before today) and leaving out the private
+    // (RESN privacy or confidential; "locked" only guards editing).
+    void livingAndPrivate_data()
+    {
+        QTest::addColumn<bool>("living");
+        QTest::addColumn<bool>("hidePrivate");
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<int>("deceased");
+        QTest::addColumn<int>("hidden");
+        const QStringList all{"1990-05-01 Liv Ing", "1950-01-01 Dead Person", "1950-01-02 Buried Person",
+                              "1950-01-03 Cremated Person", "1916-12-14 Too Old", "1917-01-01 Not Too Old",
+                              "1980-01-05 Private Person", "1980-01-06 Confidential Person", "1980-01-07 Locked Person",
+                              "--09-10 Year Unknown"};
+        QStringList living = all, open = all, both;
+        for (const char* gone : {"1950-01-01 Dead Person", "1950-01-02 Buried Person", "1950-01-03 Cremated Person",
+                                 "1916-12-14 Too Old"})
+            living.removeOne(gone);
+        for (const char* hidden : {"1980-01-05 Private Person", "1980-01-06 Confidential Person"})
+            open.removeOne(hidden);
+        for (const QString& r : living)
+            if (open.contains(r))
+                both << r;
+        QTest::newRow("everyone") << false << false << all << 0 << 0;
+        QTest::newRow("living only") << true << false << living << 4 << 0;
+        QTest::newRow("private left out") << false << true << open << 0 << 2;
+        QTest::newRow("both") << true << true << both << 4 << 2;
+    }
+    void livingAndPrivate()
+    {
+        QFETCH(bool, living);
+        QFETCH(bool, hidePrivate);
+        QFETCH(QStringList, records);
+        QFETCH(int, deceased);
+        QFETCH(int, hidden);
+        const QByteArray body = "0 @I1@ INDI\n1 NAME Liv /Ing/\n1 BIRT\n2 DATE 1 MAY 1990\n"
+                                "0 @I2@ INDI\n1 NAME Dead /Person/\n1 BIRT\n2 DATE 1 JAN 1950\n1 DEAT Y\n"
+                                "0 @I3@ INDI\n1 NAME Buried /Person/\n1 BIRT\n2 DATE 2 JAN 1950\n1 BURI\n2 PLAC Bern\n"
+                                "0 @I4@ INDI\n1 NAME Cremated /Person/\n1 BIRT\n2 DATE 3 JAN 1950\n1 CREM\n"
+                                "0 @I5@ INDI\n1 NAME Too /Old/\n1 BIRT\n2 DATE 14 DEC 1916\n"
+                                "0 @I6@ INDI\n1 NAME Not Too /Old/\n1 BIRT\n2 DATE 1 JAN 1917\n"
+                                "0 @I7@ INDI\n1 RESN privacy\n1 NAME Private /Person/\n1 BIRT\n2 DATE 5 JAN 1980\n"
+                                "0 @I8@ INDI\n1 NAME Confidential /Person/\n1 RESN CONFIDENTIAL\n1 BIRT\n2 DATE 6 JAN 1980\n"
+                                "0 @I9@ INDI\n1 NAME Locked /Person/\n1 RESN locked\n1 BIRT\n2 DATE 7 JAN 1980\n"
+                                "0 @I10@ INDI\n1 NAME Year /Unknown/\n1 BIRT\n2 DATE 10 SEP\n"
+                                "0 @F1@ FAM\n1 DEAT\n";  // a family's lines are not a person's
+        ImportOptions options;
+        options.livingOnly = living;
+        options.leaveOutPrivate = hidePrivate;
+        options.today = QDate(2026, 12, 15);
+        const ImportSource source = ReadGedcomBytes(Gedcom(body), ".", options);
+        QCOMPARE(Records(source), records);
+        PersonList list;
+        const ImportSummary summary = RunImport(list, QDir::tempPath() + "/no-photos", source.items);
+        QCOMPARE(summary.skippedFor[int(ImportSkip::Deceased)], deceased);
+        QCOMPARE(summary.skippedFor[int(ImportSkip::Private)], hidden);
+        QCOMPARE(summary.added, records.size());
+        QVERIFY(list.findRecord("09100000Year Unknown") >= 0);
+    }
+
+    // Photographs outside the GEDCOM's folder arrive from one more folder the
+    // user allowed; a sibling whose name begins like an allowed folder's, and a
+    // link out of the allowed folder, stay refused.
+    void photographsFromAnAllowedFolder()
+    {
+        QTemporaryDir dir;
+        const QString tree = dir.filePath("tree"), media = dir.filePath("media");
+        SavePicture(media + "/a.jpg", Qt::red);
+        SavePicture(dir.filePath("media-old/b.jpg"), Qt::red);
+        SavePicture(dir.filePath("tree-old/c.jpg"), Qt::red);
+        SavePicture(dir.filePath("secret/d.jpg"), Qt::red);
+        QDir().mkpath(tree);
+        QVERIFY(QFile::link(dir.filePath("secret"), media + "/out"));
+        const QByteArray body = "0 @I1@ INDI\n1 NAME A /A/\n1 BIRT\n2 DATE 1 MAY 1950\n1 OBJE\n2 FILE " +
+                                (media + "/a.jpg").toUtf8() + "\n"
+                                "0 @I2@ INDI\n1 NAME B /B/\n1 BIRT\n2 DATE 2 MAY 1950\n1 OBJE\n2 FILE " +
+                                dir.filePath("media-old/b.jpg").toUtf8() + "\n"
+                                "0 @I3@ INDI\n1 NAME C /C/\n1 BIRT\n2 DATE 3 MAY 1950\n1 OBJE\n2 FILE ../tree-old/c.jpg\n"
+                                "0 @I4@ INDI\n1 NAME D /D/\n1 BIRT\n2 DATE 4 MAY 1950\n1 OBJE\n2 FILE " +
+                                (media + "/out/d.jpg").toUtf8() + "\n";
+        const auto taken = [&](const QString& allowed) {
+            ImportOptions options;
+            options.extraPhotoFolder = allowed;
+            QStringList names;
+            for (const ImportItem& item : ReadGedcomBytes(Gedcom(body), tree, options).items)
+                if (!item.photoFile.isEmpty())
+                    names << item.name;
+                else if (!item.photoError.startsWith("it lies outside"))
+                    names << "unexpected: " + item.photoError;
+            return names;
+        };
+        QCOMPARE(taken(QString()), QStringList());
+        QCOMPARE(taken(media), QStringList{"A A"});
+        QCOMPARE(taken(media + "/"), QStringList{"A A"});
     }
 
     // Broken files: what cannot be read is counted and named by its line;

@@ -45,7 +45,7 @@ struct Folders {
 
     ImportSummary import(PersonList& list, const DateFormat& format = DayFirst, ImportProgress progress = {}) const
     {
-        const ImportSource source = ReadImportFile(exportFile(), format, Today);
+        const ImportSource source = ReadImportFile(exportFile(), format, ImportOptions{.today = Today});
         return RunImport(list, photos(), source.items, progress);
     }
 };
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QFETCH(QString, encoding);
         Folders f;
         f.writeExport(file);
-        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, Today);
+        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, ImportOptions{.today = Today});
         QVERIFY(source.read.ok);
         QCOMPARE(source.encoding, encoding);
         PersonList list;
@@ -367,7 +367,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         Folders f;
         f.writeExport(file);
-        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, Today);
+        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, ImportOptions{.today = Today});
         QVERIFY(source.read.ok);
         QVERIFY(source.items.isEmpty());
         PersonList list;
@@ -412,7 +412,7 @@ private Q_SLOTS:
             QFile file(f.exportFile());
             QVERIFY(file.resize(LargestImportFile + 1));
         }
-        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, Today);
+        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, ImportOptions{.today = Today});
         if (!reason.isEmpty())
             QCOMPARE(source.read.error, reason);
         QVERIFY(!source.read.ok);

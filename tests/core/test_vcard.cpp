@@ -74,7 +74,8 @@ QStringList Records(const ImportSource& source)
     QStringList records;
     for (const ImportItem& item : source.items)
         if (!item.skipped)
-            records << QString("%1 %2").arg(item.date.toString("yyyy-MM-dd"), item.name);
+            records << QString("%1 %2").arg(item.yearKnown ? item.date.toString("yyyy-MM-dd")
+                                                           : "--" + item.date.toString("MM-dd"), item.name);
     return records;
 }
 
@@ -95,9 +96,11 @@ private Q_SLOTS:
         QTest::newRow("basic") << "19780612" << Day << QDate(1978, 6, 12);
         QTest::newRow("date and time") << "1978-06-12T08:30:00Z" << Day << QDate(1978, 6, 12);
         QTest::newRow("basic date and time") << "19780612T083000" << Day << QDate(1978, 6, 12);
-        QTest::newRow("no year") << "--0612" << NoYear << QDate();
-        QTest::newRow("no year, extended") << "--06-12" << NoYear << QDate();
-        QTest::newRow("day only") << "---12" << NoYear << QDate();
+        QTest::newRow("no year") << "--0612" << NoYear << QDate(2000, 6, 12);
+        QTest::newRow("no year, extended") << "--06-12" << NoYear << QDate(2000, 6, 12);
+        QTest::newRow("no year, leap day") << "--0229" << NoYear << QDate(2000, 2, 29);
+        QTest::newRow("no year, no such day") << "--0230" << Unread << QDate();
+        QTest::newRow("day only") << "---12" << Inexact << QDate();
         QTest::newRow("year and month") << "1978-06" << Inexact << QDate();
         QTest::newRow("year") << "1978" << Inexact << QDate();
         QTest::newRow("no such day") << "1978-02-30" << Unread << QDate();
@@ -156,23 +159,26 @@ private Q_SLOTS:
         QCOMPARE(source.format, QString("vCard"));
         QCOMPARE(Records(source),
                  (QStringList{QString::fromUtf8("1978-06-12 Jürgen Müller"), QString::fromUtf8("1980-01-02 René Dupré"),
-                              "1950-05-02 Karl Erik Lind", "1950-05-03 Eva Lind, Jr.", "1960-07-08 Ola Nordmann"}));
+                              "1950-05-02 Karl Erik Lind", "1950-05-03 Eva Lind, Jr.", "1960-07-08 Ola Nordmann",
+                              "--06-12 No Year", "--06-12 Stand In"}));
 
         const QString photos = dir.filePath("Almarin/foto");
         QDir().mkpath(photos);
         PersonList list;
         const ImportSummary summary = RunImport(list, photos, source.items);
-        QCOMPARE(summary.added, 5);
+        QCOMPARE(summary.added, 7);
         QCOMPARE(summary.photosCopied, 5);
         QCOMPARE(summary.photoProblems, 0);
         QCOMPARE(summary.skippedFor[int(ImportSkip::NoBirthDate)], 1);
-        QCOMPARE(summary.skippedFor[int(ImportSkip::NoYear)], 2);
         QCOMPARE(summary.skippedFor[int(ImportSkip::InexactDate)], 1);
+        // Birthdays without a year keep the year "0000" in their records.
+        QVERIFY(list.findRecord("06120000No Year") >= 0);
+        QVERIFY(list.findRecord("06120000Stand In") >= 0);
         QStringList named;
         for (const SkippedItem& item : summary.skippedItems)
             named << QString("%1 %2").arg(item.line).arg(item.name);
-        QCOMPARE(named, (QStringList{QString("%1 No Birthday").arg(source.items[5].line), QString("%1 No Year").arg(source.items[6].line),
-                                     QString("%1 Stand In").arg(source.items[7].line), QString("%1 Only Year").arg(source.items[8].line)}));
+        QCOMPARE(named, (QStringList{QString("%1 No Birthday").arg(source.items[5].line),
+                                     QString("%1 Only Year").arg(source.items[8].line)}));
         QCOMPARE(ColourOf(photos + QString::fromUtf8("/Jürgen Müller.jpg")), QString("red"));
         QCOMPARE(ColourOf(photos + QString::fromUtf8("/René Dupré.jpg")), QString("blue"));
         QCOMPARE(ColourOf(photos + "/Karl Erik Lind.jpg"), QString("blue"));
@@ -200,7 +206,7 @@ private Q_SLOTS:
             "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Long Line\r\nBDAY:19500106\r\nPHOTO;ENCODING=b:" + huge +
             "\r\nEND:VCARD\r\n";
         WriteFile(dir.filePath("cards/c.vcf"), file);
-        const ImportSource source = ReadVCardBytes(ReadAll(dir.filePath("cards/c.vcf")), dir.filePath("cards"), 4096);
+        const ImportSource source = ReadVCardBytes(ReadAll(dir.filePath("cards/c.vcf")), dir.filePath("cards"), {}, 4096);
         QVERIFY(source.read.ok);
         QCOMPARE(source.items.size(), 6);
         for (const ImportItem& item : source.items)
@@ -222,6 +228,34 @@ private Q_SLOTS:
         QCOMPARE(reasons[4], QString("Huge: the photograph inside is larger than 4096 bytes"));
         QCOMPARE(reasons[5], QString("Long Line: the photograph inside is larger than 4096 bytes"));
         QVERIFY(QDir(photos).isEmpty());
+    }
+
+    // Every line end real programs write (a phone's export ends its lines in
+    // CR CR LF), with folded lines: a folded name loses exactly the one blank
+    // that starts its continuation, and a folded photograph arrives whole.
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("CR") << QByteArray("\r");
+        QTest::newRow("CR CR LF") << QByteArray("\r\r\n");
+    }
+    void lineEnds()
+    {
+        QFETCH(QByteArray, end);
+        const QByteArray red = Picture(Qt::red);
+        QByteArray card = "BEGIN:VCARD\nVERSION:2.1\nN:Smith;John\nFN:Jo\n hn\n  Smith\nBDAY:--0203\n"
+                          "PHOTO;ENCODING=BASE64;TYPE=JPEG:\n " + Folded(red.toBase64(), 64, " ").replace("\r\n", "\n") +
+                          "\n\nEND:VCARD\n"
+                          "BEGIN:VCARD\nVERSION:3.0\nFN:Ann\nBDAY:1990-05-01\nEND:VCARD\n";
+        card.replace("\n", end);
+        const ImportSource source = ReadVCardBytes(card, ".");
+        QVERIFY(source.read.ok);
+        QCOMPARE(Records(source), (QStringList{"--02-03 John Smith", "1990-05-01 Ann"}));
+        QCOMPARE(source.items.size(), 2);
+        QCOMPARE(source.items[0].photoData, red);
+        QCOMPARE(source.items[1].line, 11 + int(red.toBase64().size() + 63) / 64);
     }
 
     // Broken files: stray lines are counted and named by their line; a card

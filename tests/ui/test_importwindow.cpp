@@ -180,6 +180,34 @@ private Q_SLOTS:
         QCOMPARE(s.p.state.persons.lines(), QStringList{"05011990Ann Smith"});
     }
 
+    // A GEDCOM's question offers the living only and leaving out the
+    // private; the choices reach the reader and are remembered in the
+    // settings file for the next import. A vCard's question has neither.
+    void gedcomChoicesRemembered()
+    {
+        Setup s(programFolder(), "");
+        const QString tree = s.exportDir.filePath("tree.ged");
+        WriteFile(tree, "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Liv /Ing/\n1 BIRT\n2 DATE 10 SEP\n"
+                        "0 @I2@ INDI\n1 NAME Gone /Now/\n1 BIRT\n2 DATE 1 MAY 1950\n1 DEAT Y\n0 TRLR\n");
+        ImportOptions living;
+        living.livingOnly = true;
+        s.p.platform.openFileAnswers = {tree, tree, s.exportDir.filePath("c.vcf")};
+        s.p.platform.confirmAnswers = {true, false, false};
+        s.p.platform.importAnswers = {living};
+        WriteFile(s.exportDir.filePath("c.vcf"), "BEGIN:VCARD\r\nFN:A\r\nEND:VCARD\r\n");
+        for (int i = 0; i < 3; ++i)
+            s.p.mainWindow->importPersons();
+
+        QCOMPARE(s.p.state.persons.lines(), QStringList{"09100000Liv Ing"});
+        const QList<ImportQuestion>& asked = s.p.platform.importQuestions;
+        QCOMPARE(asked.size(), 3);
+        QVERIFY(asked[0].personOptions && !asked[0].options.livingOnly);
+        QVERIFY(asked[1].options.livingOnly && !asked[1].options.leaveOutPrivate);
+        QVERIFY(!asked[2].personOptions);
+        const QByteArray settings = ReadAll(s.home.path() + "/Almarin/almarin.ini");
+        QVERIFY2(settings.contains("[IMPORT]") && settings.contains("LIVING=1"), settings.constData());
+    }
+
     void importThroughTheMenu()
     {
         Setup s(programFolder(), "06021991Bob\n");

@@ -3,6 +3,7 @@
 #include "ansel.h"
 #include "importtext.h"
 #include "photoreference.h"
+#include "core/persons/personrecord.h"
 
 #include <QCalendar>
 #include <QCoreApplication>
@@ -64,8 +65,11 @@ std::optional<int> YearOf(QStringView word)
     return *year - *year % 100 + *next + (*next < *year % 100 ? 100 : 0);
 }
 
+// A qualifier matches with or without a dot after it ("ABT." as "ABT").
 bool IsOneOf(QStringView word, std::initializer_list<const char*> words)
 {
+    if (word.size() > 1 && word.endsWith(QLatin1Char('.')))
+        word.chop(1);
     for (const char* w : words)
         if (word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
             return true;
@@ -105,8 +109,17 @@ GedcomDate ReadGedcomDate(QStringView text)
     words = words.mid(i);
     if (words.isEmpty())
         return result;
-    if (IsOneOf(words.last(), {"B.C.", "BC", "BCE"}))
+    if (IsOneOf(words.last(), {"B.C", "BC", "BCE"}))
         return result;
+    if (words.size() == 2 && MonthOf(words[1]) != 0) {
+        const std::optional<int> day = NumberOf(words[0], 2);
+        const QDate date = day ? QDate(PlaceholderYear, MonthOf(words[1]), *day) : QDate();
+        if (date.isValid()) {
+            result.kind = GedcomDate::DayMonth;
+            result.date = date;
+        }
+        return result;
+    }
     const std::optional<int> year = YearOf(words.last());
     if (!year)
         return result;
@@ -355,7 +368,39 @@ struct Individual {
     QString given, surname;
     QList<QString> birthDates;  // the DATE of each BIRT, "" for a BIRT without one
     QList<MediaLink> media;
+    bool died = false;     // a death, burial or cremation is recorded
+    bool isPrivate = false; // RESN privacy or confidential
 };
+
+// Of the birth dates, the first of a full day, else the first without a year,
+// else the first given.
+std::optional<GedcomDate> BirthOf(const Individual& person)
+{
+    std::optional<GedcomDate> birth;
+    for (const QString& dateText : person.birthDates) {
+        if (dateText.trimmed().isEmpty())
+            continue;
+        const GedcomDate date = ReadGedcomDate(dateText);
+        if (date.kind == GedcomDate::Day)
+            return date;
+        if (!birth || (date.kind == GedcomDate::DayMonth && birth->kind != GedcomDate::DayMonth))
+            birth = date;
+    }
+    return birth;
+}
+
+// Why the options leave the person out, if they do.
+std::optional<ImportSkip> LeftOut(const Individual& person, const GedcomDate& birth, const ImportOptions& options)
+{
+    if (options.leaveOutPrivate && person.isPrivate)
+        return ImportSkip::Private;
+    if (!options.livingOnly)
+        return std::nullopt;
+    const bool tooOld = birth.kind == GedcomDate::Day && birth.date.addYears(LongestLife) < options.today;
+    if (person.died || tooOld)
+        return ImportSkip::Deceased;
+    return std::nullopt;
+}
 
 // The first picture among the files.
 const MediaFile* FirstPicture(const QList<MediaFile>& files)
@@ -368,7 +413,7 @@ const MediaFile* FirstPicture(const QList<MediaFile>& files)
 
 } // namespace
 
-ImportSource ReadGedcomBytes(QByteArrayView bytes, const QString& folder)
+ImportSource ReadGedcomBytes(QByteArrayView bytes, const QString& folder, const ImportOptions& options)
 {
     ImportSource source;
     source.byRecord = true;
@@ -484,6 +529,12 @@ ImportSource ReadGedcomBytes(QByteArrayView bytes, const QString& folder)
                 keep(person.given);
             } else if (under({u"NAME", u"SURN"}) && person.surname.isEmpty() && person.name.isEmpty()) {
                 keep(person.surname);
+            } else if (under({u"DEAT"}) || under({u"BURI"}) || under({u"CREM"})) {
+                person.died = true;
+            } else if (under({u"RESN"})) {
+                const QStringView value = l.value.trimmed();
+                person.isPrivate = person.isPrivate || value.compare(u"privacy", Qt::CaseInsensitive) == 0 ||
+                                   value.compare(u"confidential", Qt::CaseInsensitive) == 0;
             } else if (under({u"BIRT"})) {
                 person.birthDates.append(QString());
             } else if (under({u"BIRT", u"DATE"}) && !person.birthDates.isEmpty() && person.birthDates.last().isEmpty()) {
@@ -529,30 +580,27 @@ ImportSource ReadGedcomBytes(QByteArrayView bytes, const QString& folder)
         item.name = person.name.isEmpty() ? GedcomPersonName(Unescaped(person.given + QLatin1String(" /") +
                                                                        person.surname + QLatin1Char('/')))
                                           : GedcomPersonName(Unescaped(person.name));
-        std::optional<GedcomDate> birth;
-        for (const QString& dateText : person.birthDates) {
-            if (dateText.trimmed().isEmpty())
-                continue;
-            const GedcomDate date = ReadGedcomDate(dateText);
-            if (!birth || date.kind == GedcomDate::Day)
-                birth = date;
-            if (date.kind == GedcomDate::Day)
-                break;
-        }
-        if (!birth) {
+        const std::optional<GedcomDate> birth = BirthOf(person);
+        const std::optional<ImportSkip> leftOut = LeftOut(person, birth.value_or(GedcomDate{}), options);
+        if (leftOut) {
+            item.skipped = true;
+            item.skip = *leftOut;
+        } else if (!birth) {
             item.skipped = true;
             item.skip = ImportSkip::NoBirthDate;
-        } else if (birth->kind != GedcomDate::Day) {
+        } else if (birth->kind != GedcomDate::Day && birth->kind != GedcomDate::DayMonth) {
             item.skipped = true;
             item.skip = birth->kind == GedcomDate::Inexact ? ImportSkip::InexactDate : ImportSkip::UnreadDate;
         } else {
             item.date = birth->date;
+            item.yearKnown = birth->kind == GedcomDate::Day;
             for (const MediaLink& link : person.media) {
                 const MediaFile* picture = FirstPicture(link.pointer.isEmpty() ? link.files
                                                                                : mediaRecords.value(link.pointer));
                 if (!picture)
                     continue;
-                const PhotoReference photo = ResolvePhotoReference(folder, Unescaped(picture->file));
+                const PhotoReference photo =
+                    ResolvePhotoReference(folder, Unescaped(picture->file), options.extraPhotoFolder);
                 item.photoFile = photo.file;
                 item.photoError = photo.error;
                 break;

@@ -3,8 +3,10 @@
 // with a birth on a full day becomes a person, named by NAME with the
 // surname's slashes dropped and the given names first, with the first
 // picture of its OBJE links (the file resolved against the GEDCOM's folder).
-// Birth dates of only a year or a month, "ABT", "BEF", "AFT", ranges and
-// periods are skipped; "EST", "CAL" and "INT" dates of a full day are taken.
+// A birth on a day and month without a year ("10 SEP") is a birthday without
+// a year. Birth dates of only a year or a month, "ABT", "BEF", "AFT" (also
+// written with a dot), ranges and periods are skipped; "EST", "CAL" and "INT"
+// dates of a full day are taken.
 
 #include "personimport.h"
 
@@ -16,9 +18,9 @@
 namespace almarin {
 
 struct GedcomDate {
-    enum Kind { Day, Inexact, Unread };
+    enum Kind { Day, DayMonth, Inexact, Unread };
     Kind kind = Unread;
-    QDate date;  // set for Day
+    QDate date;  // set for Day; for DayMonth ("10 SEP") in the placeholder year
 };
 
 // A GEDCOM DATE value: Gregorian, or Julian converted to the Gregorian day.
@@ -42,7 +44,10 @@ GedcomText DecodeGedcomText(QByteArrayView bytes);
 // Whether the bytes begin like a GEDCOM file ("0 HEAD", after a mark).
 bool LooksLikeGedcom(QByteArrayView start);
 
-// Reads the GEDCOM `bytes`; pictures are looked for in `folder`.
-ImportSource ReadGedcomBytes(QByteArrayView bytes, const QString& folder);
+// Reads the GEDCOM `bytes`; pictures are looked for in `folder` (and in the
+// options' extra folder). With the options, individuals with a death, burial
+// or cremation, or born more than LongestLife years ago, and those marked
+// private (RESN privacy or confidential) are skipped.
+ImportSource ReadGedcomBytes(QByteArrayView bytes, const QString& folder, const ImportOptions& options = {});
 
 } // namespace almarin

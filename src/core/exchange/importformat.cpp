@@ -61,7 +61,7 @@ ImportFile OpenImportFile(const QString& path)
     return file;
 }
 
-ImportSource ReadImportItems(ImportFile file, const DateFormat& format, QDate today)
+ImportSource ReadImportItems(ImportFile file, const DateFormat& format, const ImportOptions& options)
 {
     if (!file.read.ok) {
         ImportSource failed;
@@ -70,16 +70,16 @@ ImportSource ReadImportItems(ImportFile file, const DateFormat& format, QDate to
     }
     const QString folder = QFileInfo(file.path).absolutePath();
     switch (file.format) {
-    case ImportFormat::Gedcom: return ReadGedcomBytes(file.bytes, folder);
-    case ImportFormat::VCard: return ReadVCardBytes(file.bytes, folder);
+    case ImportFormat::Gedcom: return ReadGedcomBytes(file.bytes, folder, options);
+    case ImportFormat::VCard: return ReadVCardBytes(file.bytes, folder, options);
     case ImportFormat::Genolith: break;
     }
-    return ReadGenolithBytes(std::move(file.bytes), folder, format, today);
+    return ReadGenolithBytes(std::move(file.bytes), folder, format, options.today);
 }
 
-ImportSource ReadImportFile(const QString& path, const DateFormat& format, QDate today)
+ImportSource ReadImportFile(const QString& path, const DateFormat& format, const ImportOptions& options)
 {
-    return ReadImportItems(OpenImportFile(path), format, today);
+    return ReadImportItems(OpenImportFile(path), format, options);
 }
 
 } // namespace almarin

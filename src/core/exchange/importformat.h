@@ -36,9 +36,10 @@ ImportFile OpenImportFile(const QString& path);
 
 // Hands the file's bytes and folder to the reader of its format; a file that
 // could not be read gives its reason and no items.
-ImportSource ReadImportItems(ImportFile file, const DateFormat& format, QDate today = QDate::currentDate());
+// The options reach the readers they concern.
+ImportSource ReadImportItems(ImportFile file, const DateFormat& format, const ImportOptions& options = {});
 
 // OpenImportFile and ReadImportItems in one.
-ImportSource ReadImportFile(const QString& path, const DateFormat& format, QDate today = QDate::currentDate());
+ImportSource ReadImportFile(const QString& path, const DateFormat& format, const ImportOptions& options = {});
 
 } // namespace almarin

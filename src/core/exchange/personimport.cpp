@@ -135,7 +135,7 @@ ImportSummary RunImport(PersonList& persons, const QString& photoFolder, const Q
                 if (item.skip != ImportSkip::Line)
                     summary.skippedItems.append({item.skip, item.line, TrimBlanks(item.name)});
             } else {
-                records.append(MakePersonRecord(item.name, item.date));
+                records.append(MakePersonRecord(item.name, item.date, item.yearKnown));
                 if (item.dateUnread) {
                     ++summary.unreadDates;
                     summary.unreadDateNames.append(TrimBlanks(item.name));

@@ -22,11 +22,23 @@ enum class ImportSkip {
     Line,         // a line of a list without a usable date
     NoBirthDate,  // a person without a birth date
     InexactDate,  // only a year or a month, "about", "before", a range or a period
-    NoYear,       // a day and month without a year
     UnreadDate,   // a date that could not be read
     Unreadable,   // a line or record that could not be read at all
+    Deceased,     // left out: the import takes the living only
+    Private,      // left out: marked private in the file
 };
-inline constexpr int ImportSkipCount = 6;
+inline constexpr int ImportSkipCount = 7;
+
+// A person born longer ago than this many years is not taken as living.
+inline constexpr int LongestLife = 110;
+
+// What the user chose in the question before an import.
+struct ImportOptions {
+    bool livingOnly = false;       // GEDCOM: leave out the dead and those born over LongestLife years ago
+    bool leaveOutPrivate = false;  // GEDCOM: leave out those marked private
+    QString extraPhotoFolder;      // photographs are also taken from inside this folder
+    QDate today = QDate::currentDate();
+};
 
 // One line (or record) of the file a reader read.
 struct ImportItem {
@@ -35,6 +47,7 @@ struct ImportItem {
     ImportSkip skip = ImportSkip::Line;  // why, when skipped
     QString name;          // as read; the record gets it trimmed
     QDate date;            // BaseDate when the date could not be read
+    bool yearKnown = true; // without: the birthday's day and month alone count
     bool dateUnread = false;
     QString photoFile;     // a picture to copy as the person's photograph; empty: none
     QByteArray photoData;  // or the picture's bytes, when the file carries it inline

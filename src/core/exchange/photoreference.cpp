@@ -31,9 +31,19 @@ bool HasScheme(const QString& text)
     return true;
 }
 
+// Whether the canonical path lies below the folder (not merely beside it
+// with a name that begins the same).
+bool Inside(const QString& real, const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString base = QFileInfo(folder).canonicalFilePath();
+    return !base.isEmpty() && real.startsWith(base == QLatin1String("/") ? base : base + QLatin1Char('/'));
+}
+
 } // namespace
 
-PhotoReference ResolvePhotoReference(const QString& folder, const QString& reference)
+PhotoReference ResolvePhotoReference(const QString& folder, const QString& reference, const QString& allowed)
 {
     PhotoReference result;
     QString path = reference.trimmed();
@@ -63,14 +73,13 @@ PhotoReference ResolvePhotoReference(const QString& folder, const QString& refer
         return result;
     }
 
-    const QString base = QFileInfo(folder).canonicalFilePath();
     const QFileInfo info(QDir::cleanPath(QDir(folder).absoluteFilePath(path)));
     if (!info.exists()) {
         result.error = Tr("the file does not exist: %1").arg(info.filePath());
         return result;
     }
     const QString real = info.canonicalFilePath();
-    if (base.isEmpty() || !real.startsWith(base + QLatin1Char('/'))) {
+    if (!Inside(real, folder) && !Inside(real, allowed)) {
         result.error = Tr("it lies outside the folder of the imported file: %1").arg(info.filePath());
         return result;
     }

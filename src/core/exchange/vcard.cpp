@@ -2,6 +2,7 @@
 
 #include "importtext.h"
 #include "photoreference.h"
+#include "core/persons/personrecord.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>
@@ -191,7 +192,7 @@ struct Card {
     QString photoFile, photoError;
 };
 
-void ReadPhoto(const Property& p, qsizetype tooLongFrom, const QString& folder, Card& card)
+void ReadPhoto(const Property& p, qsizetype tooLongFrom, const QString& folder, const QString& allowed, Card& card)
 {
     card.photoSeen = true;
     if (tooLongFrom > 0) {
@@ -231,7 +232,7 @@ void ReadPhoto(const Property& p, qsizetype tooLongFrom, const QString& folder, 
         base64(value.sliced(comma + 1));
         return;
     }
-    const PhotoReference photo = ResolvePhotoReference(folder, TextOf(p));
+    const PhotoReference photo = ResolvePhotoReference(folder, TextOf(p), allowed);
     card.photoFile = photo.file;
     card.photoError = photo.error;
 }
@@ -252,13 +253,12 @@ ImportItem ItemOf(Card& card)
     if (!card.birthday) {
         item.skipped = true;
         item.skip = ImportSkip::NoBirthDate;
-    } else if (card.birthday->kind != VCardDate::Day) {
+    } else if (card.birthday->kind != VCardDate::Day && card.birthday->kind != VCardDate::NoYear) {
         item.skipped = true;
-        item.skip = card.birthday->kind == VCardDate::NoYear    ? ImportSkip::NoYear
-                  : card.birthday->kind == VCardDate::Inexact ? ImportSkip::InexactDate
-                                                              : ImportSkip::UnreadDate;
+        item.skip = card.birthday->kind == VCardDate::Inexact ? ImportSkip::InexactDate : ImportSkip::UnreadDate;
     } else {
         item.date = card.birthday->date;
+        item.yearKnown = card.birthday->kind == VCardDate::Day;
         item.photoData = std::move(card.photoData);
         item.photoFile = card.photoFile;
         item.photoError = card.photoError;
@@ -275,9 +275,19 @@ VCardDate ReadVCardDate(QStringView text)
     if (const qsizetype t = text.indexOf(QLatin1Char('T')); t >= 0)
         text = text.left(t);
     if (text.startsWith(QLatin1String("--"))) {
+        // "--MMDD" or "--MM-DD"; "--MM" is a month alone
         const QString rest = text.mid(2).toString().remove(QLatin1Char('-'));
-        if (Digits(rest) && (rest.size() == 4 || rest.size() == 2 || rest.size() == 1))
-            result.kind = VCardDate::NoYear;
+        if (!Digits(rest))
+            return result;
+        if (rest.size() == 2) {
+            result.kind = VCardDate::Inexact;
+        } else if (rest.size() == 4) {
+            const QDate date(PlaceholderYear, rest.left(2).toInt(), rest.mid(2).toInt());
+            if (date.isValid()) {
+                result.kind = VCardDate::NoYear;
+                result.date = date;
+            }
+        }
         return result;
     }
     const QString digits = text.toString().remove(QLatin1Char('-'));
@@ -307,7 +317,8 @@ bool LooksLikeVCard(QByteArrayView start)
     return bytes.trimmed().startsWith("BEGIN:VCARD") || bytes.trimmed().toByteArray().toUpper().startsWith("BEGIN:VCARD");
 }
 
-ImportSource ReadVCardBytes(QByteArrayView input, const QString& folder, qsizetype largestPhoto)
+ImportSource ReadVCardBytes(QByteArrayView input, const QString& folder, const ImportOptions& options,
+                            qsizetype largestPhoto)
 {
     ImportSource source;
     source.byRecord = true;
@@ -374,10 +385,10 @@ ImportSource ReadVCardBytes(QByteArrayView input, const QString& folder, qsizety
             // Some address books write a year they mean as none.
             const QByteArray omitted = p->param("X-APPLE-OMIT-YEAR");
             if (date.kind == VCardDate::Day && !omitted.isEmpty() && omitted.toInt() == date.date.year())
-                date = {VCardDate::NoYear, {}};
+                date = {VCardDate::NoYear, QDate(PlaceholderYear, date.date.month(), date.date.day())};
             card->birthday = date;
         } else if (p->name == "PHOTO" && !card->photoSeen) {
-            ReadPhoto(*p, tooLong ? cap : 0, folder, *card);
+            ReadPhoto(*p, tooLong ? cap : 0, folder, options.extraPhotoFolder, *card);
         }
     };
 
@@ -391,6 +402,16 @@ ImportSource ReadVCardBytes(QByteArrayView input, const QString& folder, qsizety
         qsizetype end = start;
         while (end < size && data[end] != '\n' && data[end] != '\r')
             ++end;
+        // One line end: LF, CR LF, CR, or the CR CR LF some phones write.
+        qsizetype next = end;
+        while (next < size && data[next] == '\r')
+            ++next;
+        if (next < size && data[next] == '\n')
+            ++next;
+        else if (next > end + 1)
+            next = end + 1;  // CR CR without LF: two line ends
+        else if (next == end)
+            next = end + 1;
         const QByteArrayView line(data + start, end - start);
         ++number;
         const bool folded = !line.isEmpty() && (line[0] == ' ' || line[0] == '\t') && logicalLine > 0;
@@ -418,9 +439,7 @@ ImportSource ReadVCardBytes(QByteArrayView input, const QString& folder, qsizety
             }
         }
         softBreak = quotedPrintable && logical.endsWith('=');
-        if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
-            ++end;
-        start = end + 1;
+        start = next;
     }
     handle();
     finishCard();

@@ -37,8 +37,8 @@ QString Listed(const List& list, Show show, const QString& separator)
 // (a Line is counted by importSkipped).
 QList<QString> SkipTexts(const Texts& texts)
 {
-    return {texts.importSkipped, texts.importNoBirth, texts.importInexact,
-            texts.importNoYear,  texts.importBadDate, texts.importUnreadable};
+    return {texts.importSkipped, texts.importNoBirth,    texts.importInexact, texts.importBadDate,
+            texts.importUnreadable, texts.importDeceased, texts.importPrivate};
 }
 
 QString SkippedName(const SkippedItem& item)

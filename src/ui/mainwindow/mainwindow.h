@@ -143,24 +143,28 @@ public:
     // Prints the calendar as one job on the printer the print dialog chose.
     bool printYearCalendar(const YearCalendarChoice& choice);
 
-    // Import (mainwindow_import.cpp): asks for the export and the confirmation,
-    // then imports it with importFile.
+    // Import (mainwindow_import.cpp): asks for the file, then offerImport.
     void importPersons();
+    // Reads the file, asks the question of its format with the import's
+    // options (remembering them), then imports it with importFile; false when
+    // cancelled or not imported. Also for a file the program is started with.
+    bool offerImport(const QString& path);
     // Imports the export at `path`: the progress bar moves while the window
     // repaints, commands that would change the person list are held off, and
     // the summary shows at the foot of the window. An export that cannot be
     // read is named with the reason and nothing is imported (false).
-    bool importFile(const QString& path);
+    bool importFile(const QString& path, const ImportOptions& options = {});
     // The same for a file already read (OpenImportFile).
-    bool importFile(ImportFile file);
+    bool importFile(ImportFile file, const ImportOptions& options = {});
     // Shows the Day page of 30 December 1899, where the persons whose dates
     // were not read stand.
     void showUnreadDates();
     ImportSummaryBar* importSummary() const { return m_importSummary; }
-    // Data > Export birthdays: asks for the calendar file and writes it with
-    // exportBirthdaysFile, which names a failure with the reason (false).
+    // Data > Export birthdays: asks for the calendar file and the reminder and
+    // writes it with exportBirthdaysFile, which names a failure with the
+    // reason (false). Titles in the window's language; 29 February as the pages show it.
     void exportBirthdays();
-    bool exportBirthdaysFile(const QString& path);
+    bool exportBirthdaysFile(const QString& path, int reminderDays = 0);
     // The end of the session: stops a running import and closes the window
     // once it has ended, without asking.
     void endSession();

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 
 #include "core/exchange/icsexport.h"
+#include "core/exchange/importchoices.h"
 #include "core/exchange/importformat.h"
 #include "editactions.h"
 #include "finddialog.h"
@@ -56,15 +57,35 @@ void MainWindow::importPersons()
         this, m_state.texts.messageImport, QStringLiteral("*.csv;;GEDCOM (*.ged);;vCard (*.vcf *.vcard)"), proposed);
     if (path.isEmpty())
         return;
+    offerImport(path);
+}
+
+bool MainWindow::offerImport(const QString& path)
+{
+    if (m_windowState.importRunning)
+        return false;
     m_importFolder = QFileInfo(path).absolutePath();
     // The file is read once, here: its format chooses the question.
     ImportFile file = OpenImportFile(path);
-    const QString question = file.format == ImportFormat::Gedcom ? m_state.texts.messageDataGedcom
-                           : file.format == ImportFormat::VCard  ? m_state.texts.messageDataVCard
-                                                                 : m_state.texts.messageData;
-    if (!m_platform.confirm(this, m_state.texts.messageImport, question, m_state.texts.buttonOK, m_state.texts.buttonCancel))
-        return;
-    importFile(std::move(file));
+    ImportQuestion question;
+    question.title = m_state.texts.messageImport;
+    question.text = file.format == ImportFormat::Gedcom ? m_state.texts.messageDataGedcom
+                  : file.format == ImportFormat::VCard  ? m_state.texts.messageDataVCard
+                                                        : m_state.texts.messageData;
+    question.personOptions = file.format == ImportFormat::Gedcom;
+    const QString settingsPath = m_state.locations.settingsFilePath();
+    IniDocument settings;
+    const bool settingsRead = !QFileInfo::exists(settingsPath) || settings.load(settingsPath).ok;
+    if (settingsRead)
+        question.options = ReadImportChoices(settings);
+    const std::optional<ImportOptions> options = m_platform.askImport(this, question, m_state.texts);
+    if (!options)
+        return false;
+    // The choices are remembered when they changed; a settings file that
+    // cannot be read is not written over.
+    if (settingsRead && question.personOptions && WriteImportChoices(settings, *options))
+        settings.save(settingsPath);
+    return importFile(std::move(file), *options);
 }
 
 void MainWindow::holdOffCommands(bool held)
@@ -90,12 +111,12 @@ void MainWindow::holdOffCommands(bool held)
     m_findDialog->setEnabled(true);
 }
 
-bool MainWindow::importFile(const QString& path)
+bool MainWindow::importFile(const QString& path, const ImportOptions& options)
 {
-    return importFile(OpenImportFile(path));
+    return importFile(OpenImportFile(path), options);
 }
 
-bool MainWindow::importFile(ImportFile file)
+bool MainWindow::importFile(ImportFile file, const ImportOptions& options)
 {
     if (m_windowState.importRunning)
         return false;
@@ -116,7 +137,7 @@ bool MainWindow::importFile(ImportFile file)
     };
 
     const QString path = file.path;
-    const ImportSource source = ReadImportItems(std::move(file), m_state.texts.dateFormat);
+    const ImportSource source = ReadImportItems(std::move(file), m_state.texts.dateFormat, options);
     if (!source.read.ok) {
         end();
         m_platform.showError(this, windowTitle(),
@@ -191,12 +212,20 @@ void MainWindow::exportBirthdays()
                                                  QStringLiteral("birthdays.ics"));
     if (path.isEmpty())
         return;
-    exportBirthdaysFile(path);
+    const std::optional<int> reminder = m_platform.askBirthdayReminder(this, 0, m_state.texts);
+    if (!reminder)
+        return;
+    exportBirthdaysFile(path, *reminder);
 }
 
-bool MainWindow::exportBirthdaysFile(const QString& path)
+bool MainWindow::exportBirthdaysFile(const QString& path, int reminderDays)
 {
-    const BirthdayExport written = ExportBirthdays(path, m_state.persons);
+    BirthdayEvents events;
+    events.title = m_state.texts.exchange.eventTitle;
+    events.born = m_state.texts.exchange.eventBorn;
+    events.leapBirthdays = m_state.settings.birthdays.leapBirthdays;
+    events.reminderDays = reminderDays;
+    const BirthdayExport written = ExportBirthdays(path, m_state.persons, events);
     if (!written.written.ok) {
         m_platform.showError(this, windowTitle(),
                              QString(m_state.texts.exportIcsFailed)

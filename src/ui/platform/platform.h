@@ -3,6 +3,7 @@
 // date picker, the colour dialog, the opener and the printer. The program uses
 // the Qt implementation; tests use a scripted one.
 
+#include "core/exchange/personimport.h"
 #include "core/output/pagesource.h"
 #include "core/output/sheets.h"
 #include "core/output/yearcalendar.h"
@@ -40,6 +41,14 @@ inline Qt::DayOfWeek FirstDayOfWeek(int weekStart)
     return weekStart == 1 ? Qt::Sunday : Qt::Monday;
 }
 
+// What the window asks before an import.
+struct ImportQuestion {
+    QString title;
+    QString text;
+    bool personOptions = false;  // the file can mark the dead and the private (GEDCOM)
+    ImportOptions options;       // as remembered
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -59,6 +68,13 @@ public:
     // for OK.
     virtual bool confirm(QWidget* parent, const QString& title, const QString& text, const QString& okText,
                          const QString& cancelText) = 0;
+    // The question before an import with its options; nothing when cancelled.
+    virtual std::optional<ImportOptions> askImport(QWidget* parent, const ImportQuestion& question,
+                                                   const Texts& texts) = 0;
+    // The birthday export's reminder, days before each birthday (0 none);
+    // nothing when cancelled.
+    virtual std::optional<int> askBirthdayReminder(QWidget* parent, int reminderDays, const Texts& texts) = 0;
+
     // An error the user has to read.
     virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
 

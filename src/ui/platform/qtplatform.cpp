@@ -1,6 +1,7 @@
 #include "qtplatform.h"
 
 #include "calendardialog.h"
+#include "exchangedialogs.h"
 #include "core/output/printpage.h"
 #include "yearcalendardialog.h"
 
@@ -112,6 +113,25 @@ bool QtPlatform::confirm(QWidget* parent, const QString& title, const QString& t
     if (!cancelText.isEmpty())
         box.button(QMessageBox::Cancel)->setText(cancelText);
     return box.exec() == QMessageBox::Ok;
+}
+
+std::optional<ImportOptions> QtPlatform::askImport(QWidget* parent, const ImportQuestion& question,
+                                                   const Texts& texts)
+{
+    ImportQuestionDialog dialog(parent, question, texts, [&dialog, &texts] {
+        return QFileDialog::getExistingDirectory(&dialog, texts.exchange.folderTitle);
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.options();
+}
+
+std::optional<int> QtPlatform::askBirthdayReminder(QWidget* parent, int reminderDays, const Texts& texts)
+{
+    BirthdayExportDialog dialog(parent, reminderDays, texts);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.reminderDays();
 }
 
 void QtPlatform::showError(QWidget* parent, const QString& title, const QString& text)

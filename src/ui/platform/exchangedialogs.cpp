@@ -1,0 +1,132 @@
+#include "exchangedialogs.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace almarin {
+
+namespace {
+
+template <typename T>
+T* Named(T* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QDialogButtonBox* Buttons(QDialog* dialog, const Texts& texts)
+{
+    auto* buttons = new QDialogButtonBox(dialog);
+    QPushButton* ok = buttons->addButton(texts.buttonOK, QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("ButtonOK"));
+    ok->setDefault(true);
+    buttons->addButton(texts.buttonCancel, QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("ButtonCancel"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+} // namespace
+
+ImportQuestionDialog::ImportQuestionDialog(QWidget* parent, const ImportQuestion& question, const Texts& texts,
+                                           std::function<QString()> chooseFolder)
+    : QDialog(parent), m_options(question.options), m_chooseFolder(std::move(chooseFolder))
+{
+    setObjectName(QStringLiteral("ImportQuestion"));
+    setWindowTitle(question.title);
+    const Texts::Exchange& t = texts.exchange;
+    auto* layout = new QVBoxLayout(this);
+
+    auto* head = new QHBoxLayout;
+    auto* icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+    head->addWidget(icon, 0, Qt::AlignTop);
+    auto* text = Named(new QLabel(question.text, this), "QuestionText");
+    text->setWordWrap(true);
+    head->addWidget(text, 1);
+    layout->addLayout(head);
+
+    if (question.personOptions) {
+        m_living = Named(new QCheckBox(t.livingOnly, this), "LivingOnly");
+        m_living->setChecked(m_options.livingOnly);
+        m_private = Named(new QCheckBox(t.leavePrivate, this), "LeavePrivate");
+        m_private->setChecked(m_options.leaveOutPrivate);
+        layout->addWidget(m_living);
+        layout->addWidget(m_private);
+    }
+
+    m_useFolder = Named(new QCheckBox(t.photoFolder, this), "UsePhotoFolder");
+    m_useFolder->setChecked(!m_options.extraPhotoFolder.isEmpty());
+    layout->addWidget(m_useFolder);
+    auto* row = new QHBoxLayout;
+    m_folder = Named(new QLineEdit(m_options.extraPhotoFolder, this), "PhotoFolder");
+    m_folder->setReadOnly(true);
+    m_folder->setMinimumWidth(360);
+    auto* choose = Named(new QPushButton(t.chooseFolder, this), "ChooseFolder");
+    choose->setAutoDefault(false);
+    row->addWidget(m_folder, 1);
+    row->addWidget(choose);
+    layout->addLayout(row);
+    connect(choose, &QPushButton::clicked, this, &ImportQuestionDialog::chooseFolder);
+    connect(m_useFolder, &QCheckBox::clicked, this, [this](bool on) {
+        if (on && m_folder->text().isEmpty())
+            this->chooseFolder();
+    });
+
+    layout->addWidget(Buttons(this, texts));
+}
+
+void ImportQuestionDialog::chooseFolder()
+{
+    const QString folder = m_chooseFolder ? m_chooseFolder() : QString();
+    if (!folder.isEmpty())
+        m_folder->setText(folder);
+    m_useFolder->setChecked(!m_folder->text().isEmpty());
+}
+
+ImportOptions ImportQuestionDialog::options() const
+{
+    ImportOptions options = m_options;
+    if (m_living)
+        options.livingOnly = m_living->isChecked();
+    if (m_private)
+        options.leaveOutPrivate = m_private->isChecked();
+    options.extraPhotoFolder = m_useFolder->isChecked() ? m_folder->text() : QString();
+    return options;
+}
+
+BirthdayExportDialog::BirthdayExportDialog(QWidget* parent, int reminderDays, const Texts& texts)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("BirthdayExport"));
+    setWindowTitle(texts.exportIcs);
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    m_remind = Named(new QCheckBox(texts.exchange.exportReminder, this), "Remind");
+    m_remind->setChecked(reminderDays > 0);
+    m_days = Named(new QSpinBox(this), "ReminderDays");
+    m_days->setRange(1, 30);
+    m_days->setValue(reminderDays > 0 ? reminderDays : 1);
+    m_days->setEnabled(reminderDays > 0);
+    connect(m_remind, &QCheckBox::toggled, m_days, &QWidget::setEnabled);
+    row->addWidget(m_remind);
+    row->addStretch();
+    row->addWidget(new QLabel(texts.exchange.exportDays, this));
+    row->addWidget(m_days);
+    layout->addLayout(row);
+    layout->addWidget(Buttons(this, texts));
+}
+
+int BirthdayExportDialog::reminderDays() const
+{
+    return m_remind->isChecked() ? m_days->value() : 0;
+}
+
+} // namespace almarin
