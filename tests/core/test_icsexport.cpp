@@ -1,7 +1,7 @@
 // The birthday calendar: read back with libical, one yearly all-day event per
-// person with the name as its summary, UIDs that stay the same from one
-// export to the next, 29 February on the last day of February, and the file
-// written whole or not at all.
+// person titled with the name, UIDs that stay the same from one export to the
+// next, 29 February as the pages show it, birthdays without a year, the
+// description, category and reminder, and the file written whole or not at all.
 
 #include "core/exchange/icsexport.h"
 #include "testfiles.h"
@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <libical/ical.h>
 
@@ -27,6 +28,9 @@ struct Event {
     QDate end;
     QString rule;
     QList<QDate> occurrences;  // the first five
+    QString description;
+    QString categories;
+    QString alarm;  // the reminder's action and trigger
 };
 
 QDate DateOf(icaltimetype t)
@@ -34,7 +38,8 @@ QDate DateOf(icaltimetype t)
     return QDate(t.year, t.month, t.day);
 }
 
-// The events of a calendar, by summary; the parse must see a valid calendar.
+// The events of a calendar, by summary without the title's "Birthday: "; the
+// parse must see a valid calendar.
 std::map<QString, Event> ReadBack(const QByteArray& text)
 {
     std::map<QString, Event> events;
@@ -55,6 +60,16 @@ std::map<QString, Event> ReadBack(const QByteArray& text)
             qWarning("DTSTART is not a date");
         e.start = DateOf(start);
         e.end = DateOf(icalcomponent_get_dtend(c));
+        if (const char* d = icalcomponent_get_description(c))
+            e.description = QString::fromUtf8(d);
+        if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_CATEGORIES_PROPERTY))
+            e.categories = QString::fromUtf8(icalproperty_get_categories(p));
+        if (icalcomponent* alarm = icalcomponent_get_first_component(c, ICAL_VALARM_COMPONENT)) {
+            icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
+            icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+            e.alarm = QString::fromUtf8(action ? icalproperty_get_value_as_string(action) : "") + " " +
+                      QString::fromUtf8(trigger ? icalproperty_get_value_as_string(trigger) : "");
+        }
         icalproperty* rrule = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY);
         if (rrule) {
             const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
@@ -68,7 +83,7 @@ std::map<QString, Event> ReadBack(const QByteArray& text)
             }
             icalrecur_iterator_free(it);
         }
-        events[e.summary] = e;
+        events[QString(e.summary).remove(QRegularExpression("^Birthday: "))] = e;
     }
     icalcomponent_free(calendar);
     return events;
@@ -128,6 +143,64 @@ private Q_SLOTS:
         QCOMPARE(uids.size(), 4);
     }
 
+    // Each event's title, description (birth year and the age the next
+    // birthday brings), category and optional reminder, in the texts given.
+    void eventTexts()
+    {
+        const PersonList persons = Persons({"06121978Ann Smith", "01031990Bob", "06120000No Year"});
+        BirthdayEvents texts;
+        texts.title = QString::fromUtf8("День рождения: %1");
+        texts.born = "born %1, %2 in %3";
+        const auto plain = ReadBack(MakeBirthdayCalendar(persons, Stamp).text);
+        QCOMPARE(plain.at("Ann Smith").summary, QString("Birthday: Ann Smith"));
+        QCOMPARE(plain.at("Ann Smith").description, QString("Born in 1978; turns 49 in 2027."));
+        QCOMPARE(plain.at("Ann Smith").categories, QString("Birthday"));
+        QCOMPARE(plain.at("Ann Smith").alarm, QString());
+
+        texts.reminderDays = 3;
+        const auto events = ReadBack(MakeBirthdayCalendar(persons, Stamp, texts).text);
+        const Event& ann = events.at(QString::fromUtf8("День рождения: Ann Smith"));
+        QCOMPARE(ann.description, QString("born 1978, 49 in 2027"));
+        // 9:00 three days before the day
+        QCOMPARE(ann.alarm, QString("DISPLAY -P2DT15H"));
+        // The stamp's own month: the age of the birthday still to come this year.
+        const auto late = ReadBack(MakeBirthdayCalendar(Persons({"12311978Eve"}), Stamp).text);
+        QCOMPARE(late.at("Eve").description, QString("Born in 1978; turns 48 in 2026."));
+
+        // Without a year: no description, a yearly event from the stamp's year.
+        const Event& noYear = events.at(QString::fromUtf8("День рождения: No Year"));
+        QCOMPARE(noYear.description, QString());
+        QCOMPARE(noYear.start, QDate(2026, 6, 12));
+        QCOMPARE(noYear.occurrences.mid(0, 2), (QList<QDate>{QDate(2026, 6, 12), QDate(2027, 6, 12)}));
+        QVERIFY(noYear.uid != ann.uid);
+    }
+
+    // 29 February in common years as the pages' choice shows it: the last day
+    // of February (also when not shown), or 1 March; also without a year.
+    void leapDayFollowsThePages_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QDate>("common");
+        QTest::newRow("not shown") << 0 << QDate(2027, 2, 28);
+        QTest::newRow("28 February") << 1 << QDate(2027, 2, 28);
+        QTest::newRow("1 March") << 2 << QDate(2027, 3, 1);
+    }
+    void leapDayFollowsThePages()
+    {
+        QFETCH(int, choice);
+        QFETCH(QDate, common);
+        BirthdayEvents texts;
+        texts.leapBirthdays = choice;
+        const auto events = ReadBack(MakeBirthdayCalendar(Persons({"02291980Leap Day", "02290000Leap Kid"}), Stamp, texts).text);
+        const Event& leap = events.at("Leap Day");
+        QCOMPARE(leap.start, QDate(1980, 2, 29));
+        QCOMPARE(leap.occurrences.mid(0, 2), (QList<QDate>{QDate(1980, 2, 29), common.addYears(1981 - 2027)}));
+        const Event& kid = events.at("Leap Kid");
+        QCOMPARE(kid.start, QDate(2024, 2, 29));
+        QCOMPARE(kid.occurrences, (QList<QDate>{QDate(2024, 2, 29), common.addYears(-2), common.addYears(-1), common,
+                                                QDate(2028, 2, 29)}));
+    }
+
     // A second export, later and with a person more, gives the first
     // persons the same UIDs; a changed name is another event.
     void uidsStable()
@@ -150,12 +223,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath("birthdays.ics");
         const PersonList persons = Persons({"06121978Ann Smith"});
-        const BirthdayExport ok = ExportBirthdays(path, persons, Stamp);
+        const BirthdayExport ok = ExportBirthdays(path, persons, {}, Stamp);
         QVERIFY(ok.written.ok);
         QCOMPARE(ok.events, 1);
         QCOMPARE(ReadAll(path), MakeBirthdayCalendar(persons, Stamp).text);
 
-        const BirthdayExport missing = ExportBirthdays(dir.filePath("no/such/folder/b.ics"), persons, Stamp);
+        const BirthdayExport missing = ExportBirthdays(dir.filePath("no/such/folder/b.ics"), persons, {}, Stamp);
         QVERIFY(!missing.written.ok);
         QVERIFY(!missing.written.error.isEmpty());
 

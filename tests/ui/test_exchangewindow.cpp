@@ -94,9 +94,9 @@ private Q_SLOTS:
                         "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Bob\r\nBDAY:--0602\r\nEND:VCARD\r\n");
         s.import(path);
         QCOMPARE(s.p.platform.questions.value(1), QString("Import?|Read the persons of this vCard file?"));
-        QCOMPARE(s.p.state.persons.lines(), QStringList{"05011990Ann Smith"});
-        QCOMPARE(s.p.mainWindow->importSummary()->text(),
-                 QString("contacts.vcf: Added: 1 · already present: 0 · dates without a year, skipped: 1"));
+        // A birthday without a year is imported with the year "0000".
+        QCOMPARE(s.p.state.persons.lines(), (QStringList{"05011990Ann Smith", "06020000Bob"}));
+        QCOMPARE(s.p.mainWindow->importSummary()->text(), QString("contacts.vcf: Added: 2 · already present: 0"));
     }
 
     // A file that cannot be read is named with the reason; the list stays.
@@ -131,12 +131,22 @@ private Q_SLOTS:
         QCOMPARE(s.p.platform.questions, QStringList{"Export birthdays"});
         QVERIFY(QDir(s.files.path()).isEmpty());
 
+        // The events' titles in the window's language, and the reminder asked for.
         const QString path = s.files.filePath("birthdays.ics");
         s.p.platform.saveFileAnswers.push_back(path);
+        s.p.platform.reminderAnswers.push_back(2);
+        s.p.state.texts.exchange.eventTitle = QString::fromUtf8("День рождения: %1");
         exportIcs->trigger();
         const QByteArray ics = ReadAll(path);
         QCOMPARE(ics.count("BEGIN:VEVENT"), 2);
-        QVERIFY(ics.contains("SUMMARY:Ann Smith\r\n"));
+        QVERIFY(ics.contains(QString::fromUtf8("SUMMARY:День рождения: Ann Smith\r\n").toUtf8()));
+        QCOMPARE(ics.count("TRIGGER:-P1DT15H"), 2);
+        // Cancelled at the reminder's question: nothing is written.
+        QVERIFY(QFile::remove(path));
+        s.p.platform.saveFileAnswers.push_back(path);
+        s.p.platform.reminderAnswers.push_back(std::nullopt);
+        exportIcs->trigger();
+        QVERIFY(!QFile::exists(path));
         QCOMPARE(s.p.mainWindow->statusBar()->currentMessage(), QString("Birthdays written to the calendar file: 2"));
 
         s.p.platform.saveFileAnswers.push_back(s.files.filePath("missing/folder/b.ics"));

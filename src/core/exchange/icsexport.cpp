@@ -2,6 +2,7 @@
 
 #include "core/calendar/datetext.h"
 #include "core/persons/personrecord.h"
+#include "core/settings/settings.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -31,15 +32,71 @@ icaltimetype DateOf(QDate date)
 }
 
 // The record's date, or nothing for a damaged record and for 30 December
-// 1899, the date of a person whose date was never read.
-QDate RecordDate(const QString& record)
+// 1899, the date of a person whose date was never read. A birthday without a
+// year gets `yearless`, the last year before it with a 29 February for that day.
+QDate RecordDate(const QString& record, int yearless)
 {
     bool ok = false;
-    const int year = PersonYear(record).toInt(&ok);
+    int year = PersonYear(record).toInt(&ok);
+    if (IsYearless(record)) {
+        year = yearless;
+        while (PersonMonth(record) == 2 && PersonDay(record) == 29 && !QDate::isLeapYear(year))
+            --year;
+    }
     const QDate date(year, PersonMonth(record), PersonDay(record));
     if (!ok || !date.isValid() || date == BaseDate)
         return {};
     return date;
+}
+
+icalrecurrencetype YearlyRule(QDate date, int leapBirthdays)
+{
+    icalrecurrencetype rule;
+    icalrecurrencetype_clear(&rule);
+    rule.freq = ICAL_YEARLY_RECURRENCE;
+    if (date.month() == 2 && date.day() == 29) {
+        if (leapBirthdays == LeapOnMar1) {
+            // The 60th day of the year: 29 February in leap years, else 1 March.
+            rule.by_year_day[0] = 60;
+            rule.by_year_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
+        } else {
+            // The last day of February: the 29th in leap years, else the 28th.
+            rule.by_month[0] = 2;
+            rule.by_month[1] = ICAL_RECURRENCE_ARRAY_MAX;
+            rule.by_month_day[0] = -1;
+            rule.by_month_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
+        }
+    }
+    return rule;
+}
+
+// The birth year, and the age at the first birthday on or after `from`.
+QString BornText(const QString& pattern, QDate birth, QDate from)
+{
+    int year = from.year();
+    const QDate thisYear(year, birth.month(), birth.month() == 2 && birth.day() == 29 && !QDate::isLeapYear(year)
+                                                  ? 28 : birth.day());
+    if (thisYear < from)
+        ++year;
+    return QString(pattern)
+        .replace(QLatin1String("%1"), QString::number(birth.year()))
+        .replace(QLatin1String("%2"), QString::number(year - birth.year()))
+        .replace(QLatin1String("%3"), QString::number(year));
+}
+
+// A display alarm at 9:00, `days` days before the all-day event.
+icalcomponent* Reminder(int days, const QString& text)
+{
+    icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    icaltriggertype trigger = icaltriggertype_from_int(0);
+    trigger.duration = icaldurationtype_null_duration();
+    trigger.duration.is_neg = 1;
+    trigger.duration.days = unsigned(days - 1);
+    trigger.duration.hours = 15;
+    icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+    icalcomponent_add_property(alarm, icalproperty_new_description(text.toUtf8().constData()));
+    return alarm;
 }
 
 } // namespace
@@ -50,7 +107,7 @@ QString BirthdayUid(const QString& record)
     return QString::fromLatin1(hash) + QStringLiteral("@birthdays.almarin");
 }
 
-BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime& stamp)
+BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime& stamp, const BirthdayEvents& events)
 {
     BirthdayCalendar result;
     Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
@@ -62,7 +119,7 @@ BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime
 
     for (int i = 0; i < persons.count(); ++i) {
         const QString record = persons.at(i);
-        const QDate date = RecordDate(record);
+        const QDate date = RecordDate(record, stamp.date().year());
         if (!date.isValid()) {
             ++result.skipped;
             continue;
@@ -72,20 +129,16 @@ BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime
         icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
         icalcomponent_add_property(event, icalproperty_new_dtstart(DateOf(date)));
         icalcomponent_add_property(event, icalproperty_new_dtend(DateOf(date.addDays(1))));
-
-        icalrecurrencetype rule;
-        icalrecurrencetype_clear(&rule);
-        rule.freq = ICAL_YEARLY_RECURRENCE;
-        if (date.month() == 2 && date.day() == 29) {
-            // The last day of February: the 29th in leap years, else the 28th.
-            rule.by_month[0] = 2;
-            rule.by_month[1] = ICAL_RECURRENCE_ARRAY_MAX;
-            rule.by_month_day[0] = -1;
-            rule.by_month_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
-        }
-        icalcomponent_add_property(event, icalproperty_new_rrule(rule));
-        icalcomponent_add_property(event, icalproperty_new_summary(TrimBlanks(PersonName(record)).toUtf8().constData()));
+        icalcomponent_add_property(event, icalproperty_new_rrule(YearlyRule(date, events.leapBirthdays)));
+        const QString title = QString(events.title).replace(QLatin1String("%1"), TrimBlanks(PersonName(record)));
+        icalcomponent_add_property(event, icalproperty_new_summary(title.toUtf8().constData()));
+        if (!IsYearless(record))
+            icalcomponent_add_property(
+                event, icalproperty_new_description(BornText(events.born, date, stamp.date()).toUtf8().constData()));
+        icalcomponent_add_property(event, icalproperty_new_categories("Birthday"));
         icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        if (events.reminderDays > 0)
+            icalcomponent_add_component(event, Reminder(events.reminderDays, title));
         icalcomponent_add_component(calendar.get(), event);
         ++result.events;
     }
@@ -96,9 +149,10 @@ BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime
     return result;
 }
 
-BirthdayExport ExportBirthdays(const QString& path, const PersonList& persons, const QDateTime& stamp)
+BirthdayExport ExportBirthdays(const QString& path, const PersonList& persons, const BirthdayEvents& events,
+                               const QDateTime& stamp)
 {
-    const BirthdayCalendar calendar = MakeBirthdayCalendar(persons, stamp);
+    const BirthdayCalendar calendar = MakeBirthdayCalendar(persons, stamp, events);
     BirthdayExport result;
     result.events = calendar.events;
     result.skipped = calendar.skipped;
