@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -39,6 +40,11 @@ int main(int argc, char** argv)
     mainWindow = &program.mainWindow();
 
     mainWindow->showMaximized();
+    // Started with a file (the desktop opens GEDCOM and vCard files with the
+    // program): once the window is up, the import is offered for it.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && !arguments[1].startsWith(QLatin1String("--")))
+        QTimer::singleShot(0, mainWindow, [window = mainWindow, path = arguments[1]] { window->offerImport(path); });
     const int result = app.exec();
     mainWindow = nullptr;
     return result;

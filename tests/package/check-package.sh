@@ -47,6 +47,9 @@ metainfo=$(find "$root/usr/share/metainfo" -name '*.metainfo.xml')
 [ "$(echo "$metainfo" | wc -l)" -eq 1 ] && [ -n "$metainfo" ] || fail "metainfo files: $metainfo"
 grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$metainfo" || fail "metainfo release is not $version"
 grep -q "<launchable type=\"desktop-id\">almarin.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
+# A file manager offers the program for GEDCOM and vCard files.
+grep -qx 'MimeType=application/x-gedcom;text/vcard;' "$root/usr/share/applications/almarin.desktop" || fail "desktop MIME types"
+grep -qx 'Exec=almarin %f' "$root/usr/share/applications/almarin.desktop" || fail "desktop Exec takes a file"
 if ! appstreamcli validate-tree --no-net "$root" >"$out/validate-tree.log" 2>&1; then
     cat "$out/validate-tree.log"
     fail "appstreamcli validate-tree"
