@@ -72,6 +72,7 @@ bool MainWindow::offerImport(const QString& path)
     question.text = file.format == ImportFormat::Gedcom ? m_state.texts.messageDataGedcom
                   : file.format == ImportFormat::VCard  ? m_state.texts.messageDataVCard
                                                         : m_state.texts.messageData;
+    question.folder = m_importFolder;
     question.personOptions = file.format == ImportFormat::Gedcom;
     const QString settingsPath = m_state.locations.settingsFilePath();
     IniDocument settings;

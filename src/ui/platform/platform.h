@@ -45,6 +45,7 @@ inline Qt::DayOfWeek FirstDayOfWeek(int weekStart)
 struct ImportQuestion {
     QString title;
     QString text;
+    QString folder;              // the imported file's, where the folder dialog opens
     bool personOptions = false;  // the file can mark the dead and the private (GEDCOM)
     ImportOptions options;       // as remembered
 };

@@ -118,8 +118,8 @@ bool QtPlatform::confirm(QWidget* parent, const QString& title, const QString& t
 std::optional<ImportOptions> QtPlatform::askImport(QWidget* parent, const ImportQuestion& question,
                                                    const Texts& texts)
 {
-    ImportQuestionDialog dialog(parent, question, texts, [&dialog, &texts] {
-        return QFileDialog::getExistingDirectory(&dialog, texts.exchange.folderTitle);
+    ImportQuestionDialog dialog(parent, question, texts, [&dialog, &texts, &question] {
+        return QFileDialog::getExistingDirectory(&dialog, texts.exchange.folderTitle, question.folder);
     });
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
