@@ -519,6 +519,23 @@ private Q_SLOTS:
         QVERIFY(list.lines().contains("01111700Greta Krämer"));      // Julian
         QVERIFY(QFileInfo::exists(dir.filePath("Elisabeth Müller.jpg")));
         QVERIFY(QFileInfo::exists(dir.filePath("Hans-Jürgen Bäcker.jpg")));
+
+        // The living only: the dead of the tree and those born over 110
+        // years ago stay out; the rest arrive as before.
+        ImportOptions living;
+        living.livingOnly = true;
+        living.today = QDate(2026, 12, 15);
+        const ImportSource alive = ReadImportFile(tree, DateFormat{}, living);
+        PersonList livingList;
+        const ImportSummary livingSummary = RunImport(livingList, dir.path(), alive.items);
+        QCOMPARE(livingSummary.skippedFor[int(ImportSkip::Deceased)], 15);
+        QCOMPARE(livingSummary.added, 13);
+        for (const QString& line : livingList.lines())
+            QVERIFY2(list.lines().contains(line), qPrintable(line));
+        QVERIFY(livingList.lines().contains("09191932Hans-Jürgen Bäcker"));
+        QVERIFY(livingList.lines().contains("02291992Léa Bäcker"));
+        QVERIFY(!livingList.lines().contains("03121848Johann Friedrich Bäcker"));
+        QVERIFY(!livingList.lines().contains("02291876Elisabeth Müller"));
     }
 
     // Import Data chooses the reader by the content first, by the name second.

@@ -258,6 +258,44 @@ private Q_SLOTS:
         QCOMPARE(source.items[1].line, 11 + int(red.toBase64().size() + 63) / 64);
     }
 
+    // Files shaped as phones, mail programs, address books and office suites
+    // export them (tests/fixtures/cards): every person and photograph arrives,
+    // and no line is left unread.
+    void realWorldShapes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<int>("photos");
+        QTest::newRow("phone, 2.1, CR CR LF") << "phone-2.1.vcf"
+            << QStringList{QString::fromUtf8("1985-03-07 Ольга Петрова"), "--02-03 Ivan Ivanov"} << 1;
+        QTest::newRow("mail program, 3.0") << "mail-3.0.vcf"
+            << QStringList{"1979-11-30 Anna Maria Weber", "--12-24 Jonas Keller"} << 1;
+        QTest::newRow("address book, 3.0") << "addressbook-3.0.vcf"
+            << QStringList{"--08-15 Karin Lindqvist",
+                           QString::fromUtf8("1990-01-02 María Guadalupe de la Fuente y Montoya de los Ríos y Castro "
+                                             "de Hacienda Grande")} << 1;
+        QTest::newRow("office suite, 2.1, LF") << "office-2.1.vcf"
+            << QStringList{QString::fromUtf8("1970-01-01 Jürgen Müller-Lüdenscheid"), "1988-12-31 Petra Novak"} << 0;
+        QTest::newRow("4.0") << "contacts-4.0.vcf" << QStringList{"--04-12 Sam Lee", "1953-10-15 Rita Moreno"} << 1;
+    }
+    void realWorldShapes()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, records);
+        QFETCH(int, photos);
+        const ImportSource source =
+            ReadImportFile(QStringLiteral(ALMARIN_SOURCE_DIR "/tests/fixtures/cards/") + file, DateFormat{});
+        QVERIFY2(source.read.ok, qPrintable(source.read.error));
+        QCOMPARE(Records(source), records);
+        for (const ImportItem& item : source.items)
+            QVERIFY2(!item.skipped || item.skip == ImportSkip::NoBirthDate, qPrintable(QString::number(item.line)));
+        QTemporaryDir home;
+        PersonList list;
+        const ImportSummary summary = RunImport(list, home.path(), source.items);
+        QCOMPARE(summary.photosCopied, photos);
+        QCOMPARE(summary.photoProblems, 0);
+    }
+
     // Broken files: stray lines are counted and named by their line; a card
     // without END still counts; a file of another kind gives nothing.
     void brokenFiles()
