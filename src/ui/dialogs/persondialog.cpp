@@ -8,6 +8,7 @@
 #include "ui/state/windowstate.h"
 #include "ui/widgets/clickfilter.h"
 #include "ui/widgets/texture.h"
+#include "ui/widgets/named.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,13 +19,6 @@
 namespace almarin {
 
 namespace {
-
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLabel* BoldLabel(const char* name, const QString& text, QWidget* parent)
 {

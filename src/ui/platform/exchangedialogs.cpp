@@ -1,4 +1,5 @@
 #include "exchangedialogs.h"
+#include "ui/widgets/named.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -13,13 +14,6 @@
 namespace almarin {
 
 namespace {
-
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QDialogButtonBox* Buttons(QDialog* dialog, const Texts& texts)
 {

@@ -1,4 +1,5 @@
 #include "yearcalendardialog.h"
+#include "ui/widgets/named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,17 +18,6 @@
 #include <QVBoxLayout>
 
 namespace almarin {
-
-namespace {
-
-template <typename T>
-T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
 
 YearCalendarDialog::YearCalendarDialog(QWidget* parent, const YearCalendarChoice& initial, const Texts& texts,
                                        YearCalendarPreview preview)
