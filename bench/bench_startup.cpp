@@ -434,14 +434,20 @@ int FirstWindowChild(int argc, char** argv)
     if (argc != 5)
         return 2;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    almarin::test::Program program;
-    program.start(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    // The windows as the program makes them (the test harness would ask for
+    // every window at once).
+    almarin::AppState state;
+    almarin::test::ScriptedPlatform platform;
+    almarin::ProgramWindows windows(state, platform,
+                                    almarin::StartEnvironment{QString::fromLocal8Bit(argv[4]),
+                                                              QString::fromLocal8Bit(argv[3]), QDate(2026, 12, 15)});
+    almarin::MainWindow& main = windows.mainWindow();
     // The page is drawn after the window is activated; its first paint after
     // that shows it.
-    FirstPaint watch([&program] { return program.state.view.windowActivated; });
-    program.mainWindow->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"))->widget()->installEventFilter(&watch);
-    program.mainWindow->resize(1000, 700);
-    program.mainWindow->show();
+    FirstPaint watch([&state] { return state.view.windowActivated; });
+    main.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"))->widget()->installEventFilter(&watch);
+    main.resize(1000, 700);
+    main.show();
     return app.exec();
 }
 
