@@ -17,20 +17,29 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <vector>
 #include <map>
 
 #ifdef ALMARIN_STARTUP_CHILD
 #include "ui/program.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolBar>
 #endif
 
 namespace {
@@ -282,8 +291,73 @@ void BM_Start_HolidayFileEmptyColumns(benchmark::State& state)
     });
 }
 
+// Start-up to the first window on screen: a bare Qt main window (a menu bar,
+// a tool bar and a painted area) and the program (its main window showing the
+// first page), each in a child process timed from its start until it reports
+// the first paint, in turn nine times; the medians and their ratio.
+double MillisecondsToFirstWindow(const QStringList& arguments)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    child.start(g_self, QStringList{QStringLiteral("--first-window")} + arguments);
+    while (!child.canReadLine() && child.waitForReadyRead(30000)) {
+    }
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    child.waitForFinished(-1);
+    return child.exitCode() == 0 ? ms : -1;
+}
+
+void FirstWindow(benchmark::State& state, qint64 persons)
+{
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/h14r-bench-XXXXXX"));
+    const QString folder = home.path() + QStringLiteral("/Almarin");
+    QDir().mkpath(folder);
+    if (persons > 0) {
+        QFile file(folder + QStringLiteral("/almarin.csv"));
+        file.open(QIODevice::WriteOnly);
+        QByteArray block;
+        for (qint64 i = 0; i < persons; ++i)
+            block += QString::asprintf("%02d%02d%04dAnna Petrovna Smirnova %lld\n", int(i % 12) + 1, int(i % 28) + 1,
+                                       1900 + int(i % 125), static_cast<long long>(i)).toUtf8();
+        file.write(block);
+    }
+    // The program folder of the build, with its language files.
+    const QString programFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/../");
+    std::vector<double> bare;
+    std::vector<double> program;
+    for (auto _ : state) {
+        for (int k = 0; k < 9; ++k) {
+            bare.push_back(MillisecondsToFirstWindow({QStringLiteral("bare")}));
+            program.push_back(MillisecondsToFirstWindow({QStringLiteral("program"), home.path(), programFolder}));
+        }
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() || v.front() < 0 ? -1.0 : v[v.size() / 2];
+    };
+    state.counters["bare_ms"] = median(bare);
+    state.counters["program_ms"] = median(program);
+    state.counters["ratio"] = median(program) / median(bare);
+}
+
+void BM_FirstWindow_Empty(benchmark::State& state)
+{
+    FirstWindow(state, 0);
+}
+
+void BM_FirstWindow_100kPersons(benchmark::State& state)
+{
+    FirstWindow(state, 100000);
+}
+
 } // namespace
 
+BENCHMARK(BM_FirstWindow_Empty)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstWindow_100kPersons)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_Empty)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFile2GBZeros)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFile70MB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -304,9 +378,87 @@ BENCHMARK(BM_Start_SettingsFile16MBLines)->UseManualTime()->Iterations(1)->Unit(
 BENCHMARK(BM_Start_HolidayFile2GBNoSignature)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_HolidayFileEmptyColumns)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+#ifdef ALMARIN_STARTUP_CHILD
+namespace {
+
+// Tells the parent when the watched widget is first painted, and ends.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(std::function<bool()> ready = [] { return true; }) : m_ready(std::move(ready)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_ready()) {
+            std::printf("painted\n");
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool()> m_ready;
+};
+
+class PaintedArea : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("December 2026"));
+    }
+};
+
+int FirstWindowChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (std::strcmp(argv[2], "bare") == 0) {
+        QMainWindow window;
+        for (const char* title : {"File", "Edit", "View", "Help"}) {
+            QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(title));
+            for (int k = 0; k < 6; ++k)
+                menu->addAction(QStringLiteral("Action %1").arg(k));
+        }
+        QToolBar* bar = window.addToolBar(QStringLiteral("Tools"));
+        for (auto icon : {QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton, QStyle::SP_ArrowLeft,
+                          QStyle::SP_ArrowRight, QStyle::SP_FileDialogDetailedView})
+            bar->addAction(window.style()->standardIcon(icon), QStringLiteral("Tool"));
+        auto* area = new PaintedArea;
+        window.setCentralWidget(area);
+        FirstPaint watch;
+        area->installEventFilter(&watch);
+        window.resize(1000, 700);
+        window.show();
+        return app.exec();
+    }
+    if (argc != 5)
+        return 2;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The windows as the program makes them (the test harness would ask for
+    // every window at once).
+    almarin::AppState state;
+    almarin::test::ScriptedPlatform platform;
+    almarin::ProgramWindows windows(state, platform,
+                                    almarin::StartEnvironment{QString::fromLocal8Bit(argv[4]),
+                                                              QString::fromLocal8Bit(argv[3]), QDate(2026, 12, 15)});
+    almarin::MainWindow& main = windows.mainWindow();
+    // The page is drawn after the window is activated; its first paint after
+    // that shows it.
+    FirstPaint watch([&state] { return state.view.windowActivated; });
+    main.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"))->widget()->installEventFilter(&watch);
+    main.resize(1000, 700);
+    main.show();
+    return app.exec();
+}
+
+} // namespace
+#endif
+
 int main(int argc, char** argv)
 {
 #ifdef ALMARIN_STARTUP_CHILD
+    if (argc >= 3 && std::strcmp(argv[1], "--first-window") == 0)
+        return FirstWindowChild(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--start") == 0) {
         // The child: the whole program, started and closed.
         QApplication app(argc, argv);

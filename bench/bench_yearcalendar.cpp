@@ -1,13 +1,15 @@
 // The whole year as a wall calendar in one PDF: the cover and twelve Month
 // pages, each month over its own 12-megapixel JPEG background, for a family
-// of 2,157 persons with photographs (800 x 600 JPEGs). The pictures are made
-// when the benchmark starts and loaded as the program loads them; what is
-// timed is the command's own work: drawing and writing the 13 pages.
+// of 2,157 persons with photographs (800 x 600 JPEGs); the year and day
+// pages have 12-megapixel backgrounds too. The pictures are made when the
+// benchmark starts and loaded as the program loads them; what is timed is the
+// command's own work: drawing and writing the 13 pages.
 //
 // Reported: wall time and process CPU time (photographs are read on several
 // threads), the file's size, and the memory the document added at its peak
-// over what the program held before (the state with its decoded
-// backgrounds), which stays at about one page whatever the number of pages.
+// over what the program held before, which stays at about one page whatever
+// the number of pages, and what the fourteen backgrounds added to the state
+// when they were loaded (backgrounds_MB).
 
 #include "core/state/appstate.h"
 #include "core/output/sheets.h"
@@ -89,14 +91,22 @@ struct Family : AppState {
         for (int i = 0; i < persons.count(); ++i)
             QFile::copy(photos[i % 16], PhotoFileName(locations.photoFolderPath, PersonName(persons.at(i))));
 
-        // The month backgrounds, read as the settings dialog reads them.
-        for (int m = 1; m <= 12; ++m) {
-            const QString file = dir.filePath(QStringLiteral("month%1.jpg").arg(m));
-            Detailed(QSize(4000, 3000), quint32(m)).save(file, "JPEG", 90);
-            settings.backgroundFile[size_t(m)] = file;
-            backgrounds.pictures[size_t(m)] = LoadPicture(file).image;
+        // The fourteen backgrounds (year, months, day), read as the settings
+        // dialog reads them; what that adds to the memory is noted.
+        QStringList files;
+        for (int slot = 0; slot < BackgroundCount; ++slot) {
+            files << dir.filePath(QStringLiteral("background%1.jpg").arg(slot));
+            Detailed(QSize(4000, 3000), quint32(slot == 0 ? 13 : slot)).save(files.last(), "JPEG", 90);
         }
+        const qint64 before = StatusKb("VmRSS");
+        for (int slot = 0; slot < BackgroundCount; ++slot) {
+            settings.backgroundFile[size_t(slot)] = files[slot];
+            backgrounds.pictures[size_t(slot)] = LoadPicture(files[slot]).file;
+        }
+        backgroundsKb = StatusKb("VmRSS") - before;
     }
+
+    qint64 backgroundsKb = 0;
 
     static Family& Get()
     {
@@ -115,9 +125,9 @@ void BM_YearCalendarPdf(benchmark::State& state, Variant variant)
     Family& f = Family::Get();
     f.settings.collage = variant == Collage;
     f.settings.photoInsert = variant == NoPhotos ? 1 : 0;
-    std::array<QImage, BackgroundCount> kept = f.backgrounds.pictures;
+    const Backgrounds kept = f.backgrounds;
     if (variant == NoBackgrounds)
-        f.backgrounds.pictures = {};
+        f.backgrounds = {};
     const QString file = f.dir.filePath("Calendar 2027.pdf");
     YearCalendarChoice choice = YearCalendarChoice::Whole(2027, 0);
     if (variant == ClassicPages)
@@ -137,10 +147,11 @@ void BM_YearCalendarPdf(benchmark::State& state, Variant variant)
         added = std::max(added, StatusKb("VmHWM") - before);
         state.ResumeTiming();
     }
-    f.backgrounds.pictures = kept;
+    f.backgrounds = kept;
     state.counters["file_MB"] = double(QFileInfo(file).size()) / 1e6;
     state.counters["peak_added_MB"] = double(added) / 1024;
     state.counters["state_MB"] = double(StatusKb("VmRSS")) / 1024;
+    state.counters["backgrounds_MB"] = double(f.backgroundsKb) / 1024;
 }
 #define CALENDAR_BENCHMARK(variant)                                      \
     BENCHMARK_CAPTURE(BM_YearCalendarPdf, variant, variant)               \

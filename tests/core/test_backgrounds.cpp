@@ -4,9 +4,12 @@
 // however it is drawn a band at a time.
 
 #include "pagerecorder.h"
+#include "pictures.h"
 #include "testmain.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 using namespace almarin;
 using namespace almarin::test;
@@ -83,7 +86,7 @@ private Q_SLOTS:
         PageWorld w(QDate(2026, 1, 1));
         w.settings.titleMode = 2;
         for (int slot = 0; slot < BackgroundCount; ++slot)
-            w.backgrounds.pictures[size_t(slot)] = SlotPicture(slot);
+            w.backgrounds.pictures[size_t(slot)] = PictureOf(SlotPicture(slot));
         const QSize size(700, 600);
         for (int month = 1; month <= 12; ++month) {
             w.view.shownMonth = month;
@@ -101,7 +104,7 @@ private Q_SLOTS:
         PageWorld w(QDate(2026, 1, 1));
         w.settings.titleMode = 2;
         for (int slot = 0; slot < BackgroundCount; ++slot)
-            w.backgrounds.pictures[size_t(slot)] = SlotPicture(slot);
+            w.backgrounds.pictures[size_t(slot)] = PictureOf(SlotPicture(slot));
         const QSize size(1000, 600);
         const QImage page = w.year(size);
         const QList<QPoint> corners = Corners(size);
@@ -118,7 +121,7 @@ private Q_SLOTS:
         PageWorld w(QDate(2026, 1, 1));
         w.settings.titleMode = 2;
         for (int slot = 0; slot < BackgroundCount; ++slot)
-            w.backgrounds.pictures[size_t(slot)] = SlotPicture(slot);
+            w.backgrounds.pictures[size_t(slot)] = PictureOf(SlotPicture(slot));
         const QSize size(700, 450);
         const QImage page = w.day(size);
         const QList<QPoint> corners = Corners(size);
@@ -155,10 +158,10 @@ private Q_SLOTS:
         (orientation == 0 ? w.settings.landscapeStyle : w.settings.portraitStyle) = style;
         const auto monthColor = [](int m) { return QColor(20 * m, 255 - 20 * m, 90); };
         const QColor yearColor(250, 250, 10);
-        w.backgrounds.pictures[BackgroundYear] = Plain(yearColor);
+        w.backgrounds.pictures[BackgroundYear] = PictureOf(Plain(yearColor));
         for (int m = 1; m <= 12; ++m)
             if (m != 5)
-                w.backgrounds.pictures[size_t(m)] = Plain(monthColor(m));
+                w.backgrounds.pictures[size_t(m)] = PictureOf(Plain(monthColor(m)));
         const QSize size = orientation == 0 ? QSize(1000, 600) : QSize(600, 1000);
         const QImage page = w.year(size);
 
@@ -190,6 +193,75 @@ private Q_SLOTS:
         }
     }
 
+    void pagePictureIsTheFileSmoothlyScaled_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("tolerance");
+        QTest::newRow("PNG, pixel for pixel") << QByteArray("PNG") << 0;
+        // The decoder reads a JPEG at half its size before the smooth scaling.
+        QTest::newRow("JPEG, scaled while decoded") << QByteArray("JPEG") << 3;
+    }
+    // Where nothing else is drawn the Month page shows its picture file as a
+    // whole decode smoothly scaled to the page shows it.
+    void pagePictureIsTheFileSmoothlyScaled()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(int, tolerance);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("picture." + QString::fromLatin1(format).toLower());
+        QImage source(1600, 1200, QImage::Format_RGB32);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixelColor(x, y, QColor(x * 255 / 1600, y * 255 / 1200, (x + y) * 255 / 2800));
+        QVERIFY(source.save(path, format.constData(), 95));
+
+        PageWorld w(QDate(2026, 3, 1));
+        w.settings.titleMode = 2;
+        const QSize size(700, 500);
+        const QImage bare = w.month(size);
+        w.backgrounds.pictures[3] = LoadPicture(path).file;
+        const QImage page = w.month(size);
+        const QImage expected = QImage(path).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_RGB32);
+        int compared = 0;
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                if (bare.pixel(x, y) != qRgb(255, 255, 255))
+                    continue;
+                ++compared;
+                const QRgb a = page.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY(compared > size.width() * size.height() / 2);
+        QVERIFY2(worst <= tolerance, qPrintable(QString("off by %1").arg(worst)));
+    }
+
+    // The slot keeps the file, not its pixels: a file changed since it was
+    // chosen is drawn as it is now.
+    void aChangedPictureFileIsDrawnAnew()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("picture.png");
+        QVERIFY(Plain(Qt::red).save(path));
+        PageWorld w(QDate(2026, 3, 1));
+        w.settings.titleMode = 2;
+        w.backgrounds.pictures[3] = LoadPicture(path).file;
+        const QSize size(700, 500);
+        QCOMPARE(w.month(size).pixelColor(Corners(size).first()), QColor(Qt::red));
+
+        QVERIFY(Quarters({Qt::blue, Qt::blue, Qt::green, Qt::green}).save(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        file.close();
+        const QImage page = w.month(size);
+        QCOMPARE(page.pixelColor(Corners(size)[0]), QColor(Qt::blue));
+        QCOMPARE(page.pixelColor(Corners(size)[3]), QColor(Qt::green));
+    }
+
     void bandsOfATallDayPageMatchTheWhole_data()
     {
         QTest::addColumn<bool>("cached");
@@ -213,7 +285,7 @@ private Q_SLOTS:
         for (int i = 0; i < 100; ++i)
             lines << QString::asprintf("%02d%02d1990Person %d", i % 12 + 1, i % 28 + 1, i);
         w.setPersons(lines);
-        w.backgrounds.pictures[BackgroundDay] = Gradient();
+        w.backgrounds.pictures[BackgroundDay] = PictureOf(Gradient());
         w.view.rangeView = AllPersons;
         ComputeVisibleRange(w.view, w.persons);
         w.view.selectedPerson = 45;

@@ -2,6 +2,7 @@
 // pictures and PDFs, and printing into Qt's own PDF output.
 
 #include "core/output/printfit.h"
+#include "pictures.h"
 #include "core/output/pagefile.h"
 #include "core/output/printpage.h"
 #include "core/persons/personrecord.h"
@@ -169,7 +170,7 @@ private Q_SLOTS:
         w.setPersons(family);
         w.view.rangeView = AllPersons;
         ComputeVisibleRange(w.view, w.persons);
-        w.backgrounds.pictures[BackgroundDay] = Plain(QColor(250, 240, 200));
+        w.backgrounds.pictures[BackgroundDay] = PictureOf(Plain(QColor(250, 240, 200)));
 
         const PageSource page = Shown(w, view, QSize(700, 500));
         QVERIFY(!page.isNull());
@@ -283,7 +284,7 @@ private Q_SLOTS:
     {
         PageWorld w(QDate(2026, 11, 4));
         w.setPersons({"11041990Maria Sokolova"});
-        w.backgrounds.pictures[11] = Plain(Qt::black);
+        w.backgrounds.pictures[11] = PictureOf(Plain(Qt::black));
         w.settings.titleTransparent = 1;
         const QColor title = SlotColor[2];
         const QColor inverse(255 - title.red(), 255 - title.green(), 255 - title.blue());
@@ -354,7 +355,7 @@ private Q_SLOTS:
         QFETCH(QSize, image);
         QFETCH(QSize, points);
         PageWorld w(QDate(2026, 11, 4));
-        w.backgrounds.pictures[11] = Plain(Blue);
+        w.backgrounds.pictures[11] = PictureOf(Plain(Blue));
         w.settings.titleMode = 2;
         const PageSource page = Shown(w, MonthView, image);
         const QString file = path("Paper.pdf");
@@ -448,7 +449,7 @@ private Q_SLOTS:
     void printIntoQtsPdfOutput()
     {
         PageWorld w(QDate(2026, 11, 4));
-        w.backgrounds.pictures[11] = Plain(Blue);
+        w.backgrounds.pictures[11] = PictureOf(Plain(Blue));
         w.settings.titleMode = 2;
         const PageSource page = Shown(w, MonthView, QSize(600, 400));
         const QString file = path("Printed.pdf");

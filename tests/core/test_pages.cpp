@@ -2,6 +2,7 @@
 // in which font slot, found by the slots' colours.
 
 #include "core/pages/pagepainter.h"
+#include "pictures.h"
 #include "pagefixture.h"
 #include "testmain.h"
 
@@ -120,7 +121,7 @@ private Q_SLOTS:
         w.settings.fontColor[1] = ValueFromColor(title);
         QImage black(10, 10, QImage::Format_RGB32);
         black.fill(Qt::black);
-        w.backgrounds.pictures[BackgroundYear] = black;
+        w.backgrounds.pictures[BackgroundYear] = PictureOf(black);
         const QRect middle(300, 200, 400, 200);
 
         const QImage opaque = w.year(QSize(1000, 600));
@@ -132,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(CountColor(merged, middle, inverse) > 500);
         QCOMPARE(CountColor(merged, middle, title), 0);
 
-        w.backgrounds.pictures[BackgroundYear] = QImage();
+        w.backgrounds.pictures[BackgroundYear] = PictureFile();
         const QImage onWhite = w.year(QSize(1000, 600));
         QCOMPARE(CountColor(onWhite, middle, inverse), 0);
         QCOMPARE(CountColor(onWhite, middle, title), 0);
@@ -293,7 +294,7 @@ private Q_SLOTS:
         w.savePhoto("Person 40", Qt::red);
         QImage background(50, 50, QImage::Format_RGB32);
         background.fill(QColor(250, 240, 220));
-        w.backgrounds.pictures[BackgroundDay] = background;
+        w.backgrounds.pictures[BackgroundDay] = PictureOf(background);
         w.view.rangeView = AllPersons;
         ComputeVisibleRange(w.view, w.persons);
         w.view.selectedPerson = 45;

@@ -3,6 +3,7 @@
 // poppler), stopping half way, and Qt's PDF printer as the paged device.
 
 #include "core/output/sheets.h"
+#include "pictures.h"
 #include "core/output/yearcalendar.h"
 #include "pagefixture.h"
 #include "pdftools.h"
@@ -36,8 +37,8 @@ struct CalendarWorld : PageWorld {
     {
         setPersons({"01201990Ann Smith", "07041985Jules Verne", "12311987Zoe Winter"});
         for (int m = 1; m <= 12; ++m)
-            backgrounds.pictures[size_t(m)] = Plain(MonthColor(m));
-        backgrounds.pictures[BackgroundYear] = Plain(Qt::darkGray);
+            backgrounds.pictures[size_t(m)] = PictureOf(Plain(MonthColor(m)));
+        backgrounds.pictures[BackgroundYear] = PictureOf(Plain(Qt::darkGray));
     }
 };
 

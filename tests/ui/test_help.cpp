@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrlQuery>
@@ -131,6 +132,31 @@ private Q_SLOTS:
             QVERIFY2(shown.contains("pictures/" + file), qPrintable("not shown in the guide: " + file));
         for (const auto& m : QRegularExpression(R"re(href="#([^"]+)")re").globalMatch(guide))
             QVERIFY2(guide.contains("id=\"" + m.captured(1) + "\""), qPrintable(m.captured(1)));
+    }
+
+    // Nothing at start needs the About window: it is made when the menu
+    // first asks for it, parented by the main window, and then kept.
+    void aboutWindowIsMadeAtFirstUse()
+    {
+        QTemporaryDir home;
+        QTemporaryDir folder;
+        AppState state;
+        ScriptedPlatform platform;
+        ProgramWindows windows(state, platform, StartEnvironment{folder.path() + "/", home.path(), QDate(2026, 12, 15)});
+        MainWindow& main = windows.mainWindow();
+        QVERIFY(!main.findChild<AboutWindow*>());
+        QPointer<QWidget> shown;
+        for (int k = 0; k < 2; ++k) {
+            QTimer::singleShot(0, [&] {
+                shown = QApplication::activeModalWidget();
+                if (auto* dialog = qobject_cast<QDialog*>(shown.data()))
+                    dialog->reject();
+            });
+            main.action("ActionAbout1")->trigger();
+            QVERIFY(shown);
+            QCOMPARE(main.findChildren<AboutWindow*>(), QList<AboutWindow*>{&windows.aboutWindow()});
+            QCOMPARE(shown.data(), &windows.aboutWindow());
+        }
     }
 
     // About: a modal window with the four lines over the clock; the author

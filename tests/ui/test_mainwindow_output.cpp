@@ -2,6 +2,7 @@
 // failures, a PDF on paper, the preview, the printer set-up and Print,
 // answered by the scripted platform.
 
+#include "pictures.h"
 #include "core/output/printfit.h"
 #include "core/pages/pagegeometry.h"
 #include "core/persons/personrecord.h"
@@ -291,8 +292,9 @@ private Q_SLOTS:
         p.start(home.path(), programFolder(), QDate(2026, 11, 4));
         p.show();
         p.state.settings.titleMode = 2;
-        for (QImage& picture : p.state.backgrounds.pictures)
-            picture = Plain(Blue);
+        const PictureFile blue = PictureOf(Plain(Blue));
+        for (PictureFile& picture : p.state.backgrounds.pictures)
+            picture = blue;
         showView(p, view);
         if (preview)
             p.mainWindow->togglePreview();

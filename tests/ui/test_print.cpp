@@ -4,6 +4,7 @@
 // no print service at all.
 
 #include "core/output/printfit.h"
+#include "pictures.h"
 #include "core/pagefixture.h"
 #include "core/output/printpage.h"
 #include "pdftools.h"
@@ -39,7 +40,7 @@ struct BluePage {
     {
         QImage blue(16, 16, QImage::Format_RGB32);
         blue.fill(Blue);
-        world.backgrounds.pictures[11] = blue;
+        world.backgrounds.pictures[11] = PictureOf(blue);
         world.settings.titleMode = 2;
         world.setPersons({"11041990Maria Sokolova"});
         const QImage ready = world.month(QSize(600, 400));

@@ -2,6 +2,7 @@
 // backgrounds, and the holidays tab.
 
 #include "dialogdriver.h"
+#include "core/settings/backgrounds.h"
 #include "program.h"
 #include "testfiles.h"
 #include "testmain.h"
@@ -185,7 +186,8 @@ private Q_SLOTS:
                   QString("[BACKGROUND]\nYEAR=%1\nMONTH2=%2\nMONTH4=/no/such/file.png\n").arg(red, bad).toUtf8());
         Program p;
         p.start(home.path(), folder());
-        QCOMPARE(p.state.backgrounds.pictures[0].pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(p.state.backgrounds.pictures[0].path, red);
+        QCOMPARE(DecodePicture(p.state.backgrounds.pictures[0]).pixelColor(0, 0), QColor(Qt::red));
         QVERIFY(p.state.backgrounds.pictures[2].isNull());
         QVERIFY(p.state.backgrounds.pictures[4].isNull());
         QCOMPARE(p.settingsDialog->findChild<FileNameEdit*>("FileNameEdit4")->fileName(), QString("/no/such/file.png"));
@@ -196,11 +198,12 @@ private Q_SLOTS:
         p.show();
         QCOMPARE(p.platform.errors.size(), 1);
 
-        // The same name is not read again, even when the file changed.
+        // The same name stays chosen; the pages see the file's new content.
         SavePicture(red, Qt::blue);
         p.settingsDialog->show();
         p.settingsDialog->confirm();
-        QCOMPARE(p.state.backgrounds.pictures[0].pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(p.state.backgrounds.pictures[0].path, red);
+        QCOMPARE(DecodePicture(Current(p.state.backgrounds.pictures[0])).pixelColor(0, 0), QColor(Qt::blue));
 
         // A changed name is read; a cleared one empties the slot; a bad one is told.
         p.settingsDialog->show();
@@ -208,7 +211,7 @@ private Q_SLOTS:
         p.settingsDialog->findChild<FileNameEdit*>("FileNameEditY")->setFileName("");
         p.settingsDialog->findChild<FileNameEdit*>("FileNameEditD")->setFileName(bad);
         p.settingsDialog->confirm();
-        QCOMPARE(p.state.backgrounds.pictures[1].pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(DecodePicture(p.state.backgrounds.pictures[1]).pixelColor(0, 0), QColor(Qt::blue));
         QVERIFY(p.state.backgrounds.pictures[0].isNull());
         QVERIFY(p.state.backgrounds.pictures[13].isNull());
         QCOMPARE(p.platform.errors.size(), 2);

@@ -9,14 +9,60 @@
 #include "core/settings/backgrounds.h"
 #include "core/settings/settings.h"
 
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
 namespace almarin {
+
+namespace {
+
+// The sheet's picture cropped to its box: taken from the kept pictures, or
+// decoded on Qt's thread pool while this thread reads the photographs.
+class SheetPicture {
+public:
+    SheetPicture(const PictureFile& chosen, const WallSheet& sheet, PageCaches* caches) : m_caches(caches)
+    {
+        QSizeF points;
+        for (const SheetBox& box : sheet.boxes)
+            if (box.kind == WallBox::Picture)
+                points = box.rect.size();
+        if (chosen.isNull() || points.isEmpty())
+            return;
+        const PictureFile file = Current(chosen);
+        m_key = file.key() + QStringLiteral("|crop|") + QString::number(points.width()) + QLatin1Char('x')
+            + QString::number(points.height());
+        if (m_caches)
+            m_picture = m_caches->pictures.find(m_key);
+        if (m_picture.isNull())
+            m_decoding = QtConcurrent::run([file, points] { return CropToFill(file, points); });
+    }
+
+    QImage get()
+    {
+        if (m_decoding.isValid()) {
+            m_picture = m_decoding.result();
+            m_decoding = {};
+            if (m_caches)
+                m_caches->pictures.keep(m_key, m_picture);
+        }
+        return m_picture;
+    }
+
+private:
+    PageCaches* m_caches;
+    QString m_key;
+    QImage m_picture;
+    QFuture<QImage> m_decoding;
+};
+
+} // namespace
 
 WallSheet DrawWallPage(QPainter& painter, QSizeF paper, const QMarginsF& printerMargins,
                        const WallPageChoice& choice, const PageInputs& pageIn, PhotoFolder& folder)
 {
     folder.update(pageIn.photoFolder);
     const int month = std::clamp(choice.month, 0, 12);
-    const QImage& background = pageIn.backgrounds.pictures[size_t(month == 0 ? int(BackgroundYear) : month)];
+    const PictureFile& background = pageIn.backgrounds.pictures[size_t(month == 0 ? int(BackgroundYear) : month)];
     WallSheetInput in;
     in.paper = paper;
     in.printerMargins = printerMargins;
@@ -31,11 +77,9 @@ WallSheet DrawWallPage(QPainter& painter, QSizeF paper, const QMarginsF& printer
     if (!folder.isEmpty())
         in.hasPhoto = [&](int person) { return !folder.photoFile(persons, person).isEmpty(); };
     const WallSheet sheet = month == 0 ? LayoutWallCover(in) : LayoutWallMonth(in, month);
-    QImage picture;
-    for (const SheetBox& box : sheet.boxes)
-        if (box.kind == WallBox::Picture)
-            picture = CropToFill(background, box.rect.size());
-    PaintWallSheet(painter, sheet, picture, LoadWallPhotos(sheet, persons, folder));
+    SheetPicture picture(background, sheet, pageIn.caches);
+    const QHash<int, QImage> photos = LoadWallPhotos(sheet, persons, folder);
+    PaintWallSheet(painter, sheet, picture.get(), photos);
     return sheet;
 }
 

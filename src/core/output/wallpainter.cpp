@@ -119,6 +119,21 @@ QImage CropToFill(const QImage& picture, QSizeF points)
     return out;
 }
 
+QImage CropToFill(const PictureFile& picture, QSizeF points)
+{
+    if (picture.isNull() || points.isEmpty())
+        return {};
+    // The part of the picture kept (as above), and the decoded size at which
+    // that part has the pixels the sheet wants.
+    const QSizeF own(picture.size);
+    const qreal aspect = points.width() / points.height();
+    const QSizeF part = own.width() / own.height() > aspect ? QSizeF(own.height() * aspect, own.height())
+                                                            : QSizeF(own.width(), own.width() / aspect);
+    const QSize least(int(std::ceil(own.width() * PixelsFor(points.width()) / part.width())),
+                      int(std::ceil(own.height() * PixelsFor(points.height()) / part.height())));
+    return CropToFill(DecodePictureCovering(picture, least), points);
+}
+
 void PaintWallSheet(QPainter& painter, const WallSheet& sheet, const QImage& picture, const QHash<int, QImage>& photos)
 {
     painter.save();

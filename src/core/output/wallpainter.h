@@ -7,6 +7,8 @@
 #include "wallsheet.h"
 
 #include <QHash>
+#include "core/settings/backgrounds.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -28,6 +30,8 @@ QImage ReadFacePhoto(const QString& path, int pixels);
 // The part of `picture` that fills a box of the size `points` (centred),
 // scaled to at most WallPictureDpi.
 QImage CropToFill(const QImage& picture, QSizeF points);
+// The same of a picture file, decoded no larger than the cropped part needs.
+QImage CropToFill(const PictureFile& picture, QSizeF points);
 
 // Draws the sheet; the painter's units are points from the paper's
 // top-left corner. `picture` is the sheet's background (cropped or not).

@@ -106,6 +106,9 @@ SheetDocument YearCalendarDocument(const PageInputs& in, const YearCalendarChoic
         const int page = state->pages.value(k, -1);
         if (page < 0)
             return;
+        // Backgrounds are decoded at the sheet's resolution for one sheet at
+        // a time: each sheet has its own.
+        state->caches.pictures.clear();
         if (state->choice.style == PageWallCalendar) {
             DrawWallSheet(*state, painter, area, dpi, page);
             return;

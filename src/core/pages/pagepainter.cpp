@@ -24,6 +24,9 @@ bool IsVectorDevice(QPainter& painter)
     return !engine || engine->type() != QPaintEngine::Raster;
 }
 
+// Pictures drawn larger than this are not kept scaled.
+constexpr qint64 MaxKeptPixels = qint64(4096) * 4096;
+
 // Pictures that a PDF or a printer scales keep this many dots an inch of
 // paper at least.
 constexpr double PictureDotsPerInch = 300;
@@ -248,21 +251,34 @@ int PagePainter::advance(const QString& text)
     return m_metrics->horizontalAdvance(text);
 }
 
-void PagePainter::picture(const QImage& image, const QRect& target)
+QImage PagePainter::decoded(const PictureFile& file, QSize size)
 {
-    if (image.isNull() || target.isEmpty() || !target.intersects(m_area))
+    if (m_pictures)
+        return m_pictures->scaled(file, size);
+    QImage image = DecodePicture(file, size);
+    if (image.isNull() || !size.isValid())
+        return image;
+    if (image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void PagePainter::picture(const PictureFile& chosen, const QRect& target)
+{
+    if (chosen.isNull() || target.isEmpty() || !target.intersects(m_area))
+        return;
+    const PictureFile file = Current(chosen);
+    if (file.isNull())
         return;
     if (m_vector) {
         // The device scales the picture itself: give it the picture at the
         // resolution it is printed at (not more), the same picture for the
         // same size so that a PDF holds it once.
-        QImage drawn = image;
         const QSizeF dots = QSizeF(target.size()) * DetailScale(m_painter);
-        if (m_pictures && 2 * dots.width() * dots.height() < double(image.width()) * image.height()) {
-            const QImage scaled = m_pictures->scaled(image, dots.toSize().expandedTo(QSize(1, 1)));
-            if (!scaled.isNull())
-                drawn = scaled;
-        }
+        const bool smaller = 2 * dots.width() * dots.height() < double(file.size.width()) * file.size.height();
+        const QImage drawn = decoded(file, smaller ? dots.toSize().expandedTo(QSize(1, 1)) : QSize());
+        if (drawn.isNull())
+            return;
         m_painter.save();
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
         m_painter.drawImage(target, drawn);
@@ -270,14 +286,30 @@ void PagePainter::picture(const QImage& image, const QRect& target)
         m_underlay.append({drawn, target});
         return;
     }
-    if (m_pictures) {
-        const QImage scaled = m_pictures->scaled(image, target.size());
-        if (!scaled.isNull()) {
+    // Pages far larger than the screen (a tall Day page) are drawn from the
+    // whole picture a part at a time.
+    if (m_pictures && target.width() * qint64(target.height()) <= MaxKeptPixels) {
+        const QImage scaled = decoded(file, target.size());
+        if (!scaled.isNull())
             m_painter.drawImage(target.topLeft(), scaled);
-            return;
-        }
+        return;
     }
-    DrawStretchedPart(m_painter, image, target, target & m_area);
+    const QImage whole = decoded(file, QSize());
+    if (!whole.isNull())
+        DrawStretchedPart(m_painter, whole, target, target & m_area);
+}
+
+void PagePainter::pictures(const QList<std::pair<PictureFile, QRect>>& pictures)
+{
+    if (m_pictures && !m_vector) {
+        QList<std::pair<PictureFile, QSize>> wanted;
+        for (const auto& [file, target] : pictures)
+            if (!file.isNull() && target.intersects(m_area) && target.width() * qint64(target.height()) <= MaxKeptPixels)
+                wanted.append({Current(file), target.size()});
+        m_pictures->prefetch(wanted);
+    }
+    for (const auto& [file, target] : pictures)
+        picture(file, target);
 }
 
 void PagePainter::title(const QString& text, int slot)

@@ -65,8 +65,11 @@ public:
     int advance(const QString& text);
     QColor color() const { return m_color; }
 
-    // A picture stretched over a rectangle (the whole page for a background).
-    void picture(const QImage& image, const QRect& target);
+    // A picture stretched over a rectangle (the whole page for a background),
+    // decoded at the size it is drawn at.
+    void picture(const PictureFile& file, const QRect& target);
+    // Several pictures in this order, decoded several at a time.
+    void pictures(const QList<std::pair<PictureFile, QRect>>& pictures);
 
     // The side in pixels to decode a photo of `side` page pixels at: more on
     // a printer or in a PDF, where the page is drawn enlarged.
@@ -95,6 +98,8 @@ private:
     bool reaches(int x, int y) const;
     // Draws the text, from a stamp when `stamped` and stamps are kept.
     void draw(int x, int y, const QString& text, bool stamped);
+    // The picture at `size` (whole for an invalid size), kept when pictures are.
+    QImage decoded(const PictureFile& file, QSize size);
 
     QPainter& m_painter;
     bool m_vector = false;

@@ -1,7 +1,10 @@
 #include "photocache.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -36,7 +39,16 @@ QString IconKey(const QString& path, int side)
 // its size or less, far faster than whole.
 QImage DecodeIcon(const QString& path, int side)
 {
-    QImageReader reader(path);
+    // From memory the decoder reads the whole file at once, which keeps its
+    // Huffman decoding on the fast path (from a file it refills a few
+    // kilobytes at a time): a tenth less time for a camera photo.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     reader.setScaledSize(QSize(side, side));
     QImage image = reader.read();
@@ -114,21 +126,78 @@ QList<QImage> PhotoCache::icons(const QStringList& paths, int side)
 
 PictureCache::PictureCache(qint64 budgetBytes) : m_cache(budgetBytes / 1024) {}
 
-QImage PictureCache::scaled(const QImage& picture, QSize size)
+namespace {
+
+QString PictureKey(const PictureFile& picture, QSize size)
 {
-    if (picture.isNull() || size.isEmpty())
+    return picture.key() + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x')
+        + QString::number(size.height());
+}
+
+QImage DecodeForPage(const PictureFile& picture, QSize size)
+{
+    QImage image = DecodePicture(picture, size);
+    if (image.isNull() || !size.isValid())
+        return image;
+    if (image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+QImage PictureCache::scaled(const PictureFile& picture, QSize size)
+{
+    if (picture.isNull() || (size.isValid() && size.isEmpty()))
         return {};
-    // Larger pages (a tall day page) are drawn from the picture directly.
-    if (qint64(size.width()) * size.height() > qint64(4096) * 4096)
-        return {};
-    const QString key = QString::number(picture.cacheKey()) + QLatin1Char('|') + QString::number(size.width())
-        + QLatin1Char('x') + QString::number(size.height());
+    return kept(PictureKey(picture, size), [&] { return DecodeForPage(picture, size); });
+}
+
+QImage PictureCache::kept(const QString& key, const std::function<QImage()>& make)
+{
     if (const QImage* cached = m_cache.object(key))
         return *cached;
-    QImage result = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_RGB32);
-    m_cache.insert(key, new QImage(result), Cost(result));
+    QImage result = make();
+    keep(key, result);
     return result;
+}
+
+QImage PictureCache::find(const QString& key) const
+{
+    const QImage* cached = m_cache.object(key);
+    return cached ? *cached : QImage();
+}
+
+void PictureCache::keep(const QString& key, const QImage& picture)
+{
+    if (!picture.isNull())
+        m_cache.insert(key, new QImage(picture), Cost(picture));
+}
+
+void PictureCache::prefetch(const QList<std::pair<PictureFile, QSize>>& pictures)
+{
+    struct Job {
+        PictureFile picture;
+        QSize size;
+        QString key;
+        QImage image;
+    };
+    std::vector<Job> jobs;
+    QSet<QString> seen;
+    for (const auto& [picture, size] : pictures) {
+        if (picture.isNull() || (size.isValid() && size.isEmpty()))
+            continue;
+        QString key = PictureKey(picture, size);
+        if (m_cache.contains(key) || seen.contains(key))
+            continue;
+        seen.insert(key);
+        jobs.push_back({picture, size, std::move(key), {}});
+    }
+    if (jobs.size() < 2)
+        return;  // one picture is decoded where it is drawn
+    QtConcurrent::blockingMap(jobs, [](Job& job) { job.image = DecodeForPage(job.picture, job.size); });
+    for (const Job& job : jobs)
+        keep(job.key, job.image);
 }
 
 TextStamps::FontStamps& TextStamps::stamps(const QFont& font, const QColor& color)

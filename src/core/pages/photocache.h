@@ -12,6 +12,9 @@
 #include <QString>
 
 #include "photofolder.h"
+#include "core/settings/backgrounds.h"
+
+#include <functional>
 
 namespace almarin {
 
@@ -44,15 +47,25 @@ private:
     qint64 m_decodes = 0;
 };
 
-// Background pictures smoothly scaled to the size a page draws them at, kept
-// while the page is drawn again at the same size.
+// Background pictures decoded at the size a page draws them, kept while the
+// pages on show are drawn again at the same size (a few pages' worth).
 class PictureCache {
 public:
-    explicit PictureCache(qint64 budgetBytes = qint64(192) << 20);
+    explicit PictureCache(qint64 budgetBytes = qint64(64) << 20);
 
-    // The picture scaled to `size`; a null image when the picture is null or
-    // the size too large to keep (the caller then draws it directly).
-    QImage scaled(const QImage& picture, QSize size);
+    // The picture stretched to `size` (in the 32-bit RGB format), or whole
+    // and as decoded for an invalid size; null when the picture is null or no
+    // longer readable. A file changed since is decoded again.
+    QImage scaled(const PictureFile& picture, QSize size);
+    // The picture kept under `key`, made by `make` when it is not kept yet.
+    QImage kept(const QString& key, const std::function<QImage()>& make);
+    // The picture kept under `key`, null when none is.
+    QImage find(const QString& key) const;
+    // Keeps a picture under `key` (a null one is not kept).
+    void keep(const QString& key, const QImage& picture);
+    // Decodes the pictures not kept yet several at a time, so that a page
+    // drawing them next finds them kept.
+    void prefetch(const QList<std::pair<PictureFile, QSize>>& pictures);
 
     void clear() { m_cache.clear(); }
 

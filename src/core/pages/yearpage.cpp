@@ -127,16 +127,18 @@ void DrawYearPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& g
     const int colWidth = horizontal ? g.cellWidth / 8 : g.cellWidth / 7;
 
     PagePainter pp(painter, g.pageRect, g.pageRect, s, in.caches);
-    pp.picture(in.backgrounds.pictures[BackgroundYear], g.pageRect);
+    QList<std::pair<PictureFile, QRect>> pictures{{in.backgrounds.pictures[BackgroundYear], g.pageRect}};
     if (s.collage) {
         for (int r = 1; r <= g.gridRows; ++r)
             for (int c = 1; c <= g.gridCols; ++c) {
                 const int m = LayoutMonthAt(orientation, style, r, c);
                 if (m != 0)
-                    pp.picture(in.backgrounds.pictures[size_t(m)],
-                               QRect((c - 1) * g.cellWidth, (r - 1) * g.cellHeight, g.cellWidth + 2, g.cellHeight + 2));
+                    pictures.append({in.backgrounds.pictures[size_t(m)],
+                                     QRect((c - 1) * g.cellWidth, (r - 1) * g.cellHeight, g.cellWidth + 2,
+                                           g.cellHeight + 2)});
             }
     }
+    pp.pictures(pictures);
 
     if (s.titleMode == 0)
         pp.title(QString::number(in.view.shownYear), 1);

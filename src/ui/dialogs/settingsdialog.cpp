@@ -161,7 +161,7 @@ void SettingsDialog::loadSettings()
 void SettingsDialog::loadBackground(int slot, const QString& file, QList<WordedProblem>& problems)
 {
     const PictureLoad load = LoadPicture(file);
-    m_state.backgrounds.pictures[size_t(slot)] = load.image;
+    m_state.backgrounds.pictures[size_t(slot)] = load.file;
     if (!load.error.isEmpty())
         problems << [slot, file, error = load.error](const Texts& t) {
             return t.program.backgroundNotRead.arg(SlotName(slot, t.program), file, error);

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QToolBar>
 
 #include <algorithm>
@@ -27,6 +28,7 @@ MainWindow::MainWindow(AppState& state, Platform& platform, const StartEnvironme
 {
     setObjectName(QStringLiteral("Event"));
     setWindowTitle(QStringLiteral("Calendar"));
+    QFuture<PersonLoad> persons = startLoadingPersons(environment);
     buildWindow();
     buildActions();
     buildMenus();
@@ -34,7 +36,7 @@ MainWindow::MainWindow(AppState& state, Platform& platform, const StartEnvironme
     buildPreviewBar();
     connectPointer();
     buildFindDialog();
-    setUp(environment);
+    setUp(environment, persons);
 
     // The window itself holds the keyboard focus (the page's keys), so that
     // the date field has it only when Tab or Shift+Tab takes it there.
@@ -72,15 +74,28 @@ void MainWindow::buildWindow()
     setCentralWidget(m_scrollBox);
 }
 
-void MainWindow::setUp(const StartEnvironment& environment)
+QFuture<MainWindow::PersonLoad> MainWindow::startLoadingPersons(const StartEnvironment& environment)
 {
-    // The view state, the file locations and the person list.
-    InitViewState(m_state.view, environment.today);
+    // The data files are found (and made where missing) first, so that a
+    // family tree's person file is read while the window is built.
     m_state.locations = FileLocations::Resolve(environment.programFolder, environment.home);
     for (const CreationProblem& problem : CreateDataFiles(m_state.locations))
         m_state.startupProblems << [problem](const Texts& t) { return t.program.notCreated.arg(problem.path, problem.reason); };
+    return QtConcurrent::run([path = m_state.locations.personFilePath] {
+        PersonLoad load;
+        load.result = LoadPersonFile(path, load.persons);
+        return load;
+    });
+}
 
-    const FileResult loaded = LoadPersonFile(m_state.locations.personFilePath, m_state.persons);
+void MainWindow::setUp(const StartEnvironment& environment, QFuture<PersonLoad>& persons)
+{
+    // The view state and the person list.
+    InitViewState(m_state.view, environment.today);
+    PersonLoad load = persons.takeResult();
+    const FileResult loaded = load.result;
+    if (loaded.ok)
+        m_state.persons = std::move(load.persons);
     if (!loaded.ok) {
         m_state.personFileUnreadable = loaded.error;
         m_state.startupProblems << [path = m_state.locations.personFilePath, loaded](const Texts& t) {

@@ -11,6 +11,7 @@
 #include "core/persons/personhistory.h"
 #include "ui/state/windowstate.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -187,8 +188,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Finds the program's files, makes those missing and reads the persons.
-    void setUp(const StartEnvironment& environment);
+    // The person file as read on Qt's thread pool while the window is built.
+    struct PersonLoad {
+        FileResult result;
+        PersonList persons;
+    };
+    // Finds the program's files, makes those missing and starts reading the
+    // persons.
+    QFuture<PersonLoad> startLoadingPersons(const StartEnvironment& environment);
+    // Takes the persons read and sets up the view state.
+    void setUp(const StartEnvironment& environment, QFuture<PersonLoad>& persons);
     // The first activation: fills the date field, draws the first page and
     // tells what went wrong at start.
     void showFirstPage();

@@ -32,7 +32,7 @@ void MainWindow::writeLetter()
 void MainWindow::showAbout()
 {
     if (!m_windowState.importRunning && m_windows && m_windows->aboutWindow)
-        m_windows->aboutWindow->exec();
+        m_windows->aboutWindow()->exec();
 }
 
 } // namespace almarin

@@ -10,6 +10,7 @@
 namespace almarin {
 
 ProgramWindows::ProgramWindows(AppState& state, Platform& platform, const StartEnvironment& environment)
+    : m_state(state), m_platform(platform)
 {
     m_mainWindow = std::make_unique<MainWindow>(state, platform, environment);
     MainWindow* main = m_mainWindow.get();
@@ -29,9 +30,15 @@ ProgramWindows::ProgramWindows(AppState& state, Platform& platform, const StartE
     QObject::connect(m_languageDialog.get(), &LanguageDialog::languageApplied, main, &MainWindow::languageApplied);
     main->languageApplied();
     QObject::connect(m_languageDialog.get(), &LanguageDialog::confirmed, main, &MainWindow::redrawPage);
-    m_aboutWindow = std::make_unique<AboutWindow>(state.texts, platform, main);
-    m_windows.aboutWindow = m_aboutWindow.get();
+    m_windows.aboutWindow = [this] { return &aboutWindow(); };
     main->setWindows(m_windows);
+}
+
+AboutWindow& ProgramWindows::aboutWindow()
+{
+    if (!m_aboutWindow)
+        m_aboutWindow = std::make_unique<AboutWindow>(m_state.texts, m_platform, m_mainWindow.get());
+    return *m_aboutWindow;
 }
 
 ProgramWindows::~ProgramWindows()

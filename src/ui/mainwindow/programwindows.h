@@ -2,7 +2,8 @@
 // Makes the program's six windows in their order and owns them: the main
 // window first, then the settings dialog (which loads the settings), the
 // person dialog, the holiday dialog, the language chooser (which applies the
-// remembered language) and the about window.
+// remembered language), and, when it is first asked for, the about window
+// (which nothing at start needs).
 
 #include "windows.h"
 
@@ -24,9 +25,11 @@ public:
     PersonDialog& personDialog() const { return *m_personDialog; }
     HolidayDialog& holidayDialog() const { return *m_holidayDialog; }
     LanguageDialog& languageDialog() const { return *m_languageDialog; }
-    AboutWindow& aboutWindow() const { return *m_aboutWindow; }
+    AboutWindow& aboutWindow();
 
 private:
+    AppState& m_state;
+    Platform& m_platform;
     Windows m_windows;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<SettingsDialog> m_settingsDialog;

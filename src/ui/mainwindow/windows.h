@@ -1,5 +1,8 @@
 #pragma once
-// The program's six windows, made once at start in this order.
+// The program's six windows, made once in this order: all at start but the
+// About window, which is made when it is first shown.
+
+#include <functional>
 
 namespace almarin {
 
@@ -16,7 +19,7 @@ struct Windows {
     PersonDialog* personDialog = nullptr;
     HolidayDialog* holidayDialog = nullptr;
     LanguageDialog* languageDialog = nullptr;
-    AboutWindow* aboutWindow = nullptr;
+    std::function<AboutWindow*()> aboutWindow;
 };
 
 } // namespace almarin
