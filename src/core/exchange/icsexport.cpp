@@ -50,7 +50,7 @@ QString BirthdayUid(const QString& record)
     return QString::fromLatin1(hash) + QStringLiteral("@birthdays.almarin");
 }
 
-BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime& stamp)
+BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime& stamp, const HolidayEvents& holidays)
 {
     BirthdayCalendar result;
     Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
@@ -90,18 +90,22 @@ BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime
         ++result.events;
     }
 
+    result.holidays = AddHolidayEvents(calendar.get(), holidays, stamp);
+
     char* text = icalcomponent_as_ical_string_r(calendar.get());
     result.text = QByteArray(text);
     std::free(text);
     return result;
 }
 
-BirthdayExport ExportBirthdays(const QString& path, const PersonList& persons, const QDateTime& stamp)
+BirthdayExport ExportBirthdays(const QString& path, const PersonList& persons, const QDateTime& stamp,
+                               const HolidayEvents& holidays)
 {
-    const BirthdayCalendar calendar = MakeBirthdayCalendar(persons, stamp);
+    const BirthdayCalendar calendar = MakeBirthdayCalendar(persons, stamp, holidays);
     BirthdayExport result;
     result.events = calendar.events;
     result.skipped = calendar.skipped;
+    result.holidays = calendar.holidays;
     result.written = WriteFileAtomically(path, calendar.text);
     return result;
 }

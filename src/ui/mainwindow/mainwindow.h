@@ -2,6 +2,7 @@
 // The main calendar window: the tool bar with the date field, the scroll box
 // with the page image, the menus and every command.
 
+#include "core/exchange/holidayexport.h"
 #include "core/exchange/importformat.h"
 #include "core/state/appstate.h"
 #include "core/output/pagesource.h"
@@ -159,8 +160,9 @@ public:
     ImportSummaryBar* importSummary() const { return m_importSummary; }
     // Data > Export birthdays: asks for the calendar file and writes it with
     // exportBirthdaysFile, which names a failure with the reason (false).
+    // With holidays that move, it asks first whether the file holds them.
     void exportBirthdays();
-    bool exportBirthdaysFile(const QString& path);
+    bool exportBirthdaysFile(const QString& path, const HolidayEvents& holidays = {});
     // The end of the session: stops a running import and closes the window
     // once it has ended, without asking.
     void endSession();

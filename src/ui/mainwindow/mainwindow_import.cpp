@@ -7,6 +7,7 @@
 
 #include "core/exchange/icsexport.h"
 #include "core/exchange/importformat.h"
+#include "ui/dialogs/holidayexportdialog.h"
 #include "editactions.h"
 #include "finddialog.h"
 #include "importsummary.h"
@@ -187,16 +188,20 @@ void MainWindow::exportBirthdays()
 {
     if (m_windowState.importRunning)
         return;
+    const auto holidays = AskHolidayEvents(this, m_state.texts, m_state.holidays.moving, m_state.view.shownYear);
+    if (!holidays)
+        return;
     const QString path = m_platform.saveFileName(this, m_state.texts.exportIcs, QStringLiteral("iCalendar (*.ics)"),
                                                  QStringLiteral("birthdays.ics"));
     if (path.isEmpty())
         return;
-    exportBirthdaysFile(path);
+    exportBirthdaysFile(path, *holidays);
 }
 
-bool MainWindow::exportBirthdaysFile(const QString& path)
+bool MainWindow::exportBirthdaysFile(const QString& path, const HolidayEvents& holidays)
 {
-    const BirthdayExport written = ExportBirthdays(path, m_state.persons);
+    const BirthdayExport written =
+        ExportBirthdays(path, m_state.persons, QDateTime::currentDateTimeUtc(), holidays);
     if (!written.written.ok) {
         m_platform.showError(this, windowTitle(),
                              QString(m_state.texts.exportIcsFailed)
