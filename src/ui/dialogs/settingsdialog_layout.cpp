@@ -362,12 +362,19 @@ void SettingsDialog::buildHolidayTab()
     for (QPushButton* b : {m_movingAdd, m_movingEdit, m_movingDelete})
         movingButtons->addWidget(b);
     movingButtons->addStretch(1);
-    m_presetLabel = Named(new QLabel(movingBar), QStringLiteral("PresetLabel1"));
-    m_presetList = Named(new QComboBox(movingBar), QStringLiteral("PresetList1"));
-    m_presetAdd = Named(new QPushButton(movingBar), QStringLiteral("PresetAdd1"));
-    movingButtons->addWidget(m_presetLabel);
-    movingButtons->addWidget(m_presetList);
-    movingButtons->addWidget(m_presetAdd);
+    // The presets in a row of their own, under the list's buttons.
+    auto* presetRow = Named(new QWidget(m_movingBox), QStringLiteral("PresetBar"));
+    PaintWithBarTexture(presetRow);
+    auto* presets = new QHBoxLayout(presetRow);
+    presets->setContentsMargins(movingButtons->contentsMargins().left(), 0, 0, 0);
+    m_presetLabel = Named(new QLabel(presetRow), QStringLiteral("PresetLabel1"));
+    m_presetList = Named(new QComboBox(presetRow), QStringLiteral("PresetList1"));
+    m_presetAdd = Named(new QPushButton(presetRow), QStringLiteral("PresetAdd1"));
+    m_presetAdd->setIcon(ActionIcon(QStringLiteral("add")));
+    presets->addWidget(m_presetLabel);
+    presets->addWidget(m_presetList);
+    presets->addWidget(m_presetAdd);
+    presets->addStretch(1);
     connect(m_movingAdd, &QPushButton::clicked, this, &SettingsDialog::addMovingHoliday);
     connect(m_movingEdit, &QPushButton::clicked, this, &SettingsDialog::editMovingHoliday);
     connect(m_movingDelete, &QPushButton::clicked, this, &SettingsDialog::deleteMovingHoliday);
@@ -376,6 +383,7 @@ void SettingsDialog::buildHolidayTab()
     auto* movingInner = new QVBoxLayout(m_movingBox);
     movingInner->addWidget(m_movingView, 1);
     movingInner->addWidget(movingBar);
+    movingInner->addWidget(presetRow);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(box, 1);
