@@ -4,6 +4,7 @@
 #include "core/calendar/holidaypresets.h"
 #include "core/calendar/holidays.h"
 #include "core/calendar/movingholidays.h"
+#include "core/exchange/icsexport.h"
 #include "core/output/wallsheet.h"
 #include "pagefixture.h"
 #include "testmain.h"
@@ -260,6 +261,33 @@ private Q_SLOTS:
         read.rules.clear();
         QVERIFY(!WriteMovingFile(path, read).ok);
         QCOMPARE(ReadAll(path), written);
+    }
+
+    // The export's events: a day each, in the chosen years only, with UIDs
+    // that stay the same from one export to the next.
+    void exportGivesAnEventADayOfTheChosenYears()
+    {
+        MovingList list;
+        list.rules << MovingRule::Easter(0, "Пасха", true) << MovingRule::Nth(5, 2, 2, "fifth Tuesday of February");
+        const QDateTime stamp(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
+        PersonList none;
+        const BirthdayCalendar calendar = MakeBirthdayCalendar(none, stamp, {&list, 2026, 2028});
+        // Three Easters; of the Februaries only the leap one has a fifth Tuesday.
+        QCOMPARE(calendar.holidays, 3 + 1);
+        QCOMPARE(calendar.text.count("BEGIN:VEVENT"), 4);
+        for (const char* day : {"20260412", "20270502", "20280416", "20280229"})
+            QVERIFY2(calendar.text.contains("DTSTART;VALUE=DATE:" + QByteArray(day) + "\r\n"), day);
+        QVERIFY(calendar.text.contains("DTEND;VALUE=DATE:20270503\r\n"));
+        QVERIFY(!calendar.text.contains("RRULE"));
+        QVERIFY(calendar.text.contains(HolidayUid("Пасха", QDate(2027, 5, 2)).toUtf8()));
+        QCOMPARE(HolidayUid("Пасха", QDate(2027, 5, 2)), HolidayUid("Пасха", QDate(2027, 5, 2)));
+        QVERIFY(HolidayUid("Пасха", QDate(2027, 5, 2)) != HolidayUid("Пасха", QDate(2028, 4, 16)));
+
+        QCOMPARE(MakeBirthdayCalendar(none, stamp, {&list, 2028, 2027}).holidays, 0);
+        QCOMPARE(MakeBirthdayCalendar(none, stamp).holidays, 0);
+        // A range is cut at its first 200 years.
+        QCOMPARE(MakeBirthdayCalendar(none, stamp, {&list, 1800, 9999}).text.count("SUMMARY:Пасха"),
+                 MostHolidayYears);
     }
 
     void holidayTestAnswersForMovingDaysOfTheYear()
