@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimer>
@@ -61,7 +62,9 @@ private Q_SLOTS:
 
             // Germany's preset, twice: the second adds nothing.
             p.settingsDialog->addPreset(int(HolidayPreset::Germany));
+            QCOMPARE(p.settingsDialog->presetResult()->text(), QString("Holidays added: 6"));
             p.settingsDialog->addPreset(int(HolidayPreset::Germany));
+            QCOMPARE(p.settingsDialog->presetResult()->text(), QString("Holidays added: 0"));
             QCOMPARE(list.rules.size(), 6);
             QCOMPARE(view->topLevelItemCount(), 6);
             QCOMPARE(view->topLevelItem(1)->text(0), QString("Ostermontag"));

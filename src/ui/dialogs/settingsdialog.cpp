@@ -409,6 +409,7 @@ void SettingsDialog::showMovingTexts()
     m_presetList->addItems({m.russia, m.germany, m.austria, m.switzerland, m.unitedKingdom, m.unitedStates});
     m_presetList->setCurrentIndex(std::max(preset, 0));
     m_presetAdd->setText(m.presetAdd);
+    m_presetResult->clear();
     // The rules are worded in the language too.
     showMovingHolidays();
 }
@@ -471,7 +472,9 @@ void SettingsDialog::addPreset(int preset)
 {
     if (preset < 0 || preset >= HolidayPresetCount)
         return;
-    m_state.holidays.moving.addMissing(PresetRules(HolidayPreset(preset)));
+    const int added = m_state.holidays.moving.addMissing(PresetRules(HolidayPreset(preset)));
+    // A preset added twice adds nothing, and says so.
+    m_presetResult->setText(m_state.texts.moving.presetAdded.arg(added));
     showMovingHolidays();
 }
 

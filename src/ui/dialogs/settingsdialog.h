@@ -73,6 +73,7 @@ public:
     void showMovingHolidays();
     MovingHolidayDialog* movingDialog() const { return m_movingDialog; }
     QTreeWidget* movingView() const { return m_movingView; }
+    QLabel* presetResult() const { return m_presetResult; }
 
     QTabWidget* tabs() const { return m_tabs; }
 
@@ -155,6 +156,7 @@ private:
     QLabel* m_presetLabel = nullptr;
     QComboBox* m_presetList = nullptr;
     QPushButton* m_presetAdd = nullptr;
+    QLabel* m_presetResult = nullptr;
     MovingHolidayDialog* m_movingDialog = nullptr;
     QPushButton* m_buttonOK = nullptr;
     QPushButton* m_buttonSave = nullptr;

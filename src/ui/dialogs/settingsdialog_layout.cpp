@@ -374,6 +374,8 @@ void SettingsDialog::buildHolidayTab()
     presets->addWidget(m_presetLabel);
     presets->addWidget(m_presetList);
     presets->addWidget(m_presetAdd);
+    m_presetResult = Named(new QLabel(presetRow), QStringLiteral("PresetResult1"));
+    presets->addWidget(m_presetResult);
     presets->addStretch(1);
     connect(m_movingAdd, &QPushButton::clicked, this, &SettingsDialog::addMovingHoliday);
     connect(m_movingEdit, &QPushButton::clicked, this, &SettingsDialog::editMovingHoliday);
