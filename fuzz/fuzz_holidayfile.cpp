@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!input.startsWith("LVF"))
         FUZZ_CHECK(list.rows == HolidayList::BuiltIn());
 
-    const HolidayTable table(list);
+    const HolidayTable table(list, 2026);  // the holiday file holds no rule that moves
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day)
             FUZZ_CHECK(IsHoliday(list, month, day) == table.contains(month, day));

@@ -223,12 +223,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath("birthdays.ics");
         const PersonList persons = Persons({"06121978Ann Smith"});
-        const BirthdayExport ok = ExportBirthdays(path, persons, {}, Stamp);
+        const BirthdayExport ok = ExportBirthdays(path, persons, {}, {}, Stamp);
         QVERIFY(ok.written.ok);
         QCOMPARE(ok.events, 1);
         QCOMPARE(ReadAll(path), MakeBirthdayCalendar(persons, Stamp).text);
 
-        const BirthdayExport missing = ExportBirthdays(dir.filePath("no/such/folder/b.ics"), persons, {}, Stamp);
+        const BirthdayExport missing = ExportBirthdays(dir.filePath("no/such/folder/b.ics"), persons, {}, {}, Stamp);
         QVERIFY(!missing.written.ok);
         QVERIFY(!missing.written.error.isEmpty());
 

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace almarin {
 
 QList<HolidayRow> HolidayList::BuiltIn()
@@ -62,8 +64,19 @@ bool IsHoliday(const HolidayList& list, int month, int day)
     return false;
 }
 
-HolidayTable::HolidayTable(const HolidayList& list)
+bool IsHoliday(const HolidayList& list, const QDate& date)
 {
+    if (IsHoliday(list, date.month(), date.day()))
+        return true;
+    return std::any_of(list.moving.rules.cbegin(), list.moving.rules.cend(),
+                       [&date](const MovingRule& rule) { return rule.datesIn(date.year()).contains(date); });
+}
+
+HolidayTable::HolidayTable(const HolidayList& list, int year)
+{
+    for (const MovingRule& rule : list.moving.rules)
+        for (const QDate& date : rule.datesIn(year))
+            m_days[size_t(date.month() * 32 + date.day())] = true;
     for (const HolidayRow& row : list.rows) {
         bool monthOk = false;
         bool dayOk = false;

@@ -3,6 +3,7 @@
 // its binary file holiday.ini.
 
 #include "core/files/fileresult.h"
+#include "movingholidays.h"
 
 #include <QList>
 #include <QString>
@@ -42,6 +43,8 @@ struct HolidayList {
     // Why the holiday file was not read at start, when it exists but could
     // not be read: it is then not written over.
     QString notRead;
+    // The holidays that move, from a file of their own.
+    MovingList moving;
 
     static QList<HolidayRow> BuiltIn();
     static HolidayRow Make(const QString& name, int month, int day);
@@ -50,11 +53,14 @@ struct HolidayList {
 // Whether a row names this month and day; rows whose texts are not numbers
 // never match.
 bool IsHoliday(const HolidayList& list, int month, int day);
+// The same for a day of a year, with the holidays that move.
+bool IsHoliday(const HolidayList& list, const QDate& date);
 
-// The holidays as a table of month and day, for drawing many days at once.
+// The holidays of a year, fixed and moving, as a table of month and day, for
+// drawing many days at once.
 class HolidayTable {
 public:
-    explicit HolidayTable(const HolidayList& list);
+    HolidayTable(const HolidayList& list, int year);
     bool contains(int month, int day) const;
 
 private:

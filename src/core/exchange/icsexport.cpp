@@ -107,7 +107,8 @@ QString BirthdayUid(const QString& record)
     return QString::fromLatin1(hash) + QStringLiteral("@birthdays.almarin");
 }
 
-BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime& stamp, const BirthdayEvents& events)
+BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime& stamp, const BirthdayEvents& events,
+                                      const HolidayEvents& holidays)
 {
     BirthdayCalendar result;
     Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
@@ -143,6 +144,8 @@ BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime
         ++result.events;
     }
 
+    result.holidays = AddHolidayEvents(calendar.get(), holidays, stamp);
+
     char* text = icalcomponent_as_ical_string_r(calendar.get());
     result.text = QByteArray(text);
     std::free(text);
@@ -150,12 +153,13 @@ BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime
 }
 
 BirthdayExport ExportBirthdays(const QString& path, const PersonList& persons, const BirthdayEvents& events,
-                               const QDateTime& stamp)
+                               const HolidayEvents& holidays, const QDateTime& stamp)
 {
-    const BirthdayCalendar calendar = MakeBirthdayCalendar(persons, stamp, events);
+    const BirthdayCalendar calendar = MakeBirthdayCalendar(persons, stamp, events, holidays);
     BirthdayExport result;
     result.events = calendar.events;
     result.skipped = calendar.skipped;
+    result.holidays = calendar.holidays;
     result.written = WriteFileAtomically(path, calendar.text);
     return result;
 }

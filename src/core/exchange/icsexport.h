@@ -7,6 +7,7 @@
 // pages show it in common years: on February's last day, or on 1 March.
 
 #include "core/files/fileresult.h"
+#include "holidayexport.h"
 #include "core/persons/personlist.h"
 
 #include <QByteArray>
@@ -29,21 +30,25 @@ struct BirthdayCalendar {
     QByteArray text;  // the iCalendar file, lines ended by CR LF
     int events = 0;
     int skipped = 0;  // records without a readable date, or with 30 December 1899
+    int holidays = 0;  // events of holidays that move
 };
 
 // `stamp` is the events' DTSTAMP, the time of the export; the description's
 // age is that of the first birthday on or after its day. A birthday without a
-// year starts in the stamp's year (29 February in the leap year before).
+// year starts in the stamp's year (29 February in the leap year before). The
+// holidays that move follow the birthdays as events of their own.
 BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime& stamp,
-                                      const BirthdayEvents& events = {});
+                                      const BirthdayEvents& events = {}, const HolidayEvents& holidays = {});
 
 // Writes the calendar atomically.
 struct BirthdayExport {
     FileResult written;
     int events = 0;
     int skipped = 0;
+    int holidays = 0;
 };
 BirthdayExport ExportBirthdays(const QString& path, const PersonList& persons, const BirthdayEvents& events = {},
+                               const HolidayEvents& holidays = {},
                                const QDateTime& stamp = QDateTime::currentDateTimeUtc());
 
 } // namespace almarin

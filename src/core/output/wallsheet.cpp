@@ -379,7 +379,7 @@ QList<int> LayoutGrid(Builder& b, const WallSheetInput& in, int month, const QRe
 {
     const Settings& s = *in.settings;
     const Texts& t = *in.texts;
-    const HolidayTable holidays(*in.holidays);
+    const HolidayTable holidays(*in.holidays, in.year);
     const int first = FirstColumn(in.year, month, s.weekStart);
     const int days = QDate(in.year, month, 1).daysInMonth();
     const int weeks = (first + days + 6) / 7;
@@ -607,7 +607,7 @@ WallSheet LayoutWallCover(const WallSheetInput& in)
     const QRectF months(c.left(), title.bottom() + gap, c.width(), c.bottom() - title.bottom() - gap);
     const qreal bw = (months.width() - gap * (cols - 1)) / cols;
     const qreal bh = (months.height() - gap * (rows - 1)) / rows;
-    const HolidayTable holidays(*in.holidays);
+    const HolidayTable holidays(*in.holidays, in.year);
     for (int m = 1; m <= 12; ++m) {
         const int r = (m - 1) / cols;
         const int col = (m - 1) % cols;

@@ -120,7 +120,7 @@ void DrawMonthPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& 
             pp.text(g.cellWidth / 4, g.cellHeight * c + g.cellHeight / 8, in.texts.dayShortNames[size_t(w)]);
     }
 
-    const HolidayTable holidays(in.holidays);
+    const HolidayTable holidays(in.holidays, in.view.shownYear);
     // The persons of each day (with those of 29 February where the settings
     // move them), and the photo each day shows.
     const BirthdayOptions& options = s.birthdays;

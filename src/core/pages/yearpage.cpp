@@ -145,7 +145,7 @@ void DrawYearPage(QPainter& painter, QSize size, PageInputs& in, PageGeometry& g
     else if (s.titleMode == 1)
         pp.title(s.titleText, 1);
 
-    const HolidayTable holidays(in.holidays);
+    const HolidayTable holidays(in.holidays, in.view.shownYear);
     for (int r = 1; r <= g.gridRows; ++r)
         for (int c = 1; c <= g.gridCols; ++c) {
             const int m = LayoutMonthAt(orientation, style, r, c);

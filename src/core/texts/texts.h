@@ -193,6 +193,47 @@ struct Texts {
         QString exportReminder = QStringLiteral("Remind me before each birthday");
         QString exportDays = QStringLiteral("days before:");
     } exchange;
+    // The holidays that move: their part of the holidays tab, their dialog,
+    // the rules as the list shows them, the presets, their file's messages
+    // and the calendar export's option.
+    struct Moving {
+        QString box = QStringLiteral("Holidays that move");
+        QString columnName = QStringLiteral("Holiday");
+        QString columnRule = QStringLiteral("Rule");
+        QString caption = QStringLiteral("Holiday that moves");
+        QString name = QStringLiteral("Holiday");
+        QString kind = QStringLiteral("Falls on");
+        QString kindEaster = QStringLiteral("Easter Sunday and days after or before it");
+        QString kindOrthodox = QStringLiteral("Orthodox Easter Sunday and days after or before it");
+        QString kindNth = QStringLiteral("A weekday of a month");
+        QString kindLast = QStringLiteral("The last weekday of a month");
+        QString days = QStringLiteral("Days after Easter (before it when negative)");
+        QString which = QStringLiteral("Which");
+        QString weekday = QStringLiteral("Weekday");
+        QString month = QStringLiteral("Month");
+        QString nth1 = QStringLiteral("first");
+        QString nth2 = QStringLiteral("second");
+        QString nth3 = QStringLiteral("third");
+        QString nth4 = QStringLiteral("fourth");
+        QString nth5 = QStringLiteral("fifth");
+        QString ruleEaster = QStringLiteral("Easter %1");
+        QString ruleOrthodox = QStringLiteral("Orthodox Easter %1");
+        QString ruleNth = QStringLiteral("the %1 %2 of %3");
+        QString ruleLast = QStringLiteral("the last %1 of %2");
+        QString presets = QStringLiteral("Add the holidays that move of");
+        QString presetAdd = QStringLiteral("Add");
+        QString russia = QStringLiteral("Russia");
+        QString germany = QStringLiteral("Germany");
+        QString austria = QStringLiteral("Austria");
+        QString switzerland = QStringLiteral("Switzerland");
+        QString unitedKingdom = QStringLiteral("the United Kingdom");
+        QString unitedStates = QStringLiteral("the United States");
+        QString presetAdded = QStringLiteral("Holidays added: %1");
+        QString notRead = QStringLiteral("The file of holidays that move %1 could not be read: %2");
+        QString notWritten = QStringLiteral("The holidays that move could not be written to\n%1\n\nReason: %2");
+        QString exportHolidays = QStringLiteral("Also the holidays that move, as events of their own, in the years");
+        QString exportTo = QStringLiteral("to");
+    } moving;
 
     // Built-in texts: English, with month and weekday names of the locale.
     Texts();

@@ -1,6 +1,8 @@
 #include "settingsdialog.h"
 
 #include "holidaydialog.h"
+#include "movingholidaydialog.h"
+#include "core/calendar/holidaypresets.h"
 #include "ui/widgets/texture.h"
 #include "core/state/appstate.h"
 #include "ui/platform/platform.h"
@@ -13,7 +15,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +38,12 @@ QString SlotName(int slot, const Texts::Program& t)
     if (slot == BackgroundDay)
         return t.pageDay;
     return t.pageMonth.arg(slot);
+}
+
+// The file of the holidays that move lies in the data folder.
+QString MovingFilePath(const FileLocations& locations)
+{
+    return locations.dataFolder.isEmpty() ? QString() : QDir(locations.dataFolder).filePath(MovingFileName());
 }
 
 } // namespace
@@ -60,8 +70,10 @@ SettingsDialog::SettingsDialog(AppState& state, Platform& platform, QWidget* par
     // The tabs keep the system's look over the textured window.
     m_tabs->setAutoFillBackground(true);
     m_tabs->setPalette(QPalette());
+    m_movingDialog = new MovingHolidayDialog(m_state.texts, this);
 
     loadSettings();
+    showMovingTexts();
 }
 
 Settings SettingsDialog::controlValues() const
@@ -155,6 +167,15 @@ void SettingsDialog::loadSettings()
         m_state.holidays.notRead = loaded.error;
     }
     showHolidays();
+    if (const QString moving = MovingFilePath(m_state.locations); !moving.isEmpty()) {
+        if (const FileResult loaded = LoadMovingFile(moving, m_state.holidays.moving); !loaded.ok) {
+            m_state.startupProblems << [moving, loaded](const Texts& t) {
+                return t.moving.notRead.arg(moving, ReasonOf(loaded, t));
+            };
+            m_state.holidays.moving.notRead = loaded.error;
+        }
+    }
+    showMovingHolidays();
     m_snapshot = controlValues();
 }
 
@@ -204,6 +225,7 @@ void SettingsDialog::startEditing()
     m_buttonAdd->setText(t.buttonAdd);
     m_buttonEdit->setText(t.buttonEdit);
     m_buttonDelete->setText(t.buttonDelete);
+    showMovingTexts();
     m_snapshot = controlValues();
     m_tabs->setFocus();
 }
@@ -273,6 +295,13 @@ void SettingsDialog::save()
         if (const FileResult written = WriteHolidayFile(path, m_state.holidays); !written.ok) {
             m_platform.showError(this, windowTitle(),
                                  m_state.texts.program.holidaysNotWritten.arg(path, written.error));
+            return;
+        }
+    }
+    const QString moving = MovingFilePath(m_state.locations);
+    if (m_state.holidays.moving.changed && !moving.isEmpty()) {
+        if (const FileResult written = WriteMovingFile(moving, m_state.holidays.moving); !written.ok) {
+            m_platform.showError(this, windowTitle(), m_state.texts.moving.notWritten.arg(moving, written.error));
             return;
         }
     }
@@ -363,6 +392,90 @@ void SettingsDialog::deleteHoliday()
     m_state.holidays.rows.removeAt(selected);
     m_state.holidays.changed = true;
     showHolidays();
+}
+
+void SettingsDialog::showMovingTexts()
+{
+    const Texts& t = m_state.texts;
+    const Texts::Moving& m = t.moving;
+    m_movingBox->setTitle(m.box);
+    m_movingView->setHeaderLabels({m.columnName, m.columnRule});
+    m_movingAdd->setText(t.buttonAdd);
+    m_movingEdit->setText(t.buttonEdit);
+    m_movingDelete->setText(t.buttonDelete);
+    m_presetLabel->setText(m.presets);
+    const int preset = m_presetList->currentIndex();
+    m_presetList->clear();
+    m_presetList->addItems({m.russia, m.germany, m.austria, m.switzerland, m.unitedKingdom, m.unitedStates});
+    m_presetList->setCurrentIndex(std::max(preset, 0));
+    m_presetAdd->setText(m.presetAdd);
+    m_presetResult->clear();
+    // The rules are worded in the language too.
+    showMovingHolidays();
+}
+
+void SettingsDialog::showMovingHolidays()
+{
+    const int selected = selectedMovingRow();
+    m_movingView->clear();
+    for (const MovingRule& rule : std::as_const(m_state.holidays.moving.rules))
+        new QTreeWidgetItem(m_movingView, {rule.name, MovingRuleText(rule, m_state.texts)});
+    if (selected >= 0 && selected < m_movingView->topLevelItemCount())
+        m_movingView->setCurrentItem(m_movingView->topLevelItem(selected));
+}
+
+int SettingsDialog::selectedMovingRow() const
+{
+    const QList<QTreeWidgetItem*> selected = m_movingView->selectedItems();
+    return selected.isEmpty() ? -1 : m_movingView->indexOfTopLevelItem(selected.first());
+}
+
+void SettingsDialog::addMovingHoliday()
+{
+    m_movingDialog->prepare(MovingRule());
+    if (m_movingDialog->exec() != QDialog::Accepted)
+        return;
+    MovingList& list = m_state.holidays.moving;
+    MovingRule rule = m_movingDialog->rule();
+    list.rules << rule;
+    list.changed = true;
+    showMovingHolidays();
+    m_movingView->setCurrentItem(m_movingView->topLevelItem(int(list.rules.size()) - 1));
+}
+
+void SettingsDialog::editMovingHoliday()
+{
+    const int selected = selectedMovingRow();
+    if (selected < 0)
+        return;
+    MovingList& list = m_state.holidays.moving;
+    m_movingDialog->prepare(list.rules[selected]);
+    if (m_movingDialog->exec() != QDialog::Accepted)
+        return;
+    list.rules[selected] = m_movingDialog->rule();
+    list.changed = true;
+    showMovingHolidays();
+}
+
+void SettingsDialog::deleteMovingHoliday()
+{
+    const int selected = selectedMovingRow();
+    if (selected < 0)
+        return;
+    if (!m_platform.confirm(this, QStringLiteral(" "), m_state.texts.messageDelete, m_state.texts.buttonOK, m_state.texts.buttonCancel))
+        return;
+    m_state.holidays.moving.removeAt(selected);
+    showMovingHolidays();
+}
+
+void SettingsDialog::addPreset(int preset)
+{
+    if (preset < 0 || preset >= HolidayPresetCount)
+        return;
+    const int added = m_state.holidays.moving.addMissing(PresetRules(HolidayPreset(preset)));
+    // A preset added twice adds nothing, and says so.
+    m_presetResult->setText(m_state.texts.moving.presetAdded.arg(added));
+    showMovingHolidays();
 }
 
 } // namespace almarin

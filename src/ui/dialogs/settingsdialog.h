@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +29,7 @@ class FileNameEdit;
 class Platform;
 class RadioGroup;
 class HolidayDialog;
+class MovingHolidayDialog;
 
 class SettingsDialog : public QDialog {
     Q_OBJECT
@@ -61,6 +63,18 @@ public:
     // Re-reads the holiday rows into the list view.
     void showHolidays();
 
+    // The holidays that move, beside the fixed ones: through their own
+    // dialog, added at the end, edited, or (after asking) deleted; a
+    // country's preset adds the rules the list does not hold yet.
+    void addMovingHoliday();
+    void editMovingHoliday();
+    void deleteMovingHoliday();
+    void addPreset(int preset);
+    void showMovingHolidays();
+    MovingHolidayDialog* movingDialog() const { return m_movingDialog; }
+    QTreeWidget* movingView() const { return m_movingView; }
+    QLabel* presetResult() const { return m_presetResult; }
+
     QTabWidget* tabs() const { return m_tabs; }
 
 protected:
@@ -87,6 +101,9 @@ private:
     void drawPreview();
     void loadBackground(int slot, const QString& file, QList<WordedProblem>& problems);
     int selectedHolidayRow() const;
+    int selectedMovingRow() const;
+    // The captions of the holidays that move, in the language applied.
+    void showMovingTexts();
     // A language's title text goes into the title field only while the
     // settings file holds no title of the user's.
     void keepTitle(bool kept);
@@ -131,6 +148,16 @@ private:
     QPushButton* m_buttonAdd = nullptr;
     QPushButton* m_buttonEdit = nullptr;
     QPushButton* m_buttonDelete = nullptr;
+    QGroupBox* m_movingBox = nullptr;
+    QTreeWidget* m_movingView = nullptr;
+    QPushButton* m_movingAdd = nullptr;
+    QPushButton* m_movingEdit = nullptr;
+    QPushButton* m_movingDelete = nullptr;
+    QLabel* m_presetLabel = nullptr;
+    QComboBox* m_presetList = nullptr;
+    QPushButton* m_presetAdd = nullptr;
+    QLabel* m_presetResult = nullptr;
+    MovingHolidayDialog* m_movingDialog = nullptr;
     QPushButton* m_buttonOK = nullptr;
     QPushButton* m_buttonSave = nullptr;
     QPushButton* m_buttonCancel = nullptr;

@@ -338,7 +338,58 @@ void SettingsDialog::buildHolidayTab()
     auto* inner = new QVBoxLayout(box);
     inner->addWidget(m_holidayView, 1);
     inner->addWidget(bar);
-    (new QVBoxLayout(page))->addWidget(box);
+
+    // The holidays that move, their buttons and the countries' presets; the
+    // captions follow the language (showMovingTexts).
+    m_movingBox = Group(QStringLiteral("MovingBox1"), QString(), page);
+    m_movingView = Named(new QTreeWidget(m_movingBox), QStringLiteral("MovingView1"));
+    m_movingView->setColumnCount(2);
+    m_movingView->setRootIsDecorated(false);
+    m_movingView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_movingView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_movingView->setColumnWidth(0, 340);
+    connect(m_movingView, &QTreeWidget::itemDoubleClicked, this, [this] { editMovingHoliday(); });
+
+    auto* movingBar = Named(new QWidget(m_movingBox), QStringLiteral("MovingButtonBar"));
+    PaintWithBarTexture(movingBar);
+    auto* movingButtons = new QHBoxLayout(movingBar);
+    m_movingAdd = Named(new QPushButton(QStringLiteral("Add"), movingBar), QStringLiteral("MovingAdd1"));
+    m_movingEdit = Named(new QPushButton(QStringLiteral("Edit"), movingBar), QStringLiteral("MovingEdit1"));
+    m_movingDelete = Named(new QPushButton(QStringLiteral("Delete"), movingBar), QStringLiteral("MovingDel1"));
+    m_movingAdd->setIcon(ActionIcon(QStringLiteral("add")));
+    m_movingEdit->setIcon(ActionIcon(QStringLiteral("edit")));
+    m_movingDelete->setIcon(ActionIcon(QStringLiteral("del")));
+    for (QPushButton* b : {m_movingAdd, m_movingEdit, m_movingDelete})
+        movingButtons->addWidget(b);
+    movingButtons->addStretch(1);
+    // The presets in a row of their own, under the list's buttons.
+    auto* presetRow = Named(new QWidget(m_movingBox), QStringLiteral("PresetBar"));
+    PaintWithBarTexture(presetRow);
+    auto* presets = new QHBoxLayout(presetRow);
+    presets->setContentsMargins(movingButtons->contentsMargins().left(), 0, 0, 0);
+    m_presetLabel = Named(new QLabel(presetRow), QStringLiteral("PresetLabel1"));
+    m_presetList = Named(new QComboBox(presetRow), QStringLiteral("PresetList1"));
+    m_presetAdd = Named(new QPushButton(presetRow), QStringLiteral("PresetAdd1"));
+    m_presetAdd->setIcon(ActionIcon(QStringLiteral("add")));
+    presets->addWidget(m_presetLabel);
+    presets->addWidget(m_presetList);
+    presets->addWidget(m_presetAdd);
+    m_presetResult = Named(new QLabel(presetRow), QStringLiteral("PresetResult1"));
+    presets->addWidget(m_presetResult);
+    presets->addStretch(1);
+    connect(m_movingAdd, &QPushButton::clicked, this, &SettingsDialog::addMovingHoliday);
+    connect(m_movingEdit, &QPushButton::clicked, this, &SettingsDialog::editMovingHoliday);
+    connect(m_movingDelete, &QPushButton::clicked, this, &SettingsDialog::deleteMovingHoliday);
+    connect(m_presetAdd, &QPushButton::clicked, this, [this] { addPreset(m_presetList->currentIndex()); });
+
+    auto* movingInner = new QVBoxLayout(m_movingBox);
+    movingInner->addWidget(m_movingView, 1);
+    movingInner->addWidget(movingBar);
+    movingInner->addWidget(presetRow);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(box, 1);
+    layout->addWidget(m_movingBox, 1);
 }
 
 void SettingsDialog::buildBirthdayTab()

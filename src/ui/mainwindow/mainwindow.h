@@ -2,6 +2,7 @@
 // The main calendar window: the tool bar with the date field, the scroll box
 // with the page image, the menus and every command.
 
+#include "core/exchange/holidayexport.h"
 #include "core/exchange/importformat.h"
 #include "core/state/appstate.h"
 #include "core/output/pagesource.h"
@@ -161,11 +162,12 @@ public:
     // were not read stand.
     void showUnreadDates();
     ImportSummaryBar* importSummary() const { return m_importSummary; }
-    // Data > Export birthdays: asks for the calendar file and the reminder and
+    // Data > Export birthdays: asks whether the file holds the holidays that
+    // move (when there are any), for the calendar file and the reminder, and
     // writes it with exportBirthdaysFile, which names a failure with the
     // reason (false). Titles in the window's language; 29 February as the pages show it.
     void exportBirthdays();
-    bool exportBirthdaysFile(const QString& path, int reminderDays = 0);
+    bool exportBirthdaysFile(const QString& path, int reminderDays = 0, const HolidayEvents& holidays = {});
     // The end of the session: stops a running import and closes the window
     // once it has ended, without asking.
     void endSession();

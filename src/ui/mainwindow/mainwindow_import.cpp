@@ -8,6 +8,7 @@
 #include "core/exchange/icsexport.h"
 #include "core/exchange/importchoices.h"
 #include "core/exchange/importformat.h"
+#include "ui/dialogs/holidayexportdialog.h"
 #include "editactions.h"
 #include "finddialog.h"
 #include "importsummary.h"
@@ -209,6 +210,9 @@ void MainWindow::exportBirthdays()
 {
     if (m_windowState.importRunning)
         return;
+    const auto holidays = AskHolidayEvents(this, m_state.texts, m_state.holidays.moving, m_state.view.shownYear);
+    if (!holidays)
+        return;
     const QString path = m_platform.saveFileName(this, m_state.texts.exportIcs, QStringLiteral("iCalendar (*.ics)"),
                                                  QStringLiteral("birthdays.ics"));
     if (path.isEmpty())
@@ -216,17 +220,17 @@ void MainWindow::exportBirthdays()
     const std::optional<int> reminder = m_platform.askBirthdayReminder(this, 0, m_state.texts);
     if (!reminder)
         return;
-    exportBirthdaysFile(path, *reminder);
+    exportBirthdaysFile(path, *reminder, *holidays);
 }
 
-bool MainWindow::exportBirthdaysFile(const QString& path, int reminderDays)
+bool MainWindow::exportBirthdaysFile(const QString& path, int reminderDays, const HolidayEvents& holidays)
 {
     BirthdayEvents events;
     events.title = m_state.texts.exchange.eventTitle;
     events.born = m_state.texts.exchange.eventBorn;
     events.leapBirthdays = m_state.settings.birthdays.leapBirthdays;
     events.reminderDays = reminderDays;
-    const BirthdayExport written = ExportBirthdays(path, m_state.persons, events);
+    const BirthdayExport written = ExportBirthdays(path, m_state.persons, events, holidays);
     if (!written.written.ok) {
         m_platform.showError(this, windowTitle(),
                              QString(m_state.texts.exportIcsFailed)
