@@ -4,16 +4,14 @@
 // reached on that birthday. Birthdays of 29 February show in a common year
 // where the pages show them (the leap choice of the birthday options).
 
+#include "core/settings/settings.h"
+
 #include <QDate>
 #include <QList>
 
 namespace almarin {
 
 class PersonList;
-
-// How many days ahead the list may look.
-inline constexpr int MinUpcomingDays = 1;
-inline constexpr int MaxUpcomingDays = 60;
 
 struct UpcomingBirthday {
     int index = -1;    // the person in the person list

@@ -33,6 +33,7 @@ class FindDialog;
 class ImportSummaryBar;
 class PageView;
 class Platform;
+class UpcomingPanel;
 struct Windows;
 
 class MainWindow : public QMainWindow {
@@ -171,6 +172,16 @@ public:
     void writeLetter();
     void showAbout();
 
+    // The birthdays coming up (mainwindow_upcoming.cpp): the pane beside
+    // the page, shown and hidden by its View command and remembered in the
+    // settings file; a row opens the Day page of that birthday with the
+    // person current.
+    void toggleUpcoming();
+    void applyUpcomingSettings();
+    void refreshUpcoming();
+    void showBirthdayDay(QDate date, int person);
+    UpcomingPanel* upcomingPanel() const;
+
     // Other windows (mainwindow_dialogs.cpp).
     void chooseLanguage();
     void editSettings();
@@ -194,6 +205,8 @@ private:
     void buildToolBar();
     void connectPointer();
     void buildFindDialog();
+    void buildUpcomingPanel(QDate today);
+    void keepUpcomingShown(bool shown);
     // Moves the Day page's highlight to the current person: only the row it
     // leaves and the row it reaches are drawn again.
     void moveHighlight();
@@ -253,6 +266,7 @@ private:
     // Recomputes the Day page's range for the shown date and the settings.
     void computeVisibleRange();
     ImportSummaryBar* m_importSummary = nullptr;
+    UpcomingPanel* m_upcoming = nullptr;
     QString m_importFolder;  // where the last export was chosen
     QHash<QAction*, bool> m_heldOff;  // the commands held off during an import, with their state before
     bool m_stopImport = false;
