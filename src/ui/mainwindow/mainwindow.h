@@ -180,6 +180,9 @@ public:
     void applyUpcomingSettings();
     void refreshUpcoming();
     void showBirthdayDay(QDate date, int person);
+    // Today's Day page with the persons born on this day, as the program
+    // opened from the reminder starts.
+    void startOnToday();
     UpcomingPanel* upcomingPanel() const;
 
     // Other windows (mainwindow_dialogs.cpp).

@@ -5,9 +5,11 @@
 
 #include "core/settings/upcomingsettings.h"
 #include "ui/platform/platform.h"
+#include "ui/reminder/reminder.h"
 #include "upcomingpanel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListView>
 
@@ -37,6 +39,24 @@ void MainWindow::applyUpcomingSettings()
     m_actions.value(QStringLiteral("ActionUpcoming1"))->setChecked(shown);
     m_upcoming->setVisible(shown);
     refreshUpcoming();
+    // Opened from the reminder at login: today's birthdays come first.
+    if (StartsOnToday(QCoreApplication::arguments()))
+        startOnToday();
+}
+
+void MainWindow::startOnToday()
+{
+    ViewState& v = m_state.view;
+    v.pickerDate = m_upcoming->today();
+    DecodePickerDate(v);
+    ComputeFirstWeekdayColumn(v, v.shownYear, v.shownMonth, m_state.settings.weekStart);
+    v.viewMode = DayView;
+    v.rangeView = DayPersons;
+    computeVisibleRange();
+    if (v.windowActivated) {
+        showDateField();
+        drawDayPage();
+    }
 }
 
 void MainWindow::toggleUpcoming()

@@ -1,0 +1,88 @@
+#include "remindercontent.h"
+
+#include "core/pages/upcoming.h"
+#include "core/persons/personlist.h"
+#include "core/persons/personrecord.h"
+#include "core/settings/settingsfile.h"
+#include "core/texts/languagefile.h"
+#include "core/texts/languagelist.h"
+#include "core/texts/texttable.h"
+
+#include <QImageReader>
+
+namespace almarin {
+
+QString ReminderContent::body(bool escaped) const
+{
+    QStringList text;
+    for (const ReminderLine& line : lines) {
+        QString row = (line.today ? texts.reminder.today : texts.reminder.tomorrow) + QStringLiteral(": ") + line.name;
+        if (line.age >= 0)
+            row += QStringLiteral(", ") + QString(texts.upcoming.age).replace(QLatin1String("%1"), QString::number(line.age));
+        text << (escaped ? row.toHtmlEscaped() : row);
+    }
+    return text.join(QLatin1Char('\n'));
+}
+
+QList<ReminderLine> ReminderLines(const PersonList& persons, QDate today, int leapChoice, const QString& photoFolder)
+{
+    QList<ReminderLine> lines;
+    for (const UpcomingBirthday& b : UpcomingBirthdays(persons, today, 2, leapChoice)) {
+        const QString name = PersonName(persons.at(b.index));
+        lines.append({name, b.age, b.daysAway == 0, PhotoFileName(photoFolder, name)});
+    }
+    return lines;
+}
+
+namespace {
+
+// The texts of the language the settings file remembers, as the language
+// chooser finds its file.
+void ReadTexts(const FileLocations& locations, const IniDocument& ini, Texts& texts)
+{
+    LanguageList list;
+    ReadLanguageList(locations.languageListPath(), ReadRememberedLanguage(ini), list);
+    const QString language = LanguageNameOf(list.entries.value(list.selected));
+    QByteArray file;
+    LoadLanguageFile(locations.programFolder + QLatin1Char('/') + language + QStringLiteral(".ini"), file);
+    ResolveTexts(file, texts);
+}
+
+QImage FirstPhoto(const QList<ReminderLine>& lines, int side)
+{
+    for (const ReminderLine& line : lines) {
+        if (line.photoPath.isEmpty())
+            continue;
+        QImageReader reader(line.photoPath);
+        if (!reader.canRead())
+            continue;
+        QSize size = reader.size();
+        if (size.isValid() && (size.width() > side || size.height() > side))
+            reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+    }
+    return {};
+}
+
+} // namespace
+
+ReminderContent ReadReminder(const FileLocations& locations, QDate today, int photoSide)
+{
+    ReminderContent content;
+    PersonList persons;
+    if (!LoadPersonFile(locations.personFilePath, persons).ok || persons.isEmpty())
+        return content;
+    IniDocument ini;
+    ini.load(locations.settingsFilePath());
+    const Settings settings = ReadSettings(ini).settings;
+    content.lines = ReminderLines(persons, today, settings.birthdays.leapBirthdays, locations.photoFolderPath);
+    if (content.lines.isEmpty())
+        return content;
+    ReadTexts(locations, ini, content.texts);
+    content.firstPhoto = FirstPhoto(content.lines, photoSide);
+    return content;
+}
+
+} // namespace almarin
