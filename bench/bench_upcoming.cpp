@@ -45,7 +45,7 @@ void BM_UpcomingList(benchmark::State& state)
     PersonList persons;
     persons.assignFromLines(Records());
     for (auto _ : state) {
-        const auto list = UpcomingBirthdays(persons, Today, int(state.range(0)), LeapOnMar1);
+        const UpcomingList list(persons, Today, int(state.range(0)), LeapOnMar1);
         benchmark::DoNotOptimize(list.size());
         state.counters["rows"] = double(list.size());
     }
@@ -77,7 +77,7 @@ void BM_PanelRedraw(benchmark::State& state)
         panel.refresh();
         panel.listView()->viewport()->render(&canvas);
     }
-    state.counters["rows"] = double(panel.birthdays().size());
+    state.counters["rows"] = double(panel.rowCount());
 }
 BENCHMARK(BM_PanelRedraw)->Arg(14)->Arg(60)->Unit(benchmark::kMicrosecond);
 

@@ -174,7 +174,8 @@ private Q_SLOTS:
     // The lines follow the leap choice and the language of the settings file.
     void linesOfTheSettings()
     {
-        Home home("02292000Lea\n02282001Kim\n",
+        // A byte-order mark and CR LF line ends, as other programs write.
+        Home home("\xEF\xBB\xBF" "02292000Lea\r\n02282001Kim\r\n",
                   "[LANGUAGES]\nLANGUAGE=German\n[BIRTHDAYS]\nLEAPDAY=2\n");
         const FileLocations locations = FileLocations::Resolve(ALMARIN_PROGRAM_DIR "/", home.path());
         const ReminderContent content = ReadReminder(locations, QDate(2027, 2, 28));

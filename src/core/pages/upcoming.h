@@ -4,6 +4,7 @@
 // reached on that birthday. Birthdays of 29 February show in a common year
 // where the pages show them (the leap choice of the birthday options).
 
+#include "birthdays.h"
 #include "core/settings/settings.h"
 
 #include <QDate>
@@ -22,10 +23,34 @@ struct UpcomingBirthday {
     friend bool operator==(const UpcomingBirthday&, const UpcomingBirthday&) = default;
 };
 
-// The birthdays of `days` days from `from` (clamped to MinUpcomingDays ..
-// MaxUpcomingDays), in date order and on one day in list order. A day's
-// persons are a run of the sorted list, so the cost is one search a day
-// plus the persons found.
+// The list as runs of the sorted person list, a few a day: made with one
+// search a day, whatever the number of persons; a row's person and age are
+// read only when the row is asked for.
+class UpcomingList {
+public:
+    UpcomingList() = default;
+    // `days` is clamped to MinUpcomingDays .. MaxUpcomingDays; the persons
+    // must outlive the list and stay unchanged while it is used.
+    UpcomingList(const PersonList& persons, QDate from, int days, int leapChoice);
+
+    int size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    UpcomingBirthday at(int row) const;
+    QList<UpcomingBirthday> all() const;
+
+private:
+    struct Day {
+        QDate date;
+        int daysAway = 0;
+        int firstRow = 0;
+        QList<PersonRun> runs;
+    };
+    const PersonList* m_persons = nullptr;
+    QList<Day> m_days;  // the days with birthdays only
+    int m_size = 0;
+};
+
+// The whole list at once.
 QList<UpcomingBirthday> UpcomingBirthdays(const PersonList& persons, QDate from, int days, int leapChoice);
 
 // The age a record reaches in `year`; -1 for a record without a birth year

@@ -33,24 +33,22 @@ class UpcomingModel : public QAbstractListModel {
 public:
     explicit UpcomingModel(const AppState& state) : m_state(state) {}
 
-    void setBirthdays(QList<UpcomingBirthday> birthdays)
+    void setList(UpcomingList list)
     {
         beginResetModel();
-        m_birthdays = std::move(birthdays);
+        m_list = std::move(list);
         endResetModel();
     }
-    const QList<UpcomingBirthday>& birthdays() const { return m_birthdays; }
+    const UpcomingList& list() const { return m_list; }
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_birthdays.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_list.size(); }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!index.isValid() || index.row() >= m_birthdays.size())
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
             return {};
-        const UpcomingBirthday& b = m_birthdays[index.row()];
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return PersonName(m_state.persons.at(b.index));
-        return {};
+        const UpcomingBirthday b = m_list.at(index.row());
+        return b.index >= 0 ? PersonName(m_state.persons.at(b.index)) : QString();
     }
 
     // The second line: the date and the age reached.
@@ -73,6 +71,8 @@ public:
         return QString(t.inDays).replace(QLatin1String("%1"), QString::number(b.daysAway));
     }
 
+    const PersonList& persons() const { return m_state.persons; }
+
     QString photoPath(const UpcomingBirthday& b) const
     {
         return PhotoFileName(m_state.locations.photoFolderPath, PersonName(m_state.persons.at(b.index)));
@@ -80,7 +80,7 @@ public:
 
 private:
     const AppState& m_state;
-    QList<UpcomingBirthday> m_birthdays;
+    UpcomingList m_list;
 };
 
 namespace {
@@ -93,7 +93,9 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const UpcomingBirthday& b = m_model.birthdays()[index.row()];
+        const UpcomingBirthday b = m_model.list().at(index.row());
+        if (b.index < 0)
+            return;
         const bool today = b.daysAway == 0;
         const bool selected = option.state & QStyle::State_Selected;
         const QPalette& palette = option.palette;
@@ -121,7 +123,7 @@ public:
         const QString distance = m_model.distance(b);
         const int distanceWidth = QFontMetrics(font).horizontalAdvance(distance);
         painter->drawText(text, Qt::AlignRight | Qt::AlignVCenter, distance);
-        const QString name = QFontMetrics(font).elidedText(index.data().toString(), Qt::ElideRight,
+        const QString name = QFontMetrics(font).elidedText(PersonName(m_model.persons().at(b.index)), Qt::ElideRight,
                                                             text.width() - distanceWidth - Gap);
         painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, name);
 
@@ -159,10 +161,9 @@ UpcomingPanel::UpcomingPanel(const AppState& state, QDate today, QWidget* parent
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setMinimumWidth(220);
     connect(m_list, &QListView::activated, this, [this](const QModelIndex& index) {
-        if (index.isValid() && index.row() < m_model->birthdays().size()) {
-            const UpcomingBirthday& b = m_model->birthdays()[index.row()];
+        const UpcomingBirthday b = m_model->list().at(index.row());
+        if (b.index >= 0)
             Q_EMIT birthdayChosen(b.date, b.index);
-        }
     });
     m_empty = new QLabel(this);
     m_empty->setObjectName(QStringLiteral("UpcomingEmpty1"));
@@ -194,9 +195,14 @@ QDate UpcomingPanel::today() const
     return m_startDay.addDays(m_startClock.daysTo(QDate::currentDate()));
 }
 
-const QList<UpcomingBirthday>& UpcomingPanel::birthdays() const
+QList<UpcomingBirthday> UpcomingPanel::birthdays() const
 {
-    return m_model->birthdays();
+    return m_model->list().all();
+}
+
+int UpcomingPanel::rowCount() const
+{
+    return m_model->list().size();
 }
 
 void UpcomingPanel::refresh()
@@ -204,10 +210,9 @@ void UpcomingPanel::refresh()
     const Texts::Upcoming& t = m_state.texts.upcoming;
     setWindowTitle(t.caption);
     const UpcomingOptions& options = m_state.settings.upcoming;
-    m_model->setBirthdays(
-        UpcomingBirthdays(m_state.persons, today(), options.days, m_state.settings.birthdays.leapBirthdays));
+    m_model->setList(UpcomingList(m_state.persons, today(), options.days, m_state.settings.birthdays.leapBirthdays));
     m_empty->setText(QString(t.empty).replace(QLatin1String("%1"), QString::number(options.days)));
-    m_empty->setVisible(m_model->birthdays().isEmpty());
+    m_empty->setVisible(m_model->list().isEmpty());
     scheduleMidnight();
 }
 

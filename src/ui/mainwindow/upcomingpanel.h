@@ -30,7 +30,9 @@ public:
     // Computes the list anew from the persons, the settings and the texts.
     void refresh();
     QDate today() const;
-    const QList<UpcomingBirthday>& birthdays() const;
+    // The rows (each made anew), and how many there are.
+    QList<UpcomingBirthday> birthdays() const;
+    int rowCount() const;
     QListView* listView() const { return m_list; }
 
 Q_SIGNALS:
