@@ -5,6 +5,8 @@
 #include "core/pages/upcoming.h"
 #include "core/persons/personlist.h"
 #include "core/settings/settings.h"
+#include "core/settings/settingsfile.h"
+#include "core/settings/upcomingsettings.h"
 #include "testmain.h"
 
 #include <QCoreApplication>
@@ -41,6 +43,9 @@ private Q_SLOTS:
     void datesFollowTheDays();
     void leapBirthdays_data();
     void leapBirthdays();
+    void settingsRead_data();
+    void settingsRead();
+    void settingsWritten();
 };
 
 void TestUpcoming::window_data()
@@ -114,6 +119,57 @@ void TestUpcoming::leapBirthdays()
     QFETCH(QString, expected);
     const PersonList persons = ListOf({"02282000Kim", "02292000Lea", "03012010Max"});
     QCOMPARE(Describe(persons, UpcomingBirthdays(persons, from, 3, leapChoice)), expected);
+}
+
+void TestUpcoming::settingsRead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("panel");
+    QTest::addColumn<int>("days");
+    QTest::newRow("no section") << "[COMMON]\nTYPELIST=1\n" << false << 14;
+    QTest::newRow("shown, 30 days") << "[upcoming]\nPANEL=1\nDAYS=30\n" << true << 30;
+    QTest::newRow("the bounds") << "[UPCOMING]\nPANEL=0\nDAYS=60\n" << false << 60;
+    QTest::newRow("too many days") << "[UPCOMING]\nDAYS=61\n" << false << 14;
+    QTest::newRow("no day") << "[UPCOMING]\nDAYS=0\n" << false << 14;
+    QTest::newRow("not a number") << "[UPCOMING]\nPANEL=yes\nDAYS=x\n" << false << 14;
+}
+
+void TestUpcoming::settingsRead()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, panel);
+    QFETCH(int, days);
+    IniDocument ini;
+    ini.setBytes(file.toUtf8());
+    const Settings read = ReadSettings(ini).settings;
+    QCOMPARE(read.upcoming.panelShown, panel);
+    QCOMPARE(read.upcoming.days, days);
+}
+
+// A file without the section keeps its bytes until a value differs from its
+// default; a key already there keeps its line while it reads the same.
+void TestUpcoming::settingsWritten()
+{
+    const QByteArray file = "[COMMON]\nTYPELIST=1\n";
+    IniDocument ini;
+    ini.setBytes(file);
+    Settings settings = ReadSettings(ini).settings;
+    WriteSettings(ini, settings);
+    QVERIFY(!ini.bytes().contains("UPCOMING"));
+
+    settings.upcoming.days = 7;
+    WriteSettings(ini, settings);
+    QVERIFY(ini.bytes().endsWith("[UPCOMING]\nDAYS=7\n"));
+    WriteUpcomingPanel(ini, true);
+    QVERIFY(ini.bytes().endsWith("[UPCOMING]\nDAYS=7\nPANEL=1\n"));
+
+    IniDocument odd;
+    odd.setBytes("[UPCOMING]\nDAYS=07\nPANEL=1x\n");
+    const UpcomingOptions same = ReadUpcomingOptions(odd);
+    QCOMPARE(same.days, 7);
+    WriteUpcomingOptions(odd, same);
+    WriteUpcomingPanel(odd, true);
+    QCOMPARE(odd.bytes(), QByteArray("[UPCOMING]\nDAYS=07\nPANEL=1x\n"));
 }
 
 ALMARIN_TEST_MAIN(TestUpcoming, QCoreApplication)

@@ -7,6 +7,7 @@
 #include "reminderwindow.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QProcess>
 #include <QTimer>
 
@@ -45,6 +46,10 @@ int RunReminder(int& argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Almarin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("almarin"));
     QApplication::setQuitOnLastWindowClosed(false);
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/almarin.png").arg(size));
+    QApplication::setWindowIcon(icon);
 
     const StartEnvironment environment = StartEnvironment::FromProcess();
     const FileLocations locations = FileLocations::Resolve(environment.programFolder, environment.home);
