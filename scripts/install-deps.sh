@@ -27,6 +27,8 @@ lintian
 cups
 printer-driver-cups-pdf
 poppler-utils
+dbus-daemon
+dbus-bin
 "
 if [ "${1:-}" = "--fuzz" ]; then
     PACKAGES="$PACKAGES clang libclang-rt-dev"

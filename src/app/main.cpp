@@ -5,6 +5,7 @@
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/qtplatform.h"
 #include "ui/platform/sessionsignals.h"
+#include "ui/reminder/reminder.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +13,10 @@
 
 int main(int argc, char** argv)
 {
+    // Started at login to tell the birthdays due: that alone, then the end.
+    if (almarin::IsReminderStart(argc, argv))
+        return almarin::RunReminder(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Almarin"));
     // The desktop matches the windows to almarin.desktop and its icon.

@@ -33,7 +33,7 @@ const char* const HeldOff[] = {"ActionImport1",  "ActionAdd1",     "ActionEdit1"
                                "ActionTune1",    "ActionLang1",    "ActionSave1",      "ActionPrint1",
                                "ActionYearCal1", "ActionYearPdf1", "ActionExportIcs1", "ActionPrintS1",
                                "ActionFind1",    "ActionAbout1",   "ActionHelp1",      "ActionHome1",
-                               "ActionLetter1"};
+                               "ActionLetter1",  "ActionUpcoming1"};
 // Those that stay as they were: they change only what the page shows, or end
 // the program (asking first). The text field's own edit actions follow the
 // focus.

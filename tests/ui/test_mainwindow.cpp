@@ -172,7 +172,8 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{"MenuItem1=View", "MenuItem2=Data", "MenuItem3=Edit", "MenuItem4=Search",
                                       "MenuItem5=Print", "MenuItem6=Service", "MenuItem7=Help", "MenuItem8=Logout"}));
         auto menu = [&](const char* name) { return p.mainWindow->findChild<QMenu*>(name); };
-        QCOMPARE(MenuEntries(menu("MenuItem1")), (QStringList{"ActionView1", "ActionView2", "ActionView3"}));
+        QCOMPARE(MenuEntries(menu("MenuItem1")),
+                 (QStringList{"ActionView1", "ActionView2", "ActionView3", "-", "ActionUpcoming1"}));
         QCOMPARE(MenuEntries(menu("MenuItem2")), (QStringList{"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionYearPdf1",
                                                                "ActionDel1", "-", "ActionExportIcs1"}));
         QCOMPARE(MenuEntries(menu("MenuItem3")), (QStringList{"EditUndo1", "EditRedo1", "-", "EditCut1", "EditCopy1",
@@ -188,7 +189,7 @@ private Q_SLOTS:
         for (QAction* a : p.mainWindow->findChild<QToolBar*>("ToolBar1")->actions())
             tools << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         tools.removeAll(QString());  // the date field, the spacer and the progress bar
-        QCOMPARE(tools, (QStringList{"ActionView1", "ActionView2", "ActionView3", "-", "ActionAdd1", "ActionEdit1",
+        QCOMPARE(tools, (QStringList{"ActionView1", "ActionView2", "ActionView3", "ActionUpcoming1", "-", "ActionAdd1", "ActionEdit1",
                                      "ActionDel1", "ActionFind1", "-", "ActionSave1", "ActionPrint1", "ActionPreview1",
                                      "-", "ActionTune1", "ActionHelp1", "-", "ActionExit1"}));
         QVERIFY(p.mainWindow->findChild<QLineEdit*>("ViewDate1"));

@@ -29,6 +29,19 @@ struct BirthdayOptions {
     friend bool operator==(const BirthdayOptions&, const BirthdayOptions&) = default;
 };
 
+// How many days ahead the list of birthdays coming up may look.
+inline constexpr int MinUpcomingDays = 1;
+inline constexpr int MaxUpcomingDays = 60;
+
+// The list of birthdays coming up, beside the page. Off by default.
+struct UpcomingOptions {
+    bool panelShown = false;  // remembered when shown or hidden from the View menu
+    int days = 14;            // 1 to 60, the first day included
+    bool remindAtLogin = false;  // mirrors the autostart entry; not in the settings file
+
+    friend bool operator==(const UpcomingOptions&, const UpcomingOptions&) = default;
+};
+
 // How the pages are designed: the classic screen pages, or sheets made for
 // paper (margins, a picture area, a grid with every face in its day).
 enum PageStyle : int { PageClassic = 0, PageWallCalendar = 1, PageStyleCount = 2 };
@@ -60,6 +73,7 @@ struct Settings {
 
     BirthdayOptions birthdays;
     int pageStyle = PageClassic;  // a PageStyle value
+    UpcomingOptions upcoming;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -1,5 +1,7 @@
 #include "settingsfile.h"
 
+#include "upcomingsettings.h"
+
 namespace almarin {
 
 namespace {
@@ -82,6 +84,7 @@ SettingsRead ReadSettings(const IniDocument& ini)
     s.birthdays.leapBirthdays = IniChoice(ini.value(Birthdays, LeapKey), LeapChoiceCount);
     s.birthdays.markFullCells = IniBoolean(ini.value(Birthdays, MoreKey), false);
     s.pageStyle = IniChoice(ini.value(Pages, StyleKeyName), PageStyleCount);
+    s.upcoming = ReadUpcomingOptions(ini);
     return read;
 }
 
@@ -159,6 +162,7 @@ void WriteSettings(IniDocument& ini, const Settings& s)
     }
     if (ini.value(Pages, StyleKeyName) || s.pageStyle != PageClassic)
         w.choice(Pages, StyleKeyName, s.pageStyle, PageStyleCount);
+    WriteUpcomingOptions(ini, s.upcoming);
 }
 
 QString ReadRememberedLanguage(const IniDocument& ini)

@@ -235,6 +235,26 @@ struct Texts {
         QString exportTo = QStringLiteral("to");
     } moving;
 
+    // The list of birthdays coming up beside the page: its title, how far
+    // each birthday is ("%1" the days), the age reached and an empty list.
+    struct Upcoming {
+        QString caption = QStringLiteral("Coming up");
+        QString today = QStringLiteral("today");
+        QString tomorrow = QStringLiteral("tomorrow");
+        QString inDays = QStringLiteral("in %1 days");
+        QString age = QStringLiteral("turns %1");
+        QString empty = QStringLiteral("No birthdays in the next %1 days");
+    } upcoming;
+    // The reminder at login: the notification's title, its lines' leads, and
+    // its action that opens the program.
+    struct Reminder {
+        QString title = QStringLiteral("Birthdays");
+        QString today = QStringLiteral("Today");
+        QString tomorrow = QStringLiteral("Tomorrow");
+        QString open = QStringLiteral("Open the calendar");
+        QString notSetUp = QStringLiteral("The reminder at login could not be set up in\n%1\n\nReason: %2");
+    } reminder;
+
     // Built-in texts: English, with month and weekday names of the locale.
     Texts();
 };

@@ -1,5 +1,7 @@
 #include "settingsdialog.h"
 
+#include "ui/reminder/autostart.h"
+
 #include "holidaydialog.h"
 #include "movingholidaydialog.h"
 #include "core/calendar/holidaypresets.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -107,6 +110,10 @@ Settings SettingsDialog::controlValues() const
     s.birthdays.leapBirthdays = m_leapBirthdays->itemIndex();
     s.birthdays.markFullCells = m_markFullCells->isChecked();
     s.pageStyle = m_pageStyle->itemIndex();
+    // The pane is shown and hidden from the View menu, not here.
+    s.upcoming.panelShown = m_state.settings.upcoming.panelShown;
+    s.upcoming.days = m_upcomingDays->value();
+    s.upcoming.remindAtLogin = m_remindAtLogin->isChecked();
     return s;
 }
 
@@ -141,6 +148,8 @@ void SettingsDialog::setControlValues(const Settings& s)
     m_leapBirthdays->setItemIndex(s.birthdays.leapBirthdays);
     m_markFullCells->setChecked(s.birthdays.markFullCells);
     m_pageStyle->setItemIndex(s.pageStyle);
+    m_upcomingDays->setValue(s.upcoming.days);
+    m_remindAtLogin->setChecked(s.upcoming.remindAtLogin);
 }
 
 void SettingsDialog::loadSettings()
@@ -150,7 +159,10 @@ void SettingsDialog::loadSettings()
     if (const FileResult read = ini.load(path); !read.ok)
         m_state.startupProblems << [path, read](const Texts& t) { return t.program.settingsNotRead.arg(path, ReasonOf(read, t)); };
     m_state.startSettingsRead = true;
-    const SettingsRead read = ReadSettings(ini);
+    SettingsRead read = ReadSettings(ini);
+    read.settings.upcoming.remindAtLogin = AutostartEntryExists();
+    // No control holds it: the record takes it straight.
+    m_state.settings.upcoming.panelShown = read.settings.upcoming.panelShown;
     keepTitle(read.hasTitleText);
     setControlValues(read.settings);
     m_state.settings = controlValues();
@@ -267,7 +279,16 @@ void SettingsDialog::drawPreview()
 
 void SettingsDialog::confirm()
 {
-    const Settings values = controlValues();
+    Settings values = controlValues();
+    if (values.upcoming.remindAtLogin != m_snapshot.upcoming.remindAtLogin) {
+        const FileResult set = SetRemindAtLogin(values.upcoming.remindAtLogin);
+        if (!set.ok) {
+            m_platform.showError(this, windowTitle(),
+                                 m_state.texts.reminder.notSetUp.arg(AutostartEntryPath(), set.error));
+            values.upcoming.remindAtLogin = AutostartEntryExists();
+            m_remindAtLogin->setChecked(values.upcoming.remindAtLogin);
+        }
+    }
     QList<WordedProblem> problems;
     for (int slot = 0; slot < BackgroundCount; ++slot) {
         const QString& file = values.backgroundFile[size_t(slot)];

@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class QTreeWidget;
 
@@ -90,6 +91,7 @@ private:
     void buildPhotoTab();
     void buildHolidayTab();
     void buildBirthdayTab();
+    QWidget* buildUpcomingBox(QWidget* page);
     void buildButtonBar();
     QWidget* buildFontSlot(int slot, bool secondColor);
 
@@ -143,6 +145,8 @@ private:
     RadioGroup* m_leapBirthdays = nullptr;
     QCheckBox* m_markFullCells = nullptr;
     RadioGroup* m_pageStyle = nullptr;
+    QSpinBox* m_upcomingDays = nullptr;
+    QCheckBox* m_remindAtLogin = nullptr;
 
     QTreeWidget* m_holidayView = nullptr;
     QPushButton* m_buttonAdd = nullptr;

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -414,7 +415,27 @@ void SettingsDialog::buildBirthdayTab()
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(box);
     layout->addWidget(m_pageStyle);
+    layout->addWidget(buildUpcomingBox(page));
     layout->addStretch(1);
+}
+
+QWidget* SettingsDialog::buildUpcomingBox(QWidget* page)
+{
+    auto* box = Group(QStringLiteral("BoxUpcoming1"), QStringLiteral("Ближайшие дни рождения"), page);
+    auto* label = Named(new QLabel(QStringLiteral("Дней в списке:"), box), QStringLiteral("LabelUpcomingDays1"));
+    m_upcomingDays = Named(new QSpinBox(box), QStringLiteral("UpcomingDays1"));
+    m_upcomingDays->setRange(MinUpcomingDays, MaxUpcomingDays);
+    label->setBuddy(m_upcomingDays);
+    m_remindAtLogin = Named(new QCheckBox(QStringLiteral("Напоминать при входе в систему"), box),
+                            QStringLiteral("CheckRemind1"));
+    auto* days = new QHBoxLayout;
+    days->addWidget(label);
+    days->addWidget(m_upcomingDays);
+    days->addStretch(1);
+    auto* inner = new QVBoxLayout(box);
+    inner->addLayout(days);
+    inner->addWidget(m_remindAtLogin);
+    return box;
 }
 
 void SettingsDialog::buildButtonBar()

@@ -36,6 +36,7 @@ MainWindow::MainWindow(AppState& state, Platform& platform, const StartEnvironme
     buildPreviewBar();
     connectPointer();
     buildFindDialog();
+    buildUpcomingPanel(environment.today);
     setUp(environment, persons);
 
     // The window itself holds the keyboard focus (the page's keys), so that
@@ -53,6 +54,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::setWindows(const Windows& windows)
 {
     m_windows = &windows;
+    // The settings are read by now.
+    applyUpcomingSettings();
 }
 
 void MainWindow::buildWindow()

@@ -35,6 +35,7 @@ class FindDialog;
 class ImportSummaryBar;
 class PageView;
 class Platform;
+class UpcomingPanel;
 struct Windows;
 
 class MainWindow : public QMainWindow {
@@ -178,6 +179,19 @@ public:
     void writeLetter();
     void showAbout();
 
+    // The birthdays coming up (mainwindow_upcoming.cpp): the pane beside
+    // the page, shown and hidden by its View command and remembered in the
+    // settings file; a row opens the Day page of that birthday with the
+    // person current.
+    void toggleUpcoming();
+    void applyUpcomingSettings();
+    void refreshUpcoming();
+    void showBirthdayDay(QDate date, int person);
+    // Today's Day page with the persons born on this day, as the program
+    // opened from the reminder starts.
+    void startOnToday();
+    UpcomingPanel* upcomingPanel() const;
+
     // Other windows (mainwindow_dialogs.cpp).
     void chooseLanguage();
     void editSettings();
@@ -209,6 +223,8 @@ private:
     void buildToolBar();
     void connectPointer();
     void buildFindDialog();
+    void buildUpcomingPanel(QDate today);
+    void keepUpcomingShown(bool shown);
     // Moves the Day page's highlight to the current person: only the row it
     // leaves and the row it reaches are drawn again.
     void moveHighlight();
@@ -268,6 +284,7 @@ private:
     // Recomputes the Day page's range for the shown date and the settings.
     void computeVisibleRange();
     ImportSummaryBar* m_importSummary = nullptr;
+    UpcomingPanel* m_upcoming = nullptr;
     QString m_importFolder;  // where the last export was chosen
     QHash<QAction*, bool> m_heldOff;  // the commands held off during an import, with their state before
     bool m_stopImport = false;

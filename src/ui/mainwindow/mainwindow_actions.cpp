@@ -30,6 +30,7 @@ const ActionRow ActionTable[] = {
     {"ActionView1", "Year", "F2", "view1", &MainWindow::showYear},
     {"ActionView2", "Month", "F3", "view2", &MainWindow::showMonth},
     {"ActionView3", "Day", "F4", "view3", &MainWindow::showDay},
+    {"ActionUpcoming1", "Coming up", "", "upcoming", &MainWindow::toggleUpcoming},
     {"ActionAdd1", "Add", "Ctrl+Ins", "add", &MainWindow::addPerson},
     {"ActionEdit1", "Edit", "Ctrl+F2", "edit", &MainWindow::editPerson},
     {"ActionSave1", "Save", "Ctrl+F3", "save", &MainWindow::savePageAs},
@@ -58,7 +59,7 @@ struct MenuRow {
 };
 
 const QList<MenuRow> MenuTable = {
-    {"MenuItem1", "View", {"ActionView1", "ActionView2", "ActionView3"}},
+    {"MenuItem1", "View", {"ActionView1", "ActionView2", "ActionView3", "-", "ActionUpcoming1"}},
     {"MenuItem2", "Data", {"ActionAdd1", "ActionEdit1", "ActionSave1", "ActionYearPdf1", "ActionDel1", "-", "ActionExportIcs1"}},
     {"MenuItem3", "Edit", {"EditUndo1", "EditRedo1", "-", "EditCut1", "EditCopy1", "EditPaste1", "-", "EditSelectAll1"}},
     {"MenuItem4", "Search", {"ActionFind1"}},
@@ -69,7 +70,7 @@ const QList<MenuRow> MenuTable = {
 };
 
 const QList<const char*> ToolBarTable = {
-    "ActionView1", "ActionView2", "ActionView3", "-", "ActionAdd1", "ActionEdit1", "ActionDel1", "ActionFind1", "-",
+    "ActionView1", "ActionView2", "ActionView3", "ActionUpcoming1", "-", "ActionAdd1", "ActionEdit1", "ActionDel1", "ActionFind1", "-",
     "ActionSave1", "ActionPrint1", "ActionPreview1", "-", "ActionTune1", "ActionHelp1", "-", "ActionExit1",
 };
 

@@ -18,6 +18,7 @@ void MainWindow::editSettings()
     // The Day page's persons follow the choice of where 29 February shows.
     if (m_state.view.viewMode == DayView && m_state.settings.birthdays.leapBirthdays != leap)
         computeVisibleRange();
+    refreshUpcoming();
     redrawPage();
 }
 

@@ -83,6 +83,7 @@ void MainWindow::languageApplied()
 {
     if (m_state.view.windowActivated)
         showDateField();
+    refreshUpcoming();
     if (m_importSummary)
         m_importSummary->retranslate(m_state.texts);
     showPreviewTexts();
