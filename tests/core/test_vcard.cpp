@@ -224,6 +224,30 @@ private Q_SLOTS:
         QVERIFY(QDir(photos).isEmpty());
     }
 
+    // A folded name line loses exactly the one blank (space or tab) that
+    // begins each continuation: a blank after it is part of the name.
+    void foldedNames_data()
+    {
+        QTest::addColumn<QByteArray>("name");  // the card's name lines, CR LF ended
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("FN, space") << QByteArray("FN:Jo\r\n hn Smith\r\n") << "John Smith";
+        QTest::newRow("FN, tab") << QByteArray("FN:Jo\r\n\thn Smith\r\n") << "John Smith";
+        QTest::newRow("FN, a blank kept") << QByteArray("FN:John\r\n  Smith\r\n") << "John Smith";
+        QTest::newRow("FN, three lines") << QByteArray("FN:J\r\n oh\r\n n Smith\r\n") << "John Smith";
+        QTest::newRow("FN, LF alone") << QByteArray("FN:Jo\n hn Smith\n") << "John Smith";
+        QTest::newRow("N") << QByteArray("N:Sm\r\n ith;Jo\r\n hn;;;\r\n") << "John Smith";
+        QTest::newRow("N, a blank kept") << QByteArray("N:Smith;John\r\n  Paul;;;\r\n") << "John Paul Smith";
+    }
+    void foldedNames()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, expected);
+        const QByteArray file = "BEGIN:VCARD\r\nVERSION:3.0\r\n" + name + "BDAY:1990-05-01\r\nEND:VCARD\r\n";
+        const ImportSource source = ReadVCardBytes(file, ".");
+        QVERIFY(source.read.ok);
+        QCOMPARE(Records(source), QStringList{"1990-05-01 " + expected});
+    }
+
     // Broken files: stray lines are counted and named by their line; a card
     // without END still counts; a file of another kind gives nothing.
     void brokenFiles()
