@@ -9,6 +9,7 @@
 #include "core/persons/photofiles.h"
 #include "testfiles.h"
 #include "testmain.h"
+#include "unprivileged.h"
 
 #include <QGuiApplication>
 #include <QDir>
@@ -402,8 +403,7 @@ private Q_SLOTS:
         if (kind == "folder") {
             QDir().mkpath(f.exportFile());
         } else if (kind == "permission") {
-            if (::geteuid() == 0)
-                QSKIP("root reads every file");
+            ALMARIN_RUN_UNPRIVILEGED_WHEN_ROOT();
             f.writeExport("01.05.1990;x;Ann;y\n");
             QVERIFY(QFile::setPermissions(f.exportFile(), QFileDevice::WriteOwner));
         } else if (kind == "huge") {

@@ -213,20 +213,15 @@ private Q_SLOTS:
             QDir(dir.path()).mkdir("Month.pdf");
             target = dir.filePath("Month.png");
         } else {
+            ALMARIN_RUN_UNPRIVILEGED_WHEN_ROOT();
             QDir(dir.path()).mkdir("locked");
             QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
             target = dir.filePath("locked/Month.png");
-            // Root writes into read-only folders; an immutable folder stops it too.
-            if (access(qPrintable(dir.filePath("locked")), W_OK) == 0)
-                RunTool("chattr", {"+i", dir.filePath("locked")});
-            if (access(qPrintable(dir.filePath("locked")), W_OK) == 0)
-                QSKIP("this user may write into read-only folders");
+            QVERIFY(access(qPrintable(dir.filePath("locked")), W_OK) != 0);
         }
         const auto unlock = qScopeGuard([&] {
-            if (kind == "readonly") {
-                RunTool("chattr", {"-i", dir.filePath("locked")});
+            if (kind == "readonly")
                 QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            }
         });
         PageWorld w(QDate(2026, 11, 4));
         const PageSource page = Shown(w, MonthView, QSize(300, 200));
