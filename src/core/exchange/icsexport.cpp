@@ -30,14 +30,18 @@ icaltimetype DateOf(QDate date)
     return t;
 }
 
-// The record's date, or nothing for a damaged record and for 30 December
-// 1899, the date of a person whose date was never read.
+// libical writes no date after the year 3000 (an empty date-time instead).
+constexpr int LastCalendarYear = 3000;
+
+// The record's date, or nothing for a damaged record, for 30 December 1899,
+// the date of a person whose date was never read, and for a date whose event
+// would end after the last year libical writes.
 QDate RecordDate(const QString& record)
 {
     bool ok = false;
     const int year = PersonYear(record).toInt(&ok);
     const QDate date(year, PersonMonth(record), PersonDay(record));
-    if (!ok || !date.isValid() || date == BaseDate)
+    if (!ok || !date.isValid() || date == BaseDate || date.addDays(1).year() > LastCalendarYear)
         return {};
     return date;
 }
@@ -93,6 +97,9 @@ BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime
     char* text = icalcomponent_as_ical_string_r(calendar.get());
     result.text = QByteArray(text);
     std::free(text);
+    // libical folds a line whose content fills the last piece exactly between
+    // its CR and LF ("\r" "\r\n " "\n"): put the line end back together.
+    result.text.replace("\r\r\n \n", "\r\n");
     return result;
 }
 
