@@ -41,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PersonList persons;
     const ImportSummary summary = RunImport(persons, photos, {item});
     FUZZ_CHECK(summary.added == 1);
+    if (bytes.isEmpty()) {  // no photograph
+        FUZZ_CHECK(summary.photosCopied + summary.photoProblems == 0);
+        return 0;
+    }
     FUZZ_CHECK(summary.photosCopied + summary.photoProblems == 1);
     const QStringList files = QDir(photos).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (summary.photosCopied == 0) {

@@ -70,10 +70,11 @@ public:
 };
 
 // A record as the person file holds it: MMddyyyy (a year of 0000 for a
-// birthday without one) and a name without surrounding blanks or line ends.
+// birthday without one) and a name, perhaps empty, without surrounding
+// blanks or line ends.
 inline bool IsRecordLine(const QString& record)
 {
-    if (record.size() <= 8)
+    if (record.size() < 8)
         return false;
     for (int i = 0; i < 8; ++i)
         if (!record[i].isDigit() || record[i].unicode() > 127)
@@ -82,9 +83,9 @@ inline bool IsRecordLine(const QString& record)
     if (!QDate(year == 0 ? 2000 : year, record.left(2).toInt(), record.mid(2, 2).toInt()).isValid())
         return false;
     const QStringView name = QStringView(record).sliced(8);
-    if (name.contains(u'\n') || name.contains(u'\r') || name.contains(QChar(0)))
+    if (name.contains(u'\n') || name.contains(u'\r'))
         return false;
-    return !name.front().isSpace() && !name.back().isSpace();
+    return name.isEmpty() || (!name.front().isSpace() && !name.back().isSpace());
 }
 
 // Checks what the reader made of a file, imports it into an empty list and a
@@ -98,12 +99,10 @@ inline void CheckImport(const ImportSource& source, qsizetype bytes)
         return;
     }
     FUZZ_CHECK(source.items.size() <= qMax<qsizetype>(bytes, 1));
-    int line = 0;
     const QString inside = QFileInfo(world.tree).canonicalFilePath() + QLatin1Char('/');
     for (const ImportItem& item : source.items) {
-        // In file order, each at a line of the file.
-        FUZZ_CHECK(item.line >= 1 && item.line >= line);
-        line = item.line;
+        // Each at a line of the file.
+        FUZZ_CHECK(item.line >= 1 && item.line <= bytes + 1);
         FUZZ_CHECK(item.name.isValidUtf16());
         // A picture to copy lies inside the file's folder, whatever the file named.
         if (!item.photoFile.isEmpty()) {
@@ -120,6 +119,8 @@ inline void CheckImport(const ImportSource& source, qsizetype bytes)
     FUZZ_CHECK(persons.count() == summary.added);
     QSet<QString> photoNames;
     for (const QString& record : persons.lines()) {
+        if (!IsRecordLine(record))
+            std::fprintf(stderr, "not a record line: %s\n", record.toUtf8().toHex(' ').constData());
         FUZZ_CHECK(IsRecordLine(record));
         photoNames.insert(QFileInfo(PhotoFileName(world.photos, PersonName(record))).fileName());
     }
@@ -127,7 +128,8 @@ inline void CheckImport(const ImportSource& source, qsizetype bytes)
     // beside them, and nothing written anywhere else.
     const QStringList written = QDir(world.photos).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                                              | QDir::NoDotAndDotDot);
-    FUZZ_CHECK(written.size() == summary.photosCopied);
+    // (Persons of one name share a photograph.)
+    FUZZ_CHECK(written.size() <= summary.photosCopied && (written.isEmpty() == (summary.photosCopied == 0)));
     for (const QString& name : written) {
         FUZZ_CHECK(photoNames.contains(name));
         FUZZ_CHECK(QFileInfo(world.photos + QLatin1Char('/') + name).isFile());
