@@ -130,9 +130,9 @@ private Q_SLOTS:
         QCOMPARE(uids.size(), 4);
     }
 
-    // A birth year far in the future (a damaged record) is skipped where
-    // the calendar would hold no date; every event written reads back as an
-    // all-day date.
+    // A birth year far in the future or before the year 1 (a damaged record)
+    // is skipped where the calendar would hold no date; every event written
+    // reads back as an all-day date.
     void yearsAtTheEdges_data()
     {
         QTest::addColumn<QString>("record");
@@ -143,6 +143,8 @@ private Q_SLOTS:
         QTest::newRow("3990") << "01013990Late" << false;
         QTest::newRow("9999") << "06159999Late" << false;
         QTest::newRow("0100") << "01010100Early" << true;
+        QTest::newRow("-990") << "0101-990Early" << false;
+        QTest::newRow("0000") << "01010000Early" << false;
     }
     void yearsAtTheEdges()
     {

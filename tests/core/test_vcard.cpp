@@ -104,6 +104,9 @@ private Q_SLOTS:
         QTest::newRow("text") << "circa 1800" << Unread << QDate();
         QTest::newRow("misplaced dashes") << "197-806-12" << Unread << QDate();
         QTest::newRow("empty") << "" << Unread << QDate();
+        // More digits than any number holds (the sanitizer build sees an overflow).
+        QTest::newRow("many digits") << "123456789012345678901234" << Unread << QDate();
+        QTest::newRow("many digits, no year") << "--123456789012345678901234" << Unread << QDate();
     }
     void dates()
     {

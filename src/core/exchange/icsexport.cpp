@@ -30,18 +30,19 @@ icaltimetype DateOf(QDate date)
     return t;
 }
 
-// libical writes no date after the year 3000 (an empty date-time instead).
+// libical writes no date before the year 1 or after 3000 (an empty date-time
+// instead).
 constexpr int LastCalendarYear = 3000;
 
 // The record's date, or nothing for a damaged record, for 30 December 1899,
 // the date of a person whose date was never read, and for a date whose event
-// would end after the last year libical writes.
+// libical cannot write.
 QDate RecordDate(const QString& record)
 {
     bool ok = false;
     const int year = PersonYear(record).toInt(&ok);
     const QDate date(year, PersonMonth(record), PersonDay(record));
-    if (!ok || !date.isValid() || date == BaseDate || date.addDays(1).year() > LastCalendarYear)
+    if (!ok || !date.isValid() || date == BaseDate || date.year() < 1 || date.addDays(1).year() > LastCalendarYear)
         return {};
     return date;
 }

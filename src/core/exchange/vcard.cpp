@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace almarin {
@@ -20,17 +21,10 @@ QString Tr(const char* text)
 // Other properties grow no longer than this when unfolded (RFC 6350 line folding).
 constexpr qsizetype LongestLine = 64 * 1024;
 
-std::optional<int> Digits(QStringView text)
+// Whether the text is one or more digits (of any number of them).
+bool AllDigits(QStringView text)
 {
-    if (text.isEmpty())
-        return std::nullopt;
-    int n = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        n = n * 10 + (c.unicode() - u'0');
-    }
-    return n;
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // The bytes as UTF-8 (or as the 8-bit text they are), without a mark: the
@@ -276,13 +270,12 @@ VCardDate ReadVCardDate(QStringView text)
         text = text.left(t);
     if (text.startsWith(QLatin1String("--"))) {
         const QString rest = text.mid(2).toString().remove(QLatin1Char('-'));
-        if (Digits(rest) && (rest.size() == 4 || rest.size() == 2 || rest.size() == 1))
+        if (AllDigits(rest) && (rest.size() == 4 || rest.size() == 2 || rest.size() == 1))
             result.kind = VCardDate::NoYear;
         return result;
     }
     const QString digits = text.toString().remove(QLatin1Char('-'));
-    const std::optional<int> number = Digits(digits);
-    if (!number)
+    if (!AllDigits(digits))
         return result;
     const bool dashed = text.contains(QLatin1Char('-'));
     if (digits.size() == 4 || (digits.size() == 6 && dashed)) {
