@@ -12,7 +12,7 @@ seconds=${2:-60}
 [ $# -gt 0 ] && shift
 [ $# -gt 0 ] && shift
 targets="$*"
-[ -n "$targets" ] || targets="fuzz_personfile fuzz_settingsfile fuzz_holidayfile fuzz_languagefile fuzz_languagelist"
+[ -n "$targets" ] || targets="fuzz_personfile fuzz_settingsfile fuzz_holidayfile fuzz_languagefile fuzz_languagelist fuzz_gedcom fuzz_vcard fuzz_csvexport fuzz_jpeg fuzz_icsexport"
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DALMARIN_FUZZ=ON >/dev/null
 # shellcheck disable=SC2086

@@ -3,6 +3,9 @@
 # those that are missing. Safe to run again; does nothing when all are present.
 #   scripts/install-deps.sh          what `make`, `make test` and `make bench` need
 #   scripts/install-deps.sh --fuzz   also clang with libFuzzer and the sanitizers (`make fuzz`)
+#   scripts/install-deps.sh --coverage   also lcov (`make coverage`)
+# util-linux (setpriv) and passwd (useradd) run the permission cases as an
+# unprivileged user when the tests run as root.
 set -eu
 
 PACKAGES="
@@ -29,9 +32,13 @@ printer-driver-cups-pdf
 poppler-utils
 dbus-daemon
 dbus-bin
+util-linux
+passwd
 "
 if [ "${1:-}" = "--fuzz" ]; then
     PACKAGES="$PACKAGES clang libclang-rt-dev"
+elif [ "${1:-}" = "--coverage" ]; then
+    PACKAGES="$PACKAGES lcov"
 fi
 
 missing=""

@@ -318,6 +318,32 @@ private Q_SLOTS:
             QVERIFY(TextOf(w, Month).contains(QString("P3 +%1 weitere").arg(persons - 3)));
     }
 
+    // A full Month cell shows the photograph of a person it names, never of
+    // one counted in "+N more"; unmarked, the cell names all and shows the
+    // last one's.
+    void fullMonthCellShowsANamedPersonsPhoto()
+    {
+        PageWorld w(QDate(2026, 11, 1));
+        w.settings.birthdays.markFullCells = true;
+        w.setPersons(Crowd(5));  // P1 P2 P3 +2 more
+        w.savePhoto("P2", Qt::green);
+        w.savePhoto("P3", Qt::red);
+        w.savePhoto("P5", Qt::blue);
+        const QRect cell(180, 130, 60, 60);  // 4 November's photo
+        QImage page = w.month(QSize(700, 600));
+        QCOMPARE(page.pixelColor(190 + 28, 142 + 29), QColor(Qt::red));
+        QCOMPARE(CountColor(page, cell, Qt::blue), 0);
+        // Without P3's photograph, P2's: still one the cell names.
+        QVERIFY(QFile::remove(w.photoFolder() + "/P3.jpg"));
+        page = w.month(QSize(700, 600));
+        QCOMPARE(page.pixelColor(190 + 28, 142 + 29), QColor(Qt::green));
+        QCOMPARE(CountColor(page, cell, Qt::blue), 0);
+
+        w.settings.birthdays.markFullCells = false;
+        page = w.month(QSize(700, 600));
+        QCOMPARE(page.pixelColor(190 + 28, 142 + 29), QColor(Qt::blue));
+    }
+
     // A Year block lists as many names as fit and counts the rest exactly.
     void fullYearBlocks()
     {

@@ -204,6 +204,35 @@ private Q_SLOTS:
                                                "1970-03-12 " + Names[2], "1970-03-13 " + Names[3]}));
     }
 
+    // UTF-16 with a surrogate that lacks its other half (a file cut or
+    // pasted together): that unit reads as U+FFFD, the rest as it stands.
+    void utf16LoneSurrogates_data()
+    {
+        QTest::addColumn<bool>("bigEndian");
+        QTest::addColumn<bool>("mark");
+        QTest::newRow("LE with mark") << false << true;
+        QTest::newRow("BE with mark") << true << true;
+        QTest::newRow("LE without mark") << false << false;
+        QTest::newRow("BE without mark") << true << false;
+    }
+    void utf16LoneSurrogates()
+    {
+        QFETCH(bool, bigEndian);
+        QFETCH(bool, mark);
+        QString text = QString::fromUtf8(Gedcom("0 @I1@ INDI\n1 NAME An#n /Lee/\n1 BIRT\n2 DATE 1 MAY 1950\n"
+                                                "0 @I2@ INDI\n1 NAME Bo#b /Lee\U0001F600/\n1 BIRT\n2 DATE 2 MAY 1950\n"));
+        text.replace(text.indexOf('#'), 1, QChar(0xD800));  // a high half alone
+        text.replace(text.indexOf('#'), 1, QChar(0xDC00));  // a low half alone
+        QStringEncoder encoder(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+                               mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        const QByteArray bytes = encoder.encode(text);
+        QVERIFY(DecodeGedcomText(bytes).text.isValidUtf16());
+        const ImportSource source = ReadGedcomBytes(bytes, QDir::tempPath());
+        QVERIFY(source.read.ok);
+        QCOMPARE(Records(source), (QStringList{QString::fromUtf8("1950-05-01 An\uFFFDn Lee"),
+                                               QString::fromUtf8("1950-05-02 Bo\uFFFDb Lee\U0001F600")}));
+    }
+
     void asciiAndOtherSets_data()
     {
         QTest::addColumn<QByteArray>("charset");

@@ -19,7 +19,7 @@ private Q_SLOTS:
         QVERIFY(IsHoliday(list, 11, 4));
         QVERIFY(!IsHoliday(list, 2, 24));
         QVERIFY(!IsHoliday(list, 7, 1));  // month and day are not swapped
-        QVERIFY(!IsHoliday(HolidayList{{}, false}, 1, 1));
+        QVERIFY(!IsHoliday(HolidayList{{}, false, {}}, 1, 1));
     }
 
     void builtInFileIsByteExact()
@@ -83,7 +83,8 @@ private Q_SLOTS:
     void rowsThatAreNotNumbersNeverMatch()
     {
         HolidayList list;
-        list.rows = {{"odd", {"x", "1"}, -1}, {"short", {"1"}, -1}, {"none", {}, -1}, HolidayList::Make("ok", 2, 3)};
+        list.rows = {{"odd", {"x", "1"}, -1, {}, {}, {}, 0}, {"short", {"1"}, -1, {}, {}, {}, 0}, {"none", {}, -1, {}, {}, {}, 0},
+                     HolidayList::Make("ok", 2, 3)};
         QVERIFY(!IsHoliday(list, 1, 1));
         QVERIFY(!IsHoliday(list, 0, 0));
         QVERIFY(IsHoliday(list, 2, 3));

@@ -4,6 +4,7 @@
 // description, category and reminder, and the file written whole or not at all.
 
 #include "core/exchange/icsexport.h"
+#include "core/persons/personrecord.h"
 #include "testfiles.h"
 #include "testmain.h"
 
@@ -199,6 +200,66 @@ private Q_SLOTS:
         QCOMPARE(kid.start, QDate(2024, 2, 29));
         QCOMPARE(kid.occurrences, (QList<QDate>{QDate(2024, 2, 29), common.addYears(-2), common.addYears(-1), common,
                                                 QDate(2028, 2, 29)}));
+    }
+
+    // A birth year far in the future or before the year 1 (a damaged record)
+    // is skipped where the calendar would hold no date; every event written
+    // reads back as an all-day date.
+    void yearsAtTheEdges_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("exported");
+        QTest::newRow("30 December 3000") << "12303000Late" << true;
+        QTest::newRow("31 December 3000, ending in 3001") << "12313000Late" << false;
+        QTest::newRow("3001") << "01013001Late" << false;
+        QTest::newRow("3990") << "01013990Late" << false;
+        QTest::newRow("9999") << "06159999Late" << false;
+        QTest::newRow("0100") << "01010100Early" << true;
+        QTest::newRow("-990") << "0101-990Early" << false;
+        QTest::newRow("0000: a birthday without a year") << "01010000Early" << true;
+    }
+    void yearsAtTheEdges()
+    {
+        QFETCH(QString, record);
+        QFETCH(bool, exported);
+        const BirthdayCalendar calendar = MakeBirthdayCalendar(Persons({"03031990Cid", record}), Stamp);
+        QCOMPARE(calendar.events, exported ? 2 : 1);
+        QCOMPARE(calendar.skipped, exported ? 0 : 1);
+        QTest::failOnWarning(QRegularExpression("."));
+        const std::map<QString, Event> events = ReadBack(calendar.text);
+        QCOMPARE(events.size(), std::size_t(calendar.events));
+        for (const auto& [name, e] : events)
+            QVERIFY2(e.start.isValid() && e.end == e.start.addDays(1), qPrintable(name));
+        // A birthday without a year starts in the export's year.
+        const int year = IsYearless(record) ? Stamp.date().year() : PersonYear(record).toInt();
+        if (exported)
+            QCOMPARE(events.at(PersonName(record)).start, QDate(year, PersonMonth(record), PersonDay(record)));
+    }
+
+    // Long names are folded into lines of at most 75 octets, every line
+    // ended by CR LF, also where the name fills the last line exactly; they
+    // read back whole.
+    void longNamesAreFolded_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (int length : {60, 66, 67, 72, 73, 74, 140, 146, 147, 148})
+            QTest::addRow("%d letters", length) << QString(length, QLatin1Char('a'));
+        for (int length : {36, 37, 38})
+            QTest::addRow("%d Cyrillic letters", length) << QString(length, QChar(0x0416));
+    }
+    void longNamesAreFolded()
+    {
+        QFETCH(QString, name);
+        const BirthdayCalendar calendar = MakeBirthdayCalendar(Persons({"01011990" + name, "02021990Bob"}), Stamp);
+        QList<QByteArray> lines = calendar.text.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        for (const QByteArray& line : std::as_const(lines)) {
+            QVERIFY2(line.endsWith('\r') && line.count('\r') == 1, line.constData());
+            QVERIFY2(line.size() - 1 <= 75, line.constData());
+        }
+        const std::map<QString, Event> events = ReadBack(calendar.text);
+        QCOMPARE(events.size(), std::size_t(2));
+        QCOMPARE(events.count(name), std::size_t(1));
     }
 
     // A second export, later and with a person more, gives the first

@@ -9,6 +9,7 @@
 #include "core/persons/photofiles.h"
 #include "testfiles.h"
 #include "testmain.h"
+#include "unprivileged.h"
 
 #include <QGuiApplication>
 #include <QDir>
@@ -193,6 +194,19 @@ private Q_SLOTS:
                                   << int(ImportEncoding::Utf32LittleEndian) << "A";
         QTest::newRow("UTF-32BE") << QByteArray("\x00\x00\xFE\xFF\x00\x00\x00" "A", 8)
                                   << int(ImportEncoding::Utf32BigEndian) << "A";
+        // A value that is no character, and a value cut short, read as U+FFFD.
+        QTest::newRow("UTF-32LE, beyond U+10FFFF") << QByteArray("\xFF\xFE\x00\x00" "A\x00\x00\x00" "\x00\x00\x25\x79" "B\x00\x00\x00", 16)
+                                                   << int(ImportEncoding::Utf32LittleEndian) << QString::fromUtf8("A\uFFFDB");
+        QTest::newRow("UTF-32BE, a surrogate") << QByteArray("\x00\x00\xFE\xFF\x00\x00\xD8\x00", 8)
+                                               << int(ImportEncoding::Utf32BigEndian) << QString(QChar::ReplacementCharacter);
+        QTest::newRow("UTF-32LE, beyond the first plane") << QByteArray("\xFF\xFE\x00\x00" "\x00\xF6\x01\x00", 8)
+                                                          << int(ImportEncoding::Utf32LittleEndian) << QString::fromUtf8("\U0001F600");
+        QTest::newRow("UTF-32LE, cut short") << QByteArray("\xFF\xFE\x00\x00" "A\x00\x00\x00" "B\x00", 10)
+                                             << int(ImportEncoding::Utf32LittleEndian) << QString::fromUtf8("A\uFFFD");
+        QTest::newRow("UTF-16LE, a half of a pair alone") << QByteArray("\xFF\xFE" "A\x00\x00\xD8" "B\x00", 8)
+                                                          << int(ImportEncoding::Utf16LittleEndian) << QString::fromUtf8("A\uFFFDB");
+        QTest::newRow("UTF-16BE, a pair the wrong way round") << QByteArray("\xFE\xFF\xDC\x00\xD8\x00", 6)
+                                                              << int(ImportEncoding::Utf16BigEndian) << QString::fromUtf8("\uFFFD\uFFFD");
         QTest::newRow("UTF-16LE, mark only") << QByteArray("\xFF\xFE") << int(ImportEncoding::Utf16LittleEndian) << "";
         QTest::newRow("ASCII") << QByteArray("plain") << int(ImportEncoding::Utf8) << "plain";
         QTest::newRow("empty") << QByteArray() << int(ImportEncoding::Utf8) << "";
@@ -205,6 +219,7 @@ private Q_SLOTS:
         const ImportText read = DecodeImportText(bytes);
         QCOMPARE(int(read.encoding), encoding);
         QCOMPARE(read.text, text);
+        QVERIFY(read.text.isValidUtf16());
     }
 
     // Every kind of line in one export, counted as the summary shows it.
@@ -402,8 +417,7 @@ private Q_SLOTS:
         if (kind == "folder") {
             QDir().mkpath(f.exportFile());
         } else if (kind == "permission") {
-            if (::geteuid() == 0)
-                QSKIP("root reads every file");
+            ALMARIN_RUN_UNPRIVILEGED_WHEN_ROOT();
             f.writeExport("01.05.1990;x;Ann;y\n");
             QVERIFY(QFile::setPermissions(f.exportFile(), QFileDevice::WriteOwner));
         } else if (kind == "huge") {

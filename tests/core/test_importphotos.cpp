@@ -3,7 +3,9 @@
 // short, one a camera turns) is decoded and written as JPEG as before, and the
 // files come in whole, under their names, at the end of the import.
 
+#include "core/exchange/gedcom.h"
 #include "core/exchange/personimport.h"
+#include "core/exchange/photoreference.h"
 #include "core/exchange/vcard.h"
 #include "core/persons/photobatch.h"
 #include "core/persons/photofiles.h"
@@ -11,6 +13,7 @@
 #include "filesizelimit.h"
 #include "testfiles.h"
 #include "testmain.h"
+#include "unprivileged.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -478,8 +481,8 @@ private Q_SLOTS:
     void writeFailureLeavesNothingBehind()
     {
         QFETCH(bool, readOnly);
-        if (readOnly && ::geteuid() == 0)
-            QSKIP("root writes into a read-only folder");
+        if (readOnly)
+            ALMARIN_RUN_UNPRIVILEGED_WHEN_ROOT();
         Folders f;
         WriteFile(f.photos() + "/Bob.jpg", "Bob's old photograph");
         const QByteArray small = Encoded(Grey(8, 8), "JPEG");
@@ -536,6 +539,49 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(f.photos() + "/Cid.jpg").isSymLink());
         QCOMPARE(ReadAll(f.photos() + "/Bob.jpg"), jpeg);
         QCOMPARE(Entries(f.photos()), (QStringList{"Ann.jpg", "Bob.jpg", "Cid.jpg", "inner.jpg"}));
+    }
+
+    // A picture in a folder beside the imported file's folder whose name
+    // begins with that folder's name ("tree-old" beside "tree") lies outside
+    // it, however the file names it; one inside is taken.
+    void siblingFolderIsOutside_data()
+    {
+        QTest::addColumn<QString>("reference");  // "@" stands for the temporary folder
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("inside") << "media/p.jpg" << true;
+        QTest::newRow("sibling, relative") << "../tree-old/p.jpg" << false;
+        QTest::newRow("sibling, absolute") << "@/tree-old/p.jpg" << false;
+        QTest::newRow("sibling, file address") << "file://@/tree-old/p.jpg" << false;
+        QTest::newRow("sibling, back in") << "../tree-old/../tree-old/p.jpg" << false;
+        QTest::newRow("sibling without a separator") << "../treep.jpg" << false;
+    }
+    void siblingFolderIsOutside()
+    {
+        QFETCH(QString, reference);
+        QFETCH(bool, taken);
+        QTemporaryDir dir;
+        const QString tree = dir.filePath("tree");
+        const QByteArray jpeg = Encoded(TwoHalves(), "JPEG");
+        WriteFile(tree + "/media/p.jpg", jpeg);
+        WriteFile(dir.filePath("tree-old/p.jpg"), jpeg);
+        WriteFile(dir.filePath("treep.jpg"), jpeg);
+        reference.replace("@", dir.path());
+
+        const PhotoReference photo = ResolvePhotoReference(tree, reference);
+        QCOMPARE(photo.file.isEmpty(), !taken);
+        if (!taken)
+            QVERIFY2(photo.error.startsWith("it lies outside the folder of the imported file"), qPrintable(photo.error));
+        // The same through the readers of both kinds of file.
+        const QByteArray gedcom = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Lind/\n1 BIRT\n2 DATE 1 MAY 1950\n"
+                                  "1 OBJE\n2 FILE " + reference.toUtf8() + "\n0 TRLR\n";
+        const QByteArray vcard = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Lind\r\nBDAY:19500501\r\nPHOTO:"
+            + (reference.startsWith("file:") ? reference : "file://" + QDir(tree).absoluteFilePath(reference)).toUtf8()
+            + "\r\nEND:VCARD\r\n";
+        for (const ImportSource& source : {ReadGedcomBytes(gedcom, tree), ReadVCardBytes(vcard, tree)}) {
+            QCOMPARE(source.items.size(), 1);
+            QCOMPARE(source.items[0].photoFile.isEmpty(), !taken);
+            QCOMPARE(source.items[0].photoError.startsWith("it lies outside"), !taken);
+        }
     }
 };
 

@@ -6,10 +6,12 @@
 #include "core/output/pagefile.h"
 #include "core/output/printpage.h"
 #include "core/persons/personrecord.h"
+#include "filehooks.h"
 #include "pagefixture.h"
 #include "pdftools.h"
 #include "testfiles.h"
 #include "testmain.h"
+#include "unprivileged.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -17,6 +19,7 @@
 #include <QPdfWriter>
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <cmath>
 
 #include <unistd.h>
@@ -211,20 +214,15 @@ private Q_SLOTS:
             QDir(dir.path()).mkdir("Month.pdf");
             target = dir.filePath("Month.png");
         } else {
+            ALMARIN_RUN_UNPRIVILEGED_WHEN_ROOT();
             QDir(dir.path()).mkdir("locked");
             QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
             target = dir.filePath("locked/Month.png");
-            // Root writes into read-only folders; an immutable folder stops it too.
-            if (access(qPrintable(dir.filePath("locked")), W_OK) == 0)
-                RunTool("chattr", {"+i", dir.filePath("locked")});
-            if (access(qPrintable(dir.filePath("locked")), W_OK) == 0)
-                QSKIP("this user may write into read-only folders");
+            QVERIFY(access(qPrintable(dir.filePath("locked")), W_OK) != 0);
         }
         const auto unlock = qScopeGuard([&] {
-            if (kind == "readonly") {
-                RunTool("chattr", {"-i", dir.filePath("locked")});
+            if (kind == "readonly")
                 QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            }
         });
         PageWorld w(QDate(2026, 11, 4));
         const PageSource page = Shown(w, MonthView, QSize(300, 200));
@@ -237,6 +235,48 @@ private Q_SLOTS:
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), kind == "file" ? 1 : 0);
         QVERIFY(QDir(dir.filePath("locked")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // A write that fails at its last step, as the new file is to replace the
+    // old one (the disk full at the end), says why and leaves the old file
+    // whole and nothing beside it; every step before fails the same way.
+    void failureAtTheEndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("step");
+        for (const char* name : {"Month.png", "Month.jpg", "Month.bmp", "Month.pdf"}) {
+            QTest::addRow("%s, replace", name) << name << int(FileStep::Commit);
+            QTest::addRow("%s, flush", name) << name << int(FileStep::Flushed);
+        }
+        QTest::newRow("Month.png, write") << "Month.png" << int(FileStep::Written);
+        QTest::newRow("Month.pdf, open") << "Month.pdf" << int(FileStep::Opened);
+    }
+    void failureAtTheEndKeepsTheOldFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, step);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(name);
+        WriteFile(file, "the old page");
+        PageWorld w(QDate(2026, 11, 4));
+        const PageSource page = Shown(w, MonthView, QSize(300, 200));
+        const auto save = [&] {
+            return IsPdfPath(file) ? SavePagePdf(page, file, "Month", DefaultPdfPaper())
+                                   : SavePagePicture(page, file, PictureFormatOf(file));
+        };
+        FileResult result;
+        {
+            const FileStepFault fault(FileStep(step), ENOSPC);
+            result = save();
+        }
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, qt_error_string(ENOSPC));
+        QCOMPARE(ReadAll(file), QByteArray("the old page"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        // The same save without the fault replaces it.
+        QVERIFY(save().ok);
+        QVERIFY(ReadAll(file) != QByteArray("the old page"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
     // In the PDF, the texts are texts: extracted back, they hold the month

@@ -5,6 +5,7 @@
 #include "core/persons/personedit.h"
 #include "core/persons/personrecord.h"
 #include "core/persons/photofiles.h"
+#include "filehooks.h"
 #include "testfiles.h"
 #include "testmain.h"
 
@@ -13,6 +14,8 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScopeGuard>
+
+#include <cerrno>
 
 using namespace almarin;
 using namespace almarin::test;
@@ -391,6 +394,33 @@ private Q_SLOTS:
         QVERIFY(RemovePerson(persons, f.photos, 1).ok);  // Bob has no photograph
         QCOMPARE(persons.lines(), QStringList{"05201987Ann"});
         QCOMPARE(f.photoFiles(), QStringList{"Ann.jpg"});
+    }
+
+    // A photograph that cannot be removed keeps its person: the list, the
+    // photograph and the other persons stay as they were, and the result
+    // names the file and the system's reason.
+    void removalKeepsThePersonWhenThePhotographStays()
+    {
+        Folders f;
+        PersonList persons;
+        persons.assignFromLines({"05201987Ann", "06061990Bob"});
+        QVERIFY(WritePhotoFile(f.photos, "Ann", Picture(Qt::red)).ok);
+        const QByteArray bytes = ReadAll(f.photos + "/Ann.jpg");
+        PersonRemoval removal;
+        {
+            const FileStepFault fault(FileStep::Remove, EACCES);
+            removal = RemovePerson(persons, f.photos, 0);
+        }
+        QVERIFY(!removal.ok);
+        QCOMPARE(removal.file, f.photos + "/Ann.jpg");
+        QCOMPARE(removal.reason, qt_error_string(EACCES));
+        QCOMPARE(persons.lines(), (QStringList{"05201987Ann", "06061990Bob"}));
+        QCOMPARE(ReadAll(f.photos + "/Ann.jpg"), bytes);
+        QCOMPARE(f.dataEntries(), (QStringList{"almarin.csv", "foto"}));
+        // Once the file can go, so does the person.
+        QVERIFY(RemovePerson(persons, f.photos, 0).ok);
+        QCOMPARE(persons.lines(), QStringList{"06061990Bob"});
+        QCOMPARE(f.photoFiles(), QStringList());
     }
 
     // A fresh account has no data folder yet: the photograph still goes to

@@ -379,7 +379,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("UTF-8") << QByteArray("01011990Ann\n02021990Bo\xE9\n");
-        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE" "0\0001\0001\0\n\0", 12);
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE" "0\0001\0001\0\n\0", 10);
     }
     void manyEditsKeepEveryLine()
     {

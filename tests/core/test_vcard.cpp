@@ -107,6 +107,9 @@ private Q_SLOTS:
         QTest::newRow("text") << "circa 1800" << Unread << QDate();
         QTest::newRow("misplaced dashes") << "197-806-12" << Unread << QDate();
         QTest::newRow("empty") << "" << Unread << QDate();
+        // More digits than any number holds (the sanitizer build sees an overflow).
+        QTest::newRow("many digits") << "123456789012345678901234" << Unread << QDate();
+        QTest::newRow("many digits, no year") << "--123456789012345678901234" << Unread << QDate();
     }
     void dates()
     {
@@ -294,6 +297,30 @@ private Q_SLOTS:
         const ImportSummary summary = RunImport(list, home.path(), source.items);
         QCOMPARE(summary.photosCopied, photos);
         QCOMPARE(summary.photoProblems, 0);
+    }
+
+    // A folded name line loses exactly the one blank (space or tab) that
+    // begins each continuation: a blank after it is part of the name.
+    void foldedNames_data()
+    {
+        QTest::addColumn<QByteArray>("name");  // the card's name lines, CR LF ended
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("FN, space") << QByteArray("FN:Jo\r\n hn Smith\r\n") << "John Smith";
+        QTest::newRow("FN, tab") << QByteArray("FN:Jo\r\n\thn Smith\r\n") << "John Smith";
+        QTest::newRow("FN, a blank kept") << QByteArray("FN:John\r\n  Smith\r\n") << "John Smith";
+        QTest::newRow("FN, three lines") << QByteArray("FN:J\r\n oh\r\n n Smith\r\n") << "John Smith";
+        QTest::newRow("FN, LF alone") << QByteArray("FN:Jo\n hn Smith\n") << "John Smith";
+        QTest::newRow("N") << QByteArray("N:Sm\r\n ith;Jo\r\n hn;;;\r\n") << "John Smith";
+        QTest::newRow("N, a blank kept") << QByteArray("N:Smith;John\r\n  Paul;;;\r\n") << "John Paul Smith";
+    }
+    void foldedNames()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, expected);
+        const QByteArray file = "BEGIN:VCARD\r\nVERSION:3.0\r\n" + name + "BDAY:1990-05-01\r\nEND:VCARD\r\n";
+        const ImportSource source = ReadVCardBytes(file, ".");
+        QVERIFY(source.read.ok);
+        QCOMPARE(Records(source), QStringList{"1990-05-01 " + expected});
     }
 
     // Broken files: stray lines are counted and named by their line; a card

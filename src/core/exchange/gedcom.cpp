@@ -198,6 +198,7 @@ GedcomText DecodeGedcomText(QByteArrayView bytes)
         const bool little = b(0) == '0';
         QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         result.text = decoder.decode(bytes);
+        ReplaceLoneSurrogates(result.text);
         result.encoding = little ? QStringLiteral("UTF-16LE") : QStringLiteral("UTF-16BE");
         return result;
     }

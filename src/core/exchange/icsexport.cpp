@@ -31,9 +31,14 @@ icaltimetype DateOf(QDate date)
     return t;
 }
 
-// The record's date, or nothing for a damaged record and for 30 December
-// 1899, the date of a person whose date was never read. A birthday without a
-// year gets `yearless`, the last year before it with a 29 February for that day.
+// libical writes no date before the year 1 or after 3000 (an empty date-time
+// instead).
+constexpr int LastCalendarYear = 3000;
+
+// The record's date, or nothing for a damaged record, for 30 December 1899,
+// the date of a person whose date was never read, and for a date whose event
+// libical cannot write. A birthday without a year gets `yearless`, the last
+// year before it with a 29 February for that day.
 QDate RecordDate(const QString& record, int yearless)
 {
     bool ok = false;
@@ -44,7 +49,7 @@ QDate RecordDate(const QString& record, int yearless)
             --year;
     }
     const QDate date(year, PersonMonth(record), PersonDay(record));
-    if (!ok || !date.isValid() || date == BaseDate)
+    if (!ok || !date.isValid() || date == BaseDate || date.year() < 1 || date.addDays(1).year() > LastCalendarYear)
         return {};
     return date;
 }
@@ -149,6 +154,9 @@ BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime
     char* text = icalcomponent_as_ical_string_r(calendar.get());
     result.text = QByteArray(text);
     std::free(text);
+    // libical folds a line whose content fills the last piece exactly between
+    // its CR and LF ("\r" "\r\n " "\n"): put the line end back together.
+    result.text.replace("\r\r\n \n", "\r\n");
     return result;
 }
 

@@ -40,6 +40,28 @@ std::optional<Mark> MarkOf(QByteArrayView bytes)
     return std::nullopt;
 }
 
+// UTF-32 after its mark. Qt's decoder turns a value beyond U+10FFFF into a
+// broken surrogate pair, so the values are checked here: one that is no
+// character, and bytes short of a last value, become U+FFFD.
+QString DecodeUtf32(QByteArrayView bytes, bool little)
+{
+    QString text;
+    text.reserve(bytes.size() / 4);
+    for (qsizetype i = 4; i < bytes.size(); i += 4) {
+        if (i + 4 > bytes.size()) {
+            text += QChar::ReplacementCharacter;
+            break;
+        }
+        char32_t value = 0;
+        for (int k = 0; k < 4; ++k)
+            value |= char32_t(uchar(bytes[i + k])) << (little ? 8 * k : 8 * (3 - k));
+        if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            value = QChar::ReplacementCharacter;
+        text += QStringView(QChar::fromUcs4(value));
+    }
+    return text;
+}
+
 } // namespace
 
 ImportText DecodeImportText(QByteArrayView bytes)
@@ -47,9 +69,14 @@ ImportText DecodeImportText(QByteArrayView bytes)
     ImportText result;
     if (const std::optional<Mark> mark = MarkOf(bytes)) {
         result.encoding = mark->encoding;
+        if (mark->converter == QStringConverter::Utf32LE || mark->converter == QStringConverter::Utf32BE) {
+            result.text = DecodeUtf32(bytes, mark->converter == QStringConverter::Utf32LE);
+            return result;
+        }
         // The decoder drops the mark itself.
         QStringDecoder decoder(mark->converter, QStringConverter::Flag::Default);
         result.text = decoder.decode(bytes);
+        ReplaceLoneSurrogates(result.text);
         return result;
     }
     if (bytes.isValidUtf8()) {
@@ -66,6 +93,19 @@ ImportText DecodeImportText(QByteArrayView bytes)
     }
     result.text = decoder.decode(bytes);
     return result;
+}
+
+void ReplaceLoneSurrogates(QString& text)
+{
+    if (text.isValidUtf16())
+        return;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
 }
 
 QString ImportEncodingName(ImportEncoding encoding)

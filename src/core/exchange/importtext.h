@@ -28,6 +28,10 @@ struct ImportText {
 
 ImportText DecodeImportText(QByteArrayView bytes);
 
+// Qt's UTF-16 decoder passes on a surrogate without its other half, which no
+// file can store: each becomes U+FFFD, as other bytes that are no character.
+void ReplaceLoneSurrogates(QString& text);
+
 // The encoding's usual name ("UTF-8", "UTF-16LE", "windows-1251").
 QString ImportEncodingName(ImportEncoding encoding);
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace almarin {
@@ -21,17 +22,10 @@ QString Tr(const char* text)
 // Other properties grow no longer than this when unfolded (RFC 6350 line folding).
 constexpr qsizetype LongestLine = 64 * 1024;
 
-std::optional<int> Digits(QStringView text)
+// Whether the text is one or more digits (of any number of them).
+bool AllDigits(QStringView text)
 {
-    if (text.isEmpty())
-        return std::nullopt;
-    int n = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        n = n * 10 + (c.unicode() - u'0');
-    }
-    return n;
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // The bytes as UTF-8 (or as the 8-bit text they are), without a mark: the
@@ -277,7 +271,7 @@ VCardDate ReadVCardDate(QStringView text)
     if (text.startsWith(QLatin1String("--"))) {
         // "--MMDD" or "--MM-DD"; "--MM" is a month alone
         const QString rest = text.mid(2).toString().remove(QLatin1Char('-'));
-        if (!Digits(rest))
+        if (!AllDigits(rest))
             return result;
         if (rest.size() == 2) {
             result.kind = VCardDate::Inexact;
@@ -291,8 +285,7 @@ VCardDate ReadVCardDate(QStringView text)
         return result;
     }
     const QString digits = text.toString().remove(QLatin1Char('-'));
-    const std::optional<int> number = Digits(digits);
-    if (!number)
+    if (!AllDigits(digits))
         return result;
     const bool dashed = text.contains(QLatin1Char('-'));
     if (digits.size() == 4 || (digits.size() == 6 && dashed)) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QIODevice>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace almarin {
 namespace {
 
 BeforeCommitHook g_beforeCommit = nullptr;
+FileStepHook g_fileStep = nullptr;
 
 // Why not all bytes reached the file. A write cut short (a full disk, a size
 // limit) leaves its reason in errno, not in the file object.
@@ -21,11 +23,56 @@ QString ShortWriteReason(const QSaveFile& file, int code)
     return code != 0 ? qt_error_string(code) : file.errorString();
 }
 
+// Cancels the write when the test hook fails the step.
+bool FailedByHook(FileStep step, const QString& path, QSaveFile& file, FileResult& result)
+{
+    const int code = FileStepError(step, path);
+    if (code == 0)
+        return false;
+    file.cancelWriting();
+    result = FileResult::Failure(qt_error_string(code));
+    return true;
+}
+
+// Sends what waits in the buffer and swaps the new file in.
+FileResult CommitFile(QSaveFile& file, const QString& path)
+{
+    // Small writes wait in a buffer until here. commit() would swap in a file
+    // cut short when they cannot all go out, so they are sent first.
+    errno = 0;
+    if (!file.flush()) {
+        const QString reason = ShortWriteReason(file, errno);
+        file.cancelWriting();
+        return FileResult::Failure(reason);
+    }
+    FileResult result;
+    if (FailedByHook(FileStep::Flushed, path, file, result))
+        return result;
+    if (g_beforeCommit)
+        g_beforeCommit(path);
+    if (FailedByHook(FileStep::Commit, path, file, result))
+        return result;
+    if (!file.commit())
+        return FileResult::Failure(file.errorString());
+    FileStepError(FileStep::Committed, path);
+    return {};
+}
+
 } // namespace
 
 void SetBeforeCommitHook(BeforeCommitHook hook)
 {
     g_beforeCommit = hook;
+}
+
+void SetFileStepHook(FileStepHook hook)
+{
+    g_fileStep = hook;
+}
+
+int FileStepError(FileStep step, const QString& path)
+{
+    return g_fileStep ? g_fileStep(step, path) : 0;
 }
 
 FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes)
@@ -41,6 +88,9 @@ FileResult WriteFileAtomically(const QString& path, const std::function<QByteArr
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return FileResult::Failure(file.errorString());
+    FileResult result;
+    if (FailedByHook(FileStep::Opened, path, file, result))
+        return result;
     for (;;) {
         const QByteArrayView piece = nextPiece();
         if (piece.isEmpty())
@@ -51,21 +101,31 @@ FileResult WriteFileAtomically(const QString& path, const std::function<QByteArr
             file.cancelWriting();
             return FileResult::Failure(reason);
         }
+        if (FailedByHook(FileStep::Written, path, file, result))
+            return result;
     }
-    // Small writes wait in a buffer until here. commit() would swap in a file
-    // cut short when they cannot all go out, so they are sent first.
-    errno = 0;
-    if (!file.flush()) {
-        const QString reason = ShortWriteReason(file, errno);
+    return CommitFile(file, path);
+}
+
+FileResult WriteFileAtomically(const QString& path, const std::function<QString(QIODevice&)>& write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileResult::Failure(file.errorString());
+    FileResult result;
+    if (FailedByHook(FileStep::Opened, path, file, result))
+        return result;
+    const QString error = write(file);
+    if (!error.isEmpty() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : error;
         file.cancelWriting();
         return FileResult::Failure(reason);
     }
-    if (g_beforeCommit)
-        g_beforeCommit(path);
-    if (!file.commit())
-        return FileResult::Failure(file.errorString());
-    return {};
+    if (FailedByHook(FileStep::Written, path, file, result))
+        return result;
+    return CommitFile(file, path);
 }
+
 
 QString TooLargeReason(qint64 size, qint64 limit)
 {

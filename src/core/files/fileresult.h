@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QIODevice;
+
 namespace almarin {
 
 // The outcome of reading or writing a file: the system's reason on failure.
@@ -32,12 +34,33 @@ FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 // The same for bytes made piece by piece: `nextPiece` gives the next piece,
 // or an empty one at the end. A large file need not be held whole in memory.
 FileResult WriteFileAtomically(const QString& path, const std::function<QByteArrayView()>& nextPiece);
+// The same for bytes an encoder writes to a device: `write` writes all of
+// them to the device it is given and returns the reason it could not, or an
+// empty string.
+FileResult WriteFileAtomically(const QString& path, const std::function<QString(QIODevice&)>& write);
 
 // For tests that make the last step of a write fail: called with the path
 // after all bytes are written and before the new file is swapped in. None in
 // the program.
 using BeforeCommitHook = void (*)(const QString& path);
 void SetBeforeCommitHook(BeforeCommitHook hook);
+
+// For tests that stop or fail a write or a removal at a given point: the
+// hook is called at each step with the file's path, in the order below. A
+// code other than 0 is taken as that step's system error (errno): the write
+// is cancelled, the old file stays. None in the program.
+enum class FileStep {
+    Opened,     // the new file beside the old one was made
+    Written,    // after each piece of bytes
+    Flushed,    // all bytes sent to the new file
+    Commit,     // before the new file replaces the old one
+    Committed,  // after it did (the code is ignored)
+    Remove,     // before a file is deleted or moved to the trash
+};
+using FileStepHook = int (*)(FileStep step, const QString& path);
+void SetFileStepHook(FileStepHook hook);
+// The hook's code for the step; 0 when no hook is set.
+int FileStepError(FileStep step, const QString& path);
 
 // The most the program reads of each kind of file. A file above its limit is
 // not read (the program starts without it) and is never written over.

@@ -12,7 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -111,20 +110,12 @@ FileResult SavePagePicture(const PageSource& page, const QString& path, const QB
     }
     const QImage& picture = page.ready.isNull() ? drawn : page.ready;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileResult::Failure(file.errorString());
-    QImageWriter writer(&file, format);
-    if (format == "jpg" || format == "jpeg")
-        writer.setQuality(92);
-    if (!writer.write(picture)) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        file.cancelWriting();
-        return FileResult::Failure(reason);
-    }
-    if (!file.commit())
-        return FileResult::Failure(file.errorString());
-    return {};
+    return WriteFileAtomically(path, [&](QIODevice& file) {
+        QImageWriter writer(&file, format);
+        if (format == "jpg" || format == "jpeg")
+            writer.setQuality(92);
+        return writer.write(picture) ? QString() : writer.errorString();
+    });
 }
 
 QPageLayout DefaultPdfPaper(const QLocale& locale)
@@ -139,15 +130,12 @@ FileResult SavePagePdf(const PageSource& page, const QString& path, const QStrin
 {
     if (page.isNull())
         return FileResult::Failure(Tr("there is no page to save"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileResult::Failure(file.errorString());
 
     const KeepPageBuffers buffers;
     const int width = page.size.width();
     const int sheet = page.sheetHeight > 0 ? std::min(page.sheetHeight, page.size.height()) : page.size.height();
     const qint64 sheets = (qint64(page.size.height()) + sheet - 1) / sheet;
-    {
+    return WriteFileAtomically(path, [&](QIODevice& file) {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Almarin"));
         writer.setTitle(title);
@@ -159,10 +147,8 @@ FileResult SavePagePdf(const PageSource& page, const QString& path, const QStrin
         // page are not enlarged.
         const QSize fitted = FitToPrintable(QSize(width, sheet), QSize(writer.width(), writer.height()));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return FileResult::Failure(Tr("the PDF could not be started"));
-        }
+        if (!painter.begin(&writer))
+            return Tr("the PDF could not be started");
         qint64 total = 0;
         for (qint64 k = 0; k < sheets; ++k)
             total += PageBandCount(page, int(k * sheet), sheet);
@@ -182,15 +168,8 @@ FileResult SavePagePdf(const PageSource& page, const QString& path, const QStrin
                          top, rows);
         }
         painter.end();
-    }
-    if (file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return FileResult::Failure(reason);
-    }
-    if (!file.commit())
-        return FileResult::Failure(file.errorString());
-    return {};
+        return QString();
+    });
 }
 
 } // namespace almarin

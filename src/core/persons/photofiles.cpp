@@ -127,6 +127,8 @@ FileResult DeletePhotoFile(const QString& photoFolder, const QString& name)
     const QString path = PhotoFilePath(photoFolder, name);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
+    if (const int code = FileStepError(FileStep::Remove, path))
+        return FileResult::Failure(qt_error_string(code));
     QFile file(path);
     if (!file.remove())
         return FileResult::Failure(file.errorString());
@@ -138,6 +140,8 @@ FileResult TrashPhotoFile(const QString& photoFolder, const QString& name)
     const QString path = PhotoFilePath(photoFolder, name);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
+    if (const int code = FileStepError(FileStep::Remove, path))
+        return FileResult::Failure(qt_error_string(code));
     QFile file(path);
     // The home trash lies in the user's data folder, which a fresh account
     // may not have yet. Without it Qt finds no trash and makes its "files"
