@@ -96,6 +96,11 @@ Run RunSave(const QString& kind, const QString& folder, int stopAt, std::chrono:
     Run run;
     if (!helper.waitForStarted())
         return run;
+    // Taken now: once the helper has ended and been reaped the process
+    // knows no id, and kill(0) would reach this test's own process group.
+    const pid_t pid = pid_t(helper.processId());
+    if (pid <= 0)
+        return run;
     run.lastLine = ReadLine(helper);  // "saving"
     QElapsedTimer timer;
     timer.start();
@@ -108,7 +113,7 @@ Run RunSave(const QString& kind, const QString& folder, int stopAt, std::chrono:
         run.saveMicroseconds = timer.nsecsElapsed() / 1000;
     }
     if (stopAt > 0 || delay.count() > 0)
-        ::kill(pid_t(helper.processId()), SIGKILL);
+        ::kill(pid, SIGKILL);
     helper.waitForFinished(30'000);
     run.killed = helper.exitStatus() == QProcess::CrashExit;
     return run;
