@@ -2,7 +2,8 @@
 // save of the program and is killed with SIGKILL at every point the file
 // layer passes and after random delays. Each file of the data folder is then
 // the old one or the new one, whole, and nothing is left beside them that a
-// later start could take for data. And a data folder that cannot be written
+// later start could take for data (a new file killed before its swap may stay
+// under a name no start reads). And a data folder that cannot be written
 // while its files can: the save says why and the files stay.
 
 #include "core/calendar/holidays.h"
@@ -19,6 +20,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -96,6 +98,11 @@ Run RunSave(const QString& kind, const QString& folder, int stopAt, std::chrono:
     Run run;
     if (!helper.waitForStarted())
         return run;
+    // Taken now: once the helper has ended and been reaped the process
+    // knows no id, and kill(0) would reach this test's own process group.
+    const pid_t pid = pid_t(helper.processId());
+    if (pid <= 0)
+        return run;
     run.lastLine = ReadLine(helper);  // "saving"
     QElapsedTimer timer;
     timer.start();
@@ -108,7 +115,7 @@ Run RunSave(const QString& kind, const QString& folder, int stopAt, std::chrono:
         run.saveMicroseconds = timer.nsecsElapsed() / 1000;
     }
     if (stopAt > 0 || delay.count() > 0)
-        ::kill(pid_t(helper.processId()), SIGKILL);
+        ::kill(pid, SIGKILL);
     helper.waitForFinished(30'000);
     run.killed = helper.exitStatus() == QProcess::CrashExit;
     return run;
@@ -123,8 +130,12 @@ QString Damage(const Files& now, const Files& old, const Files& saved)
     for (const QString& name : std::as_const(names)) {
         const bool known = old.contains(name) || saved.contains(name);
         if (!known) {
+            // The new file of a write killed between naming it and swapping
+            // it in ("almarin.csv.QsZnTk"), or of an import's photographs:
+            // names no start reads.
             const QString file = QFileInfo(name).fileName();
-            if (!(name.startsWith("foto/.import-") && file.endsWith(".tmp")))
+            static const QRegularExpression saveFile("^[^/]+\\.(csv|ini|jpg)\\.[A-Za-z0-9]{6}$");
+            if (!(name.startsWith("foto/.import-") && file.endsWith(".tmp")) && !saveFile.match(file).hasMatch())
                 return "a file left beside the data: " + name;
             continue;
         }
