@@ -19,7 +19,7 @@ private Q_SLOTS:
         QVERIFY(IsHoliday(list, 11, 4));
         QVERIFY(!IsHoliday(list, 2, 24));
         QVERIFY(!IsHoliday(list, 7, 1));  // month and day are not swapped
-        QVERIFY(!IsHoliday(HolidayList{{}, false, {}}, 1, 1));
+        QVERIFY(!IsHoliday(HolidayList{{}, false, {}, {}}, 1, 1));
     }
 
     void builtInFileIsByteExact()

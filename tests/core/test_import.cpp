@@ -23,6 +23,13 @@ using namespace almarin::test;
 namespace {
 
 const QDate Today(2026, 12, 15);
+
+ImportOptions AtToday()
+{
+    ImportOptions options;
+    options.today = Today;
+    return options;
+}
 const DateFormat DayFirst = DateFormat::fromText("dd.MM.yyyy");
 const DateFormat MonthFirst = DateFormat::fromText("MM/dd/yyyy");
 
@@ -46,7 +53,7 @@ struct Folders {
 
     ImportSummary import(PersonList& list, const DateFormat& format = DayFirst, ImportProgress progress = {}) const
     {
-        const ImportSource source = ReadImportFile(exportFile(), format, ImportOptions{.today = Today});
+        const ImportSource source = ReadImportFile(exportFile(), format, AtToday());
         return RunImport(list, photos(), source.items, progress);
     }
 };
@@ -175,7 +182,7 @@ private Q_SLOTS:
         QFETCH(QString, encoding);
         Folders f;
         f.writeExport(file);
-        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, ImportOptions{.today = Today});
+        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, AtToday());
         QVERIFY(source.read.ok);
         QCOMPARE(source.encoding, encoding);
         PersonList list;
@@ -382,7 +389,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         Folders f;
         f.writeExport(file);
-        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, ImportOptions{.today = Today});
+        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, AtToday());
         QVERIFY(source.read.ok);
         QVERIFY(source.items.isEmpty());
         PersonList list;
@@ -426,7 +433,7 @@ private Q_SLOTS:
             QFile file(f.exportFile());
             QVERIFY(file.resize(LargestImportFile + 1));
         }
-        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, ImportOptions{.today = Today});
+        const ImportSource source = ReadImportFile(f.exportFile(), DayFirst, AtToday());
         if (!reason.isEmpty())
             QCOMPARE(source.read.error, reason);
         QVERIFY(!source.read.ok);

@@ -372,7 +372,10 @@ private Q_SLOTS:
         QTemporaryDir home;
         Program p;
         p.start(home.path(), folder());
-        p.state.holidays.rows = {{"odd", {"x"}, -1}};
+        HolidayRow odd;
+        odd.name = "odd";
+        odd.columns = {"x"};
+        p.state.holidays.rows = {odd};
         p.settingsDialog->showHolidays();
         auto* view = p.settingsDialog->findChild<QTreeWidget*>("ListView1");
         view->setCurrentItem(view->topLevelItem(0));
