@@ -43,18 +43,18 @@ EditActions::EditActions(QWidget* owner)
     m_selectAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
 
     const auto undoOrRedo = [this](bool undo) {
-        if (m_field && !m_field->isReadOnly())
-            undo ? m_field->undo() : m_field->redo();
+        if (QLineEdit* f = field(); f && !f->isReadOnly())
+            undo ? f->undo() : f->redo();
         else if (m_history.act)
             m_history.act(undo);
         refresh();
     };
     connect(m_undo, &QAction::triggered, this, [undoOrRedo] { undoOrRedo(true); });
     connect(m_redo, &QAction::triggered, this, [undoOrRedo] { undoOrRedo(false); });
-    connect(m_cut, &QAction::triggered, this, [this] { if (m_field) m_field->cut(); });
-    connect(m_copy, &QAction::triggered, this, [this] { if (m_field) m_field->copy(); });
-    connect(m_paste, &QAction::triggered, this, [this] { if (m_field) m_field->paste(); });
-    connect(m_selectAll, &QAction::triggered, this, [this] { if (m_field) m_field->selectAll(); });
+    connect(m_cut, &QAction::triggered, this, [this] { if (QLineEdit* f = field()) f->cut(); });
+    connect(m_copy, &QAction::triggered, this, [this] { if (QLineEdit* f = field()) f->copy(); });
+    connect(m_paste, &QAction::triggered, this, [this] { if (QLineEdit* f = field()) f->paste(); });
+    connect(m_selectAll, &QAction::triggered, this, [this] { if (QLineEdit* f = field()) f->selectAll(); });
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
     if (QClipboard* clipboard = QApplication::clipboard())
@@ -62,14 +62,20 @@ EditActions::EditActions(QWidget* owner)
     follow(QApplication::focusWidget());
 }
 
+QLineEdit* EditActions::field() const
+{
+    return qobject_cast<QLineEdit*>(m_field.data());
+}
+
 void EditActions::follow(QWidget* now)
 {
-    if (m_field)
-        disconnect(m_field, nullptr, this, nullptr);
-    m_field = qobject_cast<QLineEdit*>(now);
-    if (m_field) {
-        connect(m_field, &QLineEdit::textChanged, this, &EditActions::refresh);
-        connect(m_field, &QLineEdit::selectionChanged, this, &EditActions::refresh);
+    if (QObject* old = m_field.data())
+        disconnect(old, nullptr, this, nullptr);
+    QLineEdit* f = qobject_cast<QLineEdit*>(now);
+    m_field = f;
+    if (f) {
+        connect(f, &QLineEdit::textChanged, this, &EditActions::refresh);
+        connect(f, &QLineEdit::selectionChanged, this, &EditActions::refresh);
     }
     refresh();
 }
@@ -82,7 +88,7 @@ void EditActions::setHistory(History history)
 
 void EditActions::refresh()
 {
-    QLineEdit* f = m_field;
+    QLineEdit* f = field();
     const bool writable = f && !f->isReadOnly();
     const bool selected = f && f->hasSelectedText();
     const bool hidden = f && f->echoMode() != QLineEdit::Normal;

@@ -47,7 +47,10 @@ private:
     QAction* m_copy;
     QAction* m_paste;
     QAction* m_selectAll;
-    QPointer<QLineEdit> m_field;
+    // The focused text field, held as an object: a field that is being
+    // destroyed (focus moves away in its destructor) is no longer a QLineEdit.
+    QLineEdit* field() const;
+    QPointer<QObject> m_field;
     History m_history;
 };
 
