@@ -8,6 +8,7 @@
 #include "core/persons/personlist.h"
 #include "core/pages/photocache.h"
 #include "core/pages/viewstate.h"
+#include "camerajpeg.h"
 #include "fixtures.h"
 #include "core/texts/texts.h"
 #include "core/settings/backgrounds.h"
@@ -81,12 +82,14 @@ void BM_YearPageScaling(benchmark::State& state)
 }
 BENCHMARK(BM_YearPageScaling)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-// 31 persons born in one month, each with a 12-megapixel JPEG photograph.
+// 31 persons born in one month, each with a 12-megapixel JPEG photograph:
+// as a camera writes it (with its 160 x 120 Exif thumbnail), or without one
+// (as some editors save a picture).
 struct PhotoMonth {
     QTemporaryDir folder;
     QStringList files;
 
-    PhotoMonth()
+    explicit PhotoMonth(bool cameraThumbnail)
     {
         QImage photo(4000, 3000, QImage::Format_RGB32);
         QRandomGenerator random(7);
@@ -96,7 +99,13 @@ struct PhotoMonth {
                 line[x] = qRgb((x / 8) & 255, (y / 6) & 255, int(random.bounded(256)));
         }
         const QString first = folder.filePath("Person 1.jpg");
-        photo.save(first, "JPEG", 90);
+        QFile file(first);
+        file.open(QIODevice::WriteOnly);
+        if (cameraThumbnail)
+            file.write(test::CameraJpeg(photo, photo.scaled(160, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        else
+            file.write(test::JpegBytes(photo, 90));
+        file.close();
         files << first;
         for (int i = 2; i <= 31; ++i) {
             const QString path = folder.filePath(QStringLiteral("Person %1.jpg").arg(i));
@@ -105,20 +114,21 @@ struct PhotoMonth {
         }
     }
 
-    static PhotoMonth& Get()
+    static PhotoMonth& Get(bool cameraThumbnail = true)
     {
-        static PhotoMonth month;
-        return month;
+        static PhotoMonth camera(true);
+        static PhotoMonth edited(false);
+        return cameraThumbnail ? camera : edited;
     }
 };
 
-void FillPhotoWorld(World& w)
+void FillPhotoWorld(World& w, bool cameraThumbnail = true)
 {
     QStringList lines;
     for (int d = 1; d <= 31; ++d)
         lines << QString::asprintf("03%02d1980Person %d", d, d);
     w.persons.assignFromLines(lines);
-    w.locations.photoFolderPath = PhotoMonth::Get().folder.path();
+    w.locations.photoFolderPath = PhotoMonth::Get(cameraThumbnail).folder.path();
 }
 
 void DrawMonth(World& w)
@@ -133,7 +143,7 @@ void DrawMonth(World& w)
 // What decoding every photo at full size costs, for comparison.
 void BM_MonthPhotosFullDecode(benchmark::State& state)
 {
-    PhotoMonth& month = PhotoMonth::Get();
+    PhotoMonth& month = PhotoMonth::Get(false);
     for (auto _ : state)
         for (const QString& file : month.files) {
             const QImage full(file);
@@ -145,13 +155,13 @@ BENCHMARK(BM_MonthPhotosFullDecode)->Unit(benchmark::kMillisecond)->Iterations(2
 void BM_MonthPageCold(benchmark::State& state)
 {
     World w(QDate(2026, 3, 1));
-    FillPhotoWorld(w);
+    FillPhotoWorld(w, state.range(0) != 0);
     for (auto _ : state) {
         w.caches.photos.clear();
         DrawMonth(w);
     }
 }
-BENCHMARK(BM_MonthPageCold)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_MonthPageCold)->ArgName("camera_thumbnail")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_MonthPageWarm(benchmark::State& state)
 {

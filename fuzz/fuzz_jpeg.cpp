@@ -1,11 +1,13 @@
-// A photograph's bytes from another program's file: the JPEG check, and the
-// copy an import makes of it. Bytes the check keeps are written byte for
+// A photograph's bytes from another program's file: the JPEG check, the
+// camera thumbnail the pages read in its place, and the copy an import makes
+// of it. Bytes the check keeps are written byte for
 // byte and read as a picture; any other picture is written as a JPEG that
 // reads; bytes that are no picture are a counted problem and leave no file.
 
 #include "fuzzcommon.h"
 
 #include "core/exchange/personimport.h"
+#include "core/pages/camerathumbnail.h"
 #include "core/persons/photojpeg.h"
 
 #include <QDir>
@@ -25,6 +27,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const ExifThumbnail thumbnail = FindExifThumbnail(bytes);
+    FUZZ_CHECK(thumbnail.jpeg.isEmpty() || (thumbnail.jpeg.startsWith("\xFF\xD8") && thumbnail.jpeg.size() < bytes.size()));
+    const QImage icon = ThumbnailForSize(bytes, QSize(16, 16));
+    FUZZ_CHECK(icon.isNull() || (icon.width() >= 16 && icon.height() >= 16));
     const bool kept = IsKeptAsJpeg(bytes);
     if (kept) {
         FUZZ_CHECK(bytes.startsWith("\xFF\xD8") && bytes.endsWith("\xFF\xD9"));

@@ -2,11 +2,14 @@
 // again whether its time or only its size changed, each icon size is its own
 // picture, and a file shared by several persons shows for each of them.
 
+#include "camerajpeg.h"
 #include "pagefixture.h"
 #include "testmain.h"
 
 #include <QFile>
 #include <QGuiApplication>
+
+#include "core/pages/camerathumbnail.h"
 
 using namespace almarin;
 using namespace almarin::test;
@@ -25,6 +28,20 @@ void SaveBitmap(const QString& path, QColor color, QSize size = QSize(40, 30))
 QDateTime ModifiedTime(const QString& path)
 {
     return QFileInfo(path).lastModified();
+}
+
+QImage Filled(QSize size, QColor color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 void SetModifiedTime(const QString& path, const QDateTime& time)
@@ -120,6 +137,61 @@ private Q_SLOTS:
             QCOMPARE(icons[2].pixelColor(5, 5), QColor(Qt::red));
             QVERIFY(icons[3].isNull());
             QCOMPARE(icons[4].pixelColor(5, 5), QColor(Qt::red));
+        }
+    }
+
+    // A camera's thumbnail (here red, so that it shows which was read) stands
+    // in for the picture (blue) only where it can: at least as large as the
+    // icon, of the picture's proportions, and needing no turning.
+    void cameraThumbnail_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QColor>("shown");
+        const QImage picture = Filled(QSize(640, 480), Qt::blue);
+        const QImage thumbnail = Filled(QSize(160, 120), Qt::red);
+        const QByteArray camera = CameraJpeg(picture, thumbnail);
+        QTest::newRow("small icon") << camera << 58 << QColor(Qt::red);
+        QTest::newRow("icon as high as the thumbnail") << camera << 120 << QColor(Qt::red);
+        QTest::newRow("icon larger than the thumbnail") << camera << 121 << QColor(Qt::blue);
+        QTest::newRow("turned picture") << CameraJpeg(picture, thumbnail, 6) << 58 << QColor(Qt::blue);
+        QTest::newRow("letterboxed thumbnail")
+            << CameraJpeg(Filled(QSize(640, 360), Qt::blue), thumbnail) << 58 << QColor(Qt::blue);
+        QByteArray pastTheSegment = camera;
+        pastTheSegment[2 + 4 + 6 + 26 + 2 + 12 + 8] = char(0x7F);  // the thumbnail's offset
+        QTest::newRow("thumbnail outside its segment") << pastTheSegment << 58 << QColor(Qt::blue);
+        QByteArray notJpeg = camera;
+        notJpeg[2 + 4 + 6 + 68] = 'x';
+        QTest::newRow("thumbnail no JPEG") << notJpeg << 58 << QColor(Qt::blue);
+    }
+
+    void cameraThumbnail()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, side);
+        QFETCH(QColor, shown);
+        const QString path = m_dir.filePath(QStringLiteral("camera.jpg"));
+        Write(path, file);
+        PhotoCache cache;
+        const QImage icon = cache.icons({path}, side).value(0);
+        QCOMPARE(icon.size(), QSize(side, side));
+        const QColor pixel = icon.pixelColor(side / 2, side / 2);
+        QVERIFY2(qAbs(pixel.red() - shown.red()) < 16 && qAbs(pixel.blue() - shown.blue()) < 16,
+                 qPrintable(pixel.name()));
+    }
+
+    // The marker walk stops at every cut: no prefix of a camera file reads
+    // outside its bytes or finds a thumbnail that is not whole.
+    void cutCameraFiles()
+    {
+        const QByteArray camera = CameraJpeg(Filled(QSize(64, 48), Qt::blue), Filled(QSize(32, 24), Qt::red));
+        const ExifThumbnail whole = FindExifThumbnail(camera);
+        QVERIFY(!whole.jpeg.isEmpty());
+        QCOMPARE(whole.pictureSize, QSize(64, 48));
+        for (qsizetype length = 0; length < camera.size(); ++length) {
+            const ExifThumbnail cut = FindExifThumbnail(QByteArrayView(camera).first(length));
+            QVERIFY(cut.jpeg.isEmpty() || cut.jpeg == whole.jpeg);
+            QVERIFY(cut.pictureSize.isEmpty() || cut.pictureSize == whole.pictureSize);
         }
     }
 

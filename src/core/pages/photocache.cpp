@@ -1,5 +1,7 @@
 #include "photocache.h"
 
+#include "camerathumbnail.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -36,22 +38,27 @@ QString IconKey(const QString& path, int side)
 }
 
 // Decodes straight at the icon's size: a JPEG is then read at an eighth of
-// its size or less, far faster than whole.
+// its size or less, far faster than whole. A camera's own thumbnail serves
+// instead when it is large enough, read from the file's first kilobytes.
 QImage DecodeIcon(const QString& path, int side)
 {
-    // From memory the decoder reads the whole file at once, which keeps its
-    // Huffman decoding on the fast path (from a file it refills a few
-    // kilobytes at a time): a tenth less time for a camera photo.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QByteArray bytes = file.readAll();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    reader.setScaledSize(QSize(side, side));
-    QImage image = reader.read();
+    QByteArray bytes = file.read(ExifHeadBytes);
+    QImage image = ThumbnailForSize(bytes, QSize(side, side));
+    if (image.isNull()) {
+        // From memory the decoder reads the whole file at once, which keeps
+        // its Huffman decoding on the fast path (from a file it refills a few
+        // kilobytes at a time): a tenth less time for a camera photo.
+        bytes += file.readAll();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(true);
+        reader.setScaledSize(QSize(side, side));
+        image = reader.read();
+    }
     if (!image.isNull() && image.size() != QSize(side, side))
         image = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (!image.isNull())

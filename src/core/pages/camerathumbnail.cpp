@@ -1,0 +1,145 @@
+#include "camerathumbnail.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <cstdlib>
+
+namespace almarin {
+
+namespace {
+
+// Reads the unsigned integers of a TIFF structure in its byte order, refusing
+// any read outside it.
+class TiffData {
+public:
+    explicit TiffData(QByteArrayView data) : m_data(data), m_bigEndian(data.startsWith("MM")) {}
+
+    bool valid() const
+    {
+        return (m_data.startsWith("II") || m_data.startsWith("MM")) && value(2, 2) == 42;
+    }
+    qint64 value(qint64 at, int bytes) const
+    {
+        if (at < 0 || at + bytes > m_data.size())
+            return -1;
+        qint64 v = 0;
+        for (int i = 0; i < bytes; ++i) {
+            const int byte = quint8(m_data[at + (m_bigEndian ? i : bytes - 1 - i)]);
+            v = (v << 8) | byte;
+        }
+        return v;
+    }
+    // The value of a SHORT or LONG entry of the directory at `ifd`, or -1.
+    qint64 tag(qint64 ifd, int wanted) const
+    {
+        const qint64 count = value(ifd, 2);
+        for (qint64 i = 0; i < count; ++i) {
+            const qint64 entry = ifd + 2 + 12 * i;
+            if (value(entry, 2) != wanted)
+                continue;
+            const qint64 type = value(entry + 2, 2);
+            return type == 3 ? value(entry + 8, 2) : type == 4 ? value(entry + 8, 4) : -1;
+        }
+        return -1;
+    }
+    // The offset of the directory after the one at `ifd`, or -1.
+    qint64 next(qint64 ifd) const
+    {
+        const qint64 count = value(ifd, 2);
+        return count < 0 ? -1 : value(ifd + 2 + 12 * count, 4);
+    }
+    QByteArrayView slice(qint64 at, qint64 length) const
+    {
+        if (at <= 0 || length <= 0 || at > m_data.size() || length > m_data.size() - at)
+            return {};
+        return m_data.sliced(at, length);
+    }
+
+private:
+    QByteArrayView m_data;
+    bool m_bigEndian;
+};
+
+// The thumbnail and orientation of an Exif block (the APP1 payload after
+// "Exif\0\0").
+void ReadExif(QByteArrayView tiffBytes, ExifThumbnail& result)
+{
+    const TiffData tiff(tiffBytes);
+    if (!tiff.valid())
+        return;
+    const qint64 ifd0 = tiff.value(4, 4);
+    const qint64 orientation = tiff.tag(ifd0, 0x0112);
+    result.oriented = orientation > 1;
+    const qint64 ifd1 = tiff.next(ifd0);
+    if (ifd1 <= 0)
+        return;
+    const QByteArrayView jpeg = tiff.slice(tiff.tag(ifd1, 0x0201), tiff.tag(ifd1, 0x0202));
+    if (jpeg.startsWith("\xFF\xD8"))
+        result.jpeg = jpeg.toByteArray();
+}
+
+bool IsFrameHeader(int marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+} // namespace
+
+ExifThumbnail FindExifThumbnail(QByteArrayView head)
+{
+    ExifThumbnail result;
+    if (!head.startsWith("\xFF\xD8"))
+        return result;
+    qint64 at = 2;
+    while (at + 4 <= head.size()) {
+        if (quint8(head[at]) != 0xFF)
+            return {};
+        const int marker = quint8(head[at + 1]);
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        const qint64 length = (quint8(head[at + 2]) << 8) | quint8(head[at + 3]);
+        if (length < 2 || marker == 0xDA || marker == 0xD9)
+            return {};
+        const qint64 payload = at + 4;
+        if (IsFrameHeader(marker)) {
+            if (payload + 5 > head.size())
+                return {};
+            result.pictureSize = QSize((quint8(head[payload + 3]) << 8) | quint8(head[payload + 4]),
+                                       (quint8(head[payload + 1]) << 8) | quint8(head[payload + 2]));
+            return result;
+        }
+        if (payload + length - 2 > head.size())
+            return {};
+        const QByteArrayView segment = head.sliced(payload, length - 2);
+        if (marker == 0xE1 && result.jpeg.isEmpty() && segment.startsWith(QByteArrayView("Exif\0\0", 6)))
+            ReadExif(segment.sliced(6), result);
+        at = payload + length - 2;
+    }
+    return {};
+}
+
+QImage ThumbnailForSize(QByteArrayView head, QSize size)
+{
+    const ExifThumbnail found = FindExifThumbnail(head);
+    if (found.jpeg.isEmpty() || found.oriented || found.pictureSize.isEmpty())
+        return {};
+    QByteArray bytes = found.jpeg;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    const QSize thumbnail = reader.size();
+    if (thumbnail.width() < size.width() || thumbnail.height() < size.height())
+        return {};
+    // Within a pixel of the picture's proportions: a letterboxed thumbnail
+    // (a wide picture in a 4:3 frame) does not qualify.
+    const QSize picture = found.pictureSize;
+    const qint64 skew = qint64(thumbnail.width()) * picture.height() - qint64(picture.width()) * thumbnail.height();
+    if (std::llabs(skew) > qMax(picture.width(), picture.height()))
+        return {};
+    return reader.read();
+}
+
+} // namespace almarin
