@@ -271,7 +271,8 @@ private Q_SLOTS:
         p.mainWindow->findNext();
         QCOMPARE(p.state.view.selectedPerson, p.state.view.visibleLast);
         QScrollBar* down = p.mainWindow->scrollBox()->verticalScrollBar();
-        const QRect row = view(p)->toView(QRect(0, 39 * rowHeight, 10, rowHeight));
+        // (Rounded outward, the last row may reach a pixel past the view.)
+        const QRect row = view(p)->toView(QRect(0, 39 * rowHeight, 10, rowHeight)).intersected(view(p)->rect());
         QVERIFY(row.top() >= down->value());
         QVERIFY(row.bottom() < down->value() + viewport(p)->height());
     }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <QToolBar>
 
@@ -118,17 +119,34 @@ void MainWindow::buildMenus()
     }
 }
 
+namespace {
+
+// The tool bar on the program's bar texture, without the style's panel and
+// its edge lines. (A style sheet would do the same, but makes every button on
+// the bar go through the style sheet machinery, a good part of start-up.)
+class TexturedToolBar : public QToolBar {
+public:
+    using QToolBar::QToolBar;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QBrush(BarTexture()));
+    }
+};
+
+} // namespace
+
 void MainWindow::buildToolBar()
 {
-    m_toolBar = new QToolBar(this);
+    m_toolBar = new TexturedToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
     m_toolBar->setIconSize(QSize(32, 32));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    m_toolBar->setStyleSheet(QStringLiteral("QToolBar#ToolBar1 { background-image: url(:/pictures/bar.png); "
-                                            "border: none; padding: 1px; }"));
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
     m_dateField = new QLineEdit(m_toolBar);
