@@ -367,6 +367,28 @@ private Q_SLOTS:
         QVERIFY(p.state.settings.collage);
     }
 
+    // The settings are read at start without their dialog, which is made when
+    // first opened: what its controls then hold is what the pages used, odd
+    // and out-of-range values in the file included.
+    void startSettingsAreWhatTheControlsHold()
+    {
+        QTemporaryDir home;
+        WriteFile(home.path() + "/Almarin/almarin.ini",
+                  "[COMMON]\nTYPELIST=7\nHORZLINES=11\nVERTLINES=-3\nTYPEWEEK=1\nLOCALIZAT=x\nCOLLAG=1\n\n"
+                  "[FONT]\nFONT1=No Such Font Family\nCOLOR2=123456\nCOLOR6=-5\nBOLD3=1\n\n"
+                  "[TITLE]\nINPUT=2\nEDIT=Our family\nVERT=9\nHORZ=2\nTRNSP=1\n\n[FOTO]\nINSERT=1\n");
+        AppState state;
+        ScriptedPlatform platform;
+        ProgramWindows windows(state, platform, StartEnvironment{folder(), home.path(), QDate(2026, 12, 15)});
+        QVERIFY(!windows.mainWindow().findChild<SettingsDialog*>());
+        QCOMPARE(state.settings.fontName[1], QString("No Such Font Family"));
+        QCOMPARE(state.settings.landscapeStyle, 11);
+        const Settings started = state.settings;
+        QCOMPARE(windows.settingsDialog().controlValues(), started);
+        QCOMPARE(windows.mainWindow().findChildren<SettingsDialog*>().size(), 1);
+        QCOMPARE(&windows.settingsDialog(), windows.mainWindow().findChild<SettingsDialog*>());
+    }
+
     void damagedHolidayRowsCanBeEdited()
     {
         QTemporaryDir home;

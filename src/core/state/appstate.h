@@ -53,10 +53,13 @@ struct AppState {
     PageGeometry geometry;
     PointerState pointer;
     Settings settings;
-    // The settings file as read once at start by the settings dialog, for
-    // the language chooser made after it, which then lets it go.
+    // The settings file as read once at start, for the language chooser made
+    // after it, which then lets it go.
     IniDocument startSettings;
     bool startSettingsRead = false;
+    // The settings file held a title of the user's: a language does not
+    // replace it in the settings dialog's title field.
+    bool titleSaved = false;
     Backgrounds backgrounds;
     HolidayList holidays;
     Texts texts;

@@ -1,5 +1,7 @@
 #include "settingsdialog.h"
 
+#include "startsettings.h"
+
 #include "ui/reminder/autostart.h"
 
 #include "holidaydialog.h"
@@ -31,25 +33,6 @@
 
 namespace almarin {
 
-namespace {
-
-
-QString SlotName(int slot, const Texts::Program& t)
-{
-    if (slot == BackgroundYear)
-        return t.pageYear;
-    if (slot == BackgroundDay)
-        return t.pageDay;
-    return t.pageMonth.arg(slot);
-}
-
-// The file of the holidays that move lies in the data folder.
-QString MovingFilePath(const FileLocations& locations)
-{
-    return locations.dataFolder.isEmpty() ? QString() : QDir(locations.dataFolder).filePath(MovingFileName());
-}
-
-} // namespace
 
 SettingsDialog::SettingsDialog(AppState& state, Platform& platform, QWidget* parent)
     : QDialog(parent), m_state(state), m_platform(platform)
@@ -75,7 +58,7 @@ SettingsDialog::SettingsDialog(AppState& state, Platform& platform, QWidget* par
     m_tabs->setPalette(QPalette());
     m_movingDialog = new MovingHolidayDialog(m_state.texts, this);
 
-    loadSettings();
+    showSettings();
     showMovingTexts();
 }
 
@@ -152,53 +135,16 @@ void SettingsDialog::setControlValues(const Settings& s)
     m_remindAtLogin->setChecked(s.upcoming.remindAtLogin);
 }
 
-void SettingsDialog::loadSettings()
+void SettingsDialog::showSettings()
 {
-    const QString path = m_state.locations.settingsFilePath();
-    IniDocument& ini = m_state.startSettings;
-    if (const FileResult read = ini.load(path); !read.ok)
-        m_state.startupProblems << [path, read](const Texts& t) { return t.program.settingsNotRead.arg(path, ReasonOf(read, t)); };
-    m_state.startSettingsRead = true;
-    SettingsRead read = ReadSettings(ini);
-    read.settings.upcoming.remindAtLogin = AutostartEntryExists();
-    // No control holds it: the record takes it straight.
-    m_state.settings.upcoming.panelShown = read.settings.upcoming.panelShown;
-    keepTitle(read.hasTitleText);
-    setControlValues(read.settings);
-    m_state.settings = controlValues();
+    // A title the user saved stays when the language changes; until then the
+    // field shows the language's title.
+    keepTitle(m_state.titleSaved);
+    setControlValues(m_state.settings);
     showOrientation();
-
-    for (int slot = 0; slot < BackgroundCount; ++slot)
-        loadBackground(slot, m_state.settings.backgroundFile[size_t(slot)], m_state.startupProblems);
-
-    const QString holidays = m_state.locations.holidayFilePath;
-    if (const FileResult loaded = LoadHolidayFile(holidays, m_state.holidays); !loaded.ok) {
-        m_state.startupProblems << [holidays, loaded](const Texts& t) {
-            return t.program.holidaysNotRead.arg(holidays, ReasonOf(loaded, t));
-        };
-        m_state.holidays.notRead = loaded.error;
-    }
     showHolidays();
-    if (const QString moving = MovingFilePath(m_state.locations); !moving.isEmpty()) {
-        if (const FileResult loaded = LoadMovingFile(moving, m_state.holidays.moving); !loaded.ok) {
-            m_state.startupProblems << [moving, loaded](const Texts& t) {
-                return t.moving.notRead.arg(moving, ReasonOf(loaded, t));
-            };
-            m_state.holidays.moving.notRead = loaded.error;
-        }
-    }
     showMovingHolidays();
     m_snapshot = controlValues();
-}
-
-void SettingsDialog::loadBackground(int slot, const QString& file, QList<WordedProblem>& problems)
-{
-    const PictureLoad load = LoadPicture(file);
-    m_state.backgrounds.pictures[size_t(slot)] = load.file;
-    if (!load.error.isEmpty())
-        problems << [slot, file, error = load.error](const Texts& t) {
-            return t.program.backgroundNotRead.arg(SlotName(slot, t.program), file, error);
-        };
 }
 
 bool SettingsDialog::writeSettingsFile()
@@ -215,6 +161,7 @@ bool SettingsDialog::writeSettingsFile()
                              m_state.texts.program.settingsNotWritten.arg(path, result.error));
         return false;
     }
+    m_state.titleSaved = true;
     keepTitle(true);
     return true;
 }
@@ -293,7 +240,7 @@ void SettingsDialog::confirm()
     for (int slot = 0; slot < BackgroundCount; ++slot) {
         const QString& file = values.backgroundFile[size_t(slot)];
         if (file != m_snapshot.backgroundFile[size_t(slot)])
-            loadBackground(slot, file, problems);
+            LoadBackground(m_state, slot, file, problems);
     }
     m_state.settings = values;
     m_snapshot = values;

@@ -1,8 +1,8 @@
 #pragma once
-// The settings dialog. Its controls are the working copy of the settings: OK
-// applies them to the settings record, Save also writes the settings file (and
-// the holiday file when holidays changed), Cancel puts back what the controls
-// held when the dialog was opened.
+// The settings dialog, made when it is first opened. Its controls are the
+// working copy of the settings: OK applies them to the settings record, Save
+// also writes the settings file (and the holiday file when holidays changed),
+// Cancel puts back what the controls held when the dialog was opened.
 
 #include "core/settings/settings.h"
 #include "core/state/appstate.h"
@@ -43,9 +43,6 @@ public:
     Settings controlValues() const;
     void setControlValues(const Settings& values);
 
-    // Reads the settings file into the controls and the record, loads the
-    // background pictures and the holiday list.
-    void loadSettings();
     // Writes the controls to the settings file; reports a failure and returns false.
     bool writeSettingsFile();
 
@@ -101,7 +98,9 @@ private:
     // The style list and preview of the page orientation chosen.
     void showOrientation();
     void drawPreview();
-    void loadBackground(int slot, const QString& file, QList<WordedProblem>& problems);
+    // The settings, holidays and holidays that move read at start, into the
+    // controls.
+    void showSettings();
     int selectedHolidayRow() const;
     int selectedMovingRow() const;
     // The captions of the holidays that move, in the language applied.

@@ -28,7 +28,7 @@ MainWindow::MainWindow(AppState& state, Platform& platform, const StartEnvironme
 {
     setObjectName(QStringLiteral("Event"));
     setWindowTitle(QStringLiteral("Calendar"));
-    QFuture<PersonLoad> persons = startLoadingPersons(environment);
+    m_personLoad = startLoadingPersons(environment);
     buildWindow();
     buildActions();
     buildMenus();
@@ -37,7 +37,7 @@ MainWindow::MainWindow(AppState& state, Platform& platform, const StartEnvironme
     connectPointer();
     buildFindDialog();
     buildUpcomingPanel(environment.today);
-    setUp(environment, persons);
+    setUp(environment);
 
     // The window itself holds the keyboard focus (the page's keys), so that
     // the date field has it only when Tab or Shift+Tab takes it there.
@@ -91,26 +91,32 @@ QFuture<MainWindow::PersonLoad> MainWindow::startLoadingPersons(const StartEnvir
     });
 }
 
-void MainWindow::setUp(const StartEnvironment& environment, QFuture<PersonLoad>& persons)
+void MainWindow::setUp(const StartEnvironment& environment)
 {
-    // The view state and the person list.
     InitViewState(m_state.view, environment.today);
-    PersonLoad load = persons.takeResult();
-    const FileResult loaded = load.result;
-    if (loaded.ok)
-        m_state.persons = std::move(load.persons);
-    if (!loaded.ok) {
-        m_state.personFileUnreadable = loaded.error;
-        m_state.startupProblems << [path = m_state.locations.personFilePath, loaded](const Texts& t) {
-            return t.program.notRead.arg(path, ReasonOf(loaded, t));
-        };
-    }
-
+    m_personProblemAt = m_state.startupProblems.size();
     m_history.setPhotoFolder(m_state.locations.photoFolderPath);
     connectHistory();
 
     showWhitePage();
     InitMonthTable(m_state.view);
+}
+
+void MainWindow::takeLoadedPersons()
+{
+    if (!m_personLoad.isValid())
+        return;
+    PersonLoad load = m_personLoad.takeResult();
+    m_personLoad = {};
+    const FileResult loaded = load.result;
+    if (loaded.ok)
+        m_state.persons = std::move(load.persons);
+    if (!loaded.ok) {
+        m_state.personFileUnreadable = loaded.error;
+        m_state.startupProblems.insert(m_personProblemAt, [path = m_state.locations.personFilePath, loaded](const Texts& t) {
+            return t.program.notRead.arg(path, ReasonOf(loaded, t));
+        });
+    }
     computeVisibleRange();
 }
 

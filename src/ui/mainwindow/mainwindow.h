@@ -45,6 +45,9 @@ public:
     ~MainWindow() override;
 
     void setWindows(const Windows& windows);
+    // Waits for the person file read since the window's construction (the
+    // other windows are built meanwhile) and takes its persons.
+    void takeLoadedPersons();
     // The person dialog's flags and whether an import runs.
     WindowState& windowState() { return m_windowState; }
 
@@ -212,8 +215,10 @@ private:
     // Finds the program's files, makes those missing and starts reading the
     // persons.
     QFuture<PersonLoad> startLoadingPersons(const StartEnvironment& environment);
-    // Takes the persons read and sets up the view state.
-    void setUp(const StartEnvironment& environment, QFuture<PersonLoad>& persons);
+    QFuture<PersonLoad> m_personLoad;
+    qsizetype m_personProblemAt = 0;  // where a problem reading them goes among the start's
+    // Sets up the view state and the page, still without the persons.
+    void setUp(const StartEnvironment& environment);
     // The first activation: fills the date field, draws the first page and
     // tells what went wrong at start.
     void showFirstPage();

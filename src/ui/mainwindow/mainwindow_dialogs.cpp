@@ -13,7 +13,7 @@ void MainWindow::editSettings()
     if (m_windowState.importRunning || !m_windows || !m_windows->settingsDialog)
         return;
     const int leap = m_state.settings.birthdays.leapBirthdays;
-    if (m_windows->settingsDialog->exec() != QDialog::Accepted)
+    if (m_windows->settingsDialog()->exec() != QDialog::Accepted)
         return;
     // The Day page's persons follow the choice of where 29 February shows.
     if (m_state.view.viewMode == DayView && m_state.settings.birthdays.leapBirthdays != leap)

@@ -1,9 +1,10 @@
 #pragma once
 // Makes the program's six windows in their order and owns them: the main
-// window first, then the settings dialog (which loads the settings), the
-// person dialog, the holiday dialog, the language chooser (which applies the
-// remembered language), and, when it is first asked for, the about window
-// (which nothing at start needs).
+// window first (which starts reading the persons), then the settings are read,
+// the person dialog, the holiday dialog and the language chooser (which
+// applies the remembered language) are made, and the persons taken. The
+// settings dialog and the about window are made when first asked for: nothing
+// at start needs them.
 
 #include "windows.h"
 
@@ -21,7 +22,7 @@ public:
     ~ProgramWindows();
 
     MainWindow& mainWindow() const { return *m_mainWindow; }
-    SettingsDialog& settingsDialog() const { return *m_settingsDialog; }
+    SettingsDialog& settingsDialog();
     PersonDialog& personDialog() const { return *m_personDialog; }
     HolidayDialog& holidayDialog() const { return *m_holidayDialog; }
     LanguageDialog& languageDialog() const { return *m_languageDialog; }

@@ -1,6 +1,6 @@
 #pragma once
 // The program's six windows, made once in this order: all at start but the
-// About window, which is made when it is first shown.
+// settings dialog and the About window, which are made when first shown.
 
 #include <functional>
 
@@ -15,7 +15,7 @@ class AboutWindow;
 
 struct Windows {
     MainWindow* mainWindow = nullptr;
-    SettingsDialog* settingsDialog = nullptr;
+    std::function<SettingsDialog*()> settingsDialog;
     PersonDialog* personDialog = nullptr;
     HolidayDialog* holidayDialog = nullptr;
     LanguageDialog* languageDialog = nullptr;

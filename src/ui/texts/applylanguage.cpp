@@ -146,10 +146,12 @@ void InstallQtTranslation(const QString& qtLanguage)
     QCoreApplication::installTranslator(translator);
 }
 
-FileResult ApplyLanguage(const QString& path, AppState& state, QWidget* mainWindow)
+namespace {
+
+// Puts the texts of the language file kept in `state` into the windows (all,
+// or only `onlyWindow`).
+void ShowTexts(AppState& state, QWidget* mainWindow, const QWidget* onlyWindow)
 {
-    InstallQtTranslation(QtLanguageOf(path));
-    const FileResult read = LoadLanguageFile(path, state.language.file);
     const QList<ResolvedText> resolved = ResolveTexts(state.language.file, state.texts);
 
     // Entries of lists, radio groups and columns are gathered, then each
@@ -165,7 +167,7 @@ FileResult ApplyLanguage(const QString& path, AppState& state, QWidget* mainWind
     for (const ResolvedText& r : resolved) {
         const TextRow& row = *r.row;
         QWidget* root = WindowOf(row.window, mainWindow);
-        if (!root)
+        if (!root || (onlyWindow && root != onlyWindow))
             continue;
         switch (row.target) {
         case TextTarget::WindowTitle:
@@ -214,8 +216,23 @@ FileResult ApplyLanguage(const QString& path, AppState& state, QWidget* mainWind
             RefillList(list, p.texts, p.target == TextTarget::ListItem);
         }
     }
-    ApplyProgramTexts(state.texts.program, mainWindow);
+    if (!onlyWindow)
+        ApplyProgramTexts(state.texts.program, mainWindow);
+}
+
+} // namespace
+
+FileResult ApplyLanguage(const QString& path, AppState& state, QWidget* mainWindow)
+{
+    InstallQtTranslation(QtLanguageOf(path));
+    const FileResult read = LoadLanguageFile(path, state.language.file);
+    ShowTexts(state, mainWindow, nullptr);
     return read;
+}
+
+void ShowWindowTexts(AppState& state, QWidget* window)
+{
+    ShowTexts(state, window->parentWidget(), window);
 }
 
 } // namespace almarin

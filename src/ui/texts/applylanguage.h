@@ -31,4 +31,8 @@ void InstallQtTranslation(const QString& qtLanguage);
 // Returns how the reading went.
 FileResult ApplyLanguage(const QString& path, AppState& state, QWidget* mainWindow);
 
+// Puts the texts of the language applied last into one window the main
+// window parents, made after the language was applied.
+void ShowWindowTexts(AppState& state, QWidget* window);
+
 } // namespace almarin
