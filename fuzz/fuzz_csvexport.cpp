@@ -14,12 +14,7 @@
 using namespace almarin;
 using namespace almarin::fuzz;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    StartApplication();
-    ImportWorld::Get();
-    return 0;
-}
+FUZZ_INITIALIZE(ImportWorld::Get())
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -36,6 +36,17 @@ inline void StartApplication()
     (void)app;
 }
 
+// A target's libFuzzer start: the application, then what else the target
+// makes once before the first input (a statement, or nothing), e.g.
+// FUZZ_INITIALIZE(ImportWorld::Get()).
+#define FUZZ_INITIALIZE(...)                               \
+    extern "C" int LLVMFuzzerInitialize(int*, char***)     \
+    {                                                      \
+        almarin::fuzz::StartApplication();                 \
+        __VA_OPT__(__VA_ARGS__;)                           \
+        return 0;                                          \
+    }
+
 // A folder that lives as long as the run; in memory where the system has a
 // folder for that, since files are written and synced for every input.
 inline QTemporaryDir& Scratch()

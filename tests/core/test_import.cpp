@@ -1,6 +1,7 @@
 // The import of the Genolith export, read as Import Data reads it: the column
 // and date rules, the encodings, the photographs copied from foto/ beside the
-// export, files that cannot be read, and the summary.
+// export, files that cannot be read, and the summary; and the names every
+// reader's persons get.
 
 #include "core/exchange/genolithexport.h"
 #include "core/exchange/importformat.h"
@@ -299,6 +300,45 @@ private Q_SLOTS:
     }
 
     // Which picture beside the export becomes the person's photograph.
+    // Control characters in a name, whichever reader brought it, never reach
+    // the person file: a tab becomes a space, the others are dropped.
+    void controlCharactersInNames_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("text");  // "<NUL>" stands for a zero byte
+        QTest::addColumn<QString>("record");
+        const auto gedcom = [](const char* name) {
+            return "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME " + QByteArray(name) + "\n1 BIRT\n2 DATE 1 MAY 1990\n0 TRLR\n";
+        };
+        const auto vcard = [](const char* name) {
+            return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + QByteArray(name) + "\r\nBDAY:1990-05-01\r\nEND:VCARD\r\n";
+        };
+        QTest::newRow("GEDCOM, a NUL") << "tree.ged" << gedcom("Ann<NUL>a /Lee/") << "05011990Anna Lee";
+        QTest::newRow("GEDCOM, a tab") << "tree.ged" << gedcom("Ann\tMarie /Lee/") << "05011990Ann Marie Lee";
+        QTest::newRow("vCard, a NUL") << "cards.vcf" << vcard("FN:Ann<NUL>a Lee") << "05011990Anna Lee";
+        QTest::newRow("vCard, a tab") << "cards.vcf" << vcard("N:Lee;Ann\tMarie;;;") << "05011990Ann Marie Lee";
+        QTest::newRow("Genolith, a tab") << "Genolith.csv" << QByteArray("01.05.1990;x;Ann\tLee;y\n")
+                                         << "05011990Ann Lee";
+        QTest::newRow("Genolith, NUL, DEL and others") << "Genolith.csv"
+                                                       << QByteArray("01.05.1990;x;A<NUL>n\x01n\x7F Lee\x1B;y\n")
+                                                       << "05011990Ann Lee";
+    }
+    void controlCharactersInNames()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, record);
+        Folders f;
+        const QString path = f.dir.filePath("export/" + file);
+        WriteFile(path, text.replace("<NUL>", QByteArray(1, '\0')));
+        const ImportSource source = ReadImportFile(path, DayFirst, AtToday());
+        QVERIFY2(source.read.ok, qPrintable(source.read.error));
+        PersonList list;
+        const ImportSummary summary = RunImport(list, f.photos(), source.items);
+        QCOMPARE(summary.added, 1);
+        QCOMPARE(list.lines(), QStringList{record});
+    }
+
     void photographs_data()
     {
         QTest::addColumn<QStringList>("pictures");  // file:colour:format[:WxH]

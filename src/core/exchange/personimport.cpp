@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace almarin {
@@ -108,6 +110,26 @@ private:
     std::vector<Written> m_written;
 };
 
+// Another program's file may carry control characters in a name, which no
+// record should keep: a tab becomes a space, the others (C0 and DEL) go.
+bool IsControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+QString ImportedName(const QString& name)
+{
+    QString kept;
+    kept.reserve(name.size());
+    for (QChar c : name) {
+        if (c == u'\t')
+            kept += QLatin1Char(' ');
+        else if (!IsControl(c))
+            kept += c;
+    }
+    return kept;
+}
+
 } // namespace
 
 ImportSummary RunImport(PersonList& persons, const QString& photoFolder, const QList<ImportItem>& items,
@@ -127,7 +149,13 @@ ImportSummary RunImport(PersonList& persons, const QString& photoFolder, const Q
     PhotoCopier photos(photoFolder, summary);
     qsizetype done = 0;
     if (report(0)) {
-        for (const ImportItem& item : items) {
+        for (const ImportItem& read : items) {
+            std::optional<ImportItem> renamed;
+            if (std::any_of(read.name.begin(), read.name.end(), IsControl)) {
+                renamed = read;
+                renamed->name = ImportedName(read.name);
+            }
+            const ImportItem& item = renamed ? *renamed : read;
             if (item.skipped) {
                 ++summary.skipped;
                 summary.skippedLines.append(item.line);

@@ -45,7 +45,7 @@ struct ImportItem {
     int line = 0;          // where it stands in the file, counted from 1
     bool skipped = false;  // it holds no person that can be imported
     ImportSkip skip = ImportSkip::Line;  // why, when skipped
-    QString name;          // as read; the record gets it trimmed
+    QString name;          // as read; the record gets it trimmed, without control characters
     QDate date;            // BaseDate when the date could not be read
     bool yearKnown = true; // without: the birthday's day and month alone count
     bool dateUnread = false;
@@ -113,7 +113,8 @@ struct ImportProgress {
 // Imports the items: the photographs are copied as the items come (a problem
 // with one is counted and the import goes on; one is copied also for a person
 // already present), and the new records are merged into the list at the end,
-// so the list does not change while the progress is reported.
+// so the list does not change while the progress is reported. A name's
+// control characters are dropped (a tab becomes a space) before it is used.
 ImportSummary RunImport(PersonList& persons, const QString& photoFolder, const QList<ImportItem>& items,
                         const ImportProgress& progress = {});
 

@@ -1,5 +1,9 @@
+// The wall calendar's sheets: where a month sheet's picture, list and grid
+// go, the month sheet and the cover.
+
 #include "wallsheet.h"
 
+#include "wallsheetparts.h"
 #include "core/calendar/holidays.h"
 #include "core/pages/birthdays.h"
 #include "core/pages/pagepainter.h"
@@ -10,327 +14,18 @@
 #include "core/texts/texts.h"
 
 #include <QDate>
-#include <QImage>
-#include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace almarin {
+
+using namespace wall;
 
 namespace {
 
 constexpr qreal Mm = 72.0 / 25.4;
-constexpr qreal MinimumPoints = 6;   // the smallest text printed
-constexpr qreal MinimumPhoto = 14;   // about 5 mm
 constexpr qreal ListColumn = 95;     // the narrowest column of a month's list
 const QColor HeadingColor(40, 40, 48);
-const QColor FaintColor(110, 110, 118);
-
-// A device of 72 dots an inch: its pixels are points.
-const QImage& PointDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(72 / 0.0254));
-        image.setDotsPerMeterY(qRound(72 / 0.0254));
-        return image;
-    }();
-    return device;
-}
-
-QFont SlotFont(const Settings& s, int slot, qreal points, bool bold = false)
-{
-    QFont font(s.fontName[size_t(slot)]);
-    font.setPointSizeF(points);
-    font.setBold(bold || (s.fontStyle[size_t(slot)] & StyleBold));
-    font.setItalic(s.fontStyle[size_t(slot)] & StyleItalic);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
-QFont Sized(QFont font, qreal points)
-{
-    font.setPointSizeF(points);
-    return font;
-}
-
-// The text broken into lines of at most `width`, words kept whole where
-// they fit, else broken anywhere.
-QStringList Wrap(const QString& text, const QFont& font, qreal width)
-{
-    QTextLayout layout(text, font, const_cast<QImage*>(&PointDevice()));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    return lines;
-}
-
-qreal LineHeight(const QFont& font)
-{
-    return PaperMetrics(font).height();
-}
-
-// A text fitted into a box: the largest size from `largest` down to
-// `smallest` at which it fits on one line, else wrapped at `smallest`; what
-// still does not fit is elided on its last line.
-struct Fitted {
-    QFont font;
-    QStringList lines;
-    bool whole = true;  // nothing elided
-};
-Fitted FitText(const QString& text, QFont font, QSizeF box, qreal largest, qreal smallest)
-{
-    Fitted fit;
-    for (qreal size = largest; size >= smallest - 0.01; size -= 0.5) {
-        font.setPointSizeF(std::max(size, smallest));
-        const QFontMetricsF metrics = PaperMetrics(font);
-        if (metrics.height() <= box.height() && metrics.horizontalAdvance(text) <= box.width()) {
-            fit.font = font;
-            fit.lines = {text};
-            return fit;
-        }
-    }
-    font.setPointSizeF(smallest);
-    const QFontMetricsF metrics = PaperMetrics(font);
-    const int room = int(box.height() / metrics.height());
-    fit.font = font;
-    if (room <= 0) {
-        fit.whole = false;
-        return fit;
-    }
-    QStringList lines = Wrap(text, font, box.width());
-    if (lines.size() > room) {
-        fit.whole = false;
-        lines = lines.mid(0, room);
-        lines.last() = metrics.elidedText(lines.last() + QStringLiteral("…"), Qt::ElideRight, box.width());
-    }
-    fit.lines = lines;
-    return fit;
-}
-
-int FirstColumn(int year, int month, int weekStart)
-{
-    const int dow = QDate(year, month, 1).dayOfWeek();  // 1 Monday .. 7 Sunday
-    return weekStart == 0 ? dow - 1 : dow % 7;
-}
-
-QString NameWithAge(const PersonList& persons, int person, int year, bool showAge)
-{
-    const QString record = persons.at(person);
-    QString name = PersonName(record);
-    const int age = showAge ? AgeReached(record, year) : -1;
-    if (age >= 0)
-        name += QStringLiteral(" (%1)").arg(age);
-    return name;
-}
-
-// The persons a day shows, in list order.
-QList<int> PersonsOfDay(const WallSheetInput& in, int month, int day)
-{
-    QList<int> persons;
-    for (const PersonRun& run : BirthdayRuns(*in.persons, in.year, month, day, in.settings->birthdays.leapBirthdays))
-        for (int i = run.first; i < run.end(); ++i)
-            persons << i;
-    return persons;
-}
-
-class Builder {
-public:
-    Builder(const WallSheetInput& in, WallSheet& sheet) : m_in(in), m_s(*in.settings), m_sheet(sheet) {}
-
-    SheetBox& at(int box) { return m_sheet.boxes[box]; }
-    int add(SheetBox box)
-    {
-        m_sheet.boxes << std::move(box);
-        return int(m_sheet.boxes.size()) - 1;
-    }
-    int text(WallBox kind, const QRectF& rect, const Fitted& fit, const QColor& color, int parent = -1, int person = -1)
-    {
-        SheetBox box;
-        box.kind = kind;
-        box.rect = rect;
-        box.lines = fit.lines;
-        box.font = fit.font;
-        box.color = color;
-        box.parent = parent;
-        box.person = person;
-        return add(box);
-    }
-
-    // A list of entries in columns of at least `columnWidth`, within `area`,
-    // its text as large as `largest` or as small as it must be. Returns the
-    // height used; entries that do not fit end in "+N more" (only when even
-    // the smallest text cannot hold them).
-    struct Entry {
-        QString text;
-        int person = -1;
-    };
-    qreal list(const QList<Entry>& entries, const QRectF& area, qreal columnWidth, qreal largest, int parent,
-               const QColor& color, bool place, bool* all = nullptr)
-    {
-        if (entries.isEmpty() || area.width() <= 0 || area.height() <= 0)
-            return 0;
-        const int columns = std::max(1, int(area.width() / columnWidth));
-        const qreal width = area.width() / columns;
-        const qreal gap = std::min<qreal>(6, width * 0.06);
-        QFont font = SlotFont(m_s, 5, largest);
-        for (qreal size = largest;; size -= 0.5) {
-            size = std::max(size, MinimumPoints);
-            font.setPointSizeF(size);
-            const bool last = size <= MinimumPoints;
-            const qreal lh = LineHeight(font);
-            // Flow: entry by entry down a column, then the next column.
-            QList<SheetBox> boxes;
-            int column = 0;
-            qreal y = 0;
-            qreal used = 0;
-            int placed = 0;
-            for (const Entry& e : entries) {
-                QStringList lines = Wrap(e.text, font, width - gap);
-                if (lines.size() > 3) {
-                    lines = lines.mid(0, 3);
-                    lines.last() = PaperMetrics(font).elidedText(lines.last() + QStringLiteral("…"), Qt::ElideRight, width - gap);
-                }
-                const qreal h = lh * lines.size();
-                if (y + h > area.height()) {
-                    ++column;
-                    y = 0;
-                }
-                if (column >= columns || h > area.height())
-                    break;
-                SheetBox box;
-                box.kind = WallBox::ListEntry;
-                box.rect = QRectF(area.left() + column * width, area.top() + y, width - gap, h);
-                box.lines = lines;
-                box.font = font;
-                box.color = color;
-                box.person = e.person;
-                box.parent = parent;
-                boxes << box;
-                y += h;
-                used = std::max(used, y);
-                ++placed;
-            }
-            if (all)
-                *all = placed == entries.size();
-            if (placed < entries.size() && !last && place)
-                continue;
-            if (placed < entries.size()) {
-                // Even the smallest text holds not all: the last entries
-                // make room for "+N more".
-                const qreal lh6 = LineHeight(font);
-                while (!boxes.isEmpty() && boxes.last().rect.bottom() + lh6 > area.bottom()) {
-                    boxes.removeLast();
-                    --placed;
-                }
-                const QRectF at = boxes.isEmpty() ? QRectF(area.topLeft(), QSizeF(width - gap, lh6))
-                                                  : QRectF(boxes.last().rect.bottomLeft(), QSizeF(width - gap, lh6));
-                if (at.bottom() <= area.bottom() + 0.01) {
-                    SheetBox more;
-                    more.kind = WallBox::More;
-                    more.rect = at;
-                    more.lines = {MoreNamesText(m_in.texts->moreNames, int(entries.size()) - placed)};
-                    more.font = font;
-                    more.color = color;
-                    more.parent = parent;
-                    boxes << more;
-                    used = std::max(used, at.bottom() - area.top());
-                }
-            }
-            if (place)
-                for (const SheetBox& b : boxes)
-                    add(b);
-            return used;
-        }
-    }
-
-private:
-    const WallSheetInput& m_in;
-    const Settings& m_s;
-    WallSheet& m_sheet;
-};
-
-// The persons of one day in its cell: rows of photograph and name, as many
-// as fit at a legible size, then "+N more". Returns the persons not shown
-// whole, for the month's list.
-QList<int> FillCell(Builder& b, const WallSheetInput& in, int cellBox, const QRectF& area, const QList<int>& persons,
-                    qreal scale)
-{
-    const Settings& s = *in.settings;
-    const bool photos = s.photoInsert == 0 && bool(in.hasPhoto);
-    const QFont nameFont = SlotFont(s, 5, 9 * scale);
-    const qreal smallLine = LineHeight(Sized(nameFont, MinimumPoints));
-    const qreal minRow = photos ? std::max(MinimumPhoto, smallLine) : smallLine;
-    const qreal maxRow = photos ? std::min({area.width() * 0.42, area.height(), 64.0 * scale})
-                                : LineHeight(nameFont) * 2;
-    const qreal gap = std::min<qreal>(2, area.height() * 0.04);
-    const int count = int(persons.size());
-    QList<int> rest;
-    if (count == 0 || area.height() < smallLine)
-        return persons;
-    int shown = count;
-    qreal moreHeight = 0;
-    if (area.height() / count < minRow) {
-        moreHeight = smallLine;
-        shown = std::max(0, int((area.height() - moreHeight) / minRow));
-    }
-    // A row tall enough for a face and two lines under it gets the face
-    // large, the name under it across the cell; else the name goes beside.
-    const qreal share = shown > 0 ? (area.height() - moreHeight) / shown : 0;
-    const qreal stackedSide = std::min({area.width() * 0.6, share - 2 * smallLine - 2 * gap, 72.0 * scale});
-    const bool stacked = photos && stackedSide >= MinimumPhoto * 1.4;
-    const qreal row = stacked ? share : (shown > 0 ? std::min(maxRow, share) : 0);
-    const QColor nameColor = ColorFromValue(s.fontColor[5]);
-    for (int k = 0; k < shown; ++k) {
-        const int person = persons[k];
-        const QRectF rowRect(area.left(), area.top() + k * row, area.width(), row - gap);
-        QRectF nameArea = rowRect;
-        if (photos && in.hasPhoto(person)) {
-            SheetBox photo;
-            photo.kind = WallBox::Photo;
-            const qreal side = stacked ? stackedSide : rowRect.height();
-            photo.rect = QRectF(rowRect.topLeft(), QSizeF(side, side));
-            photo.parent = cellBox;
-            photo.person = person;
-            b.add(photo);
-            if (stacked)
-                nameArea.setTop(photo.rect.bottom() + gap);
-            else
-                nameArea.setLeft(photo.rect.right() + std::max<qreal>(2, row * 0.12));
-        }
-        const Fitted fit = FitText(NameWithAge(*in.persons, person, in.year, s.birthdays.showAge), nameFont,
-                                   nameArea.size(), nameFont.pointSizeF(), MinimumPoints);
-        if (!fit.whole)
-            rest << person;
-        if (fit.lines.isEmpty())
-            continue;
-        // The name stands in the middle of its row beside the face, or at
-        // the top of its place under it.
-        const qreal h = LineHeight(fit.font) * fit.lines.size();
-        const qreal top = stacked ? nameArea.top() : nameArea.top() + (nameArea.height() - h) / 2;
-        const QRectF nameRect(nameArea.left(), top, nameArea.width(), h);
-        b.text(WallBox::Name, nameRect, fit, nameColor, cellBox, person);
-    }
-    for (int k = shown; k < count; ++k)
-        rest << persons[k];
-    if (shown < count) {
-        Fitted more;
-        more.font = Sized(nameFont, MinimumPoints);
-        more.lines = {MoreNamesText(in.texts->moreNames, count - shown)};
-        const QRectF at(area.left(), area.top() + shown * row, area.width(), smallLine);
-        if (at.bottom() <= area.bottom() + 0.01)
-            b.text(WallBox::More, at, more, nameColor, cellBox);
-    }
-    return rest;
-}
 
 struct Regions {
     QRectF picture;
@@ -373,67 +68,6 @@ Regions SplitSheet(const QRectF& content, bool picture, qreal listHeightWanted, 
     return r;
 }
 
-// The grid of a month's days in `area`: the weekday heads and a cell a day.
-// Returns the persons not shown whole in their cells, in day order.
-QList<int> LayoutGrid(Builder& b, const WallSheetInput& in, int month, const QRectF& area, qreal scale)
-{
-    const Settings& s = *in.settings;
-    const Texts& t = *in.texts;
-    const HolidayTable holidays(*in.holidays, in.year);
-    const int first = FirstColumn(in.year, month, s.weekStart);
-    const int days = QDate(in.year, month, 1).daysInMonth();
-    const int weeks = (first + days + 6) / 7;
-    const qreal cw = area.width() / 7;
-    const qreal headHeight = std::clamp(area.height() * 0.05, 9.0, 18.0 * scale);
-    const qreal ch = (area.height() - headHeight) / weeks;
-    const qreal pad = std::clamp(std::min(cw, ch) * 0.04, 1.0, 3.0);
-
-    for (int c = 0; c < 7; ++c) {
-        const int slot = IsWeekendColumn(c, s.weekStart) ? 4 : 3;
-        const QRectF head(area.left() + c * cw + pad, area.top(), cw - 2 * pad, headHeight - pad);
-        const int w = WeekdayOfColumn(c, s.weekStart);
-        const QString name = PaperMetrics(SlotFont(s, slot, 9 * scale)).horizontalAdvance(t.dayNames[size_t(w)]) < head.width()
-            ? t.dayNames[size_t(w)] : t.dayShortNames[size_t(w)];
-        const Fitted fit = FitText(name, SlotFont(s, slot, 9 * scale, true), head.size(), 9 * scale, MinimumPoints);
-        const int box = b.text(WallBox::WeekdayHead, head, fit, ColorFromValue(s.fontColor[size_t(slot)]));
-        b.at(box).align = Qt::AlignCenter;
-    }
-
-    QList<int> rest;
-    for (int day = 1; day <= days; ++day) {
-        const int idx = first + day - 1;
-        const int wk = idx / 7;
-        const int wd = idx % 7;
-        SheetBox cell;
-        cell.kind = WallBox::Cell;
-        cell.rect = QRectF(area.left() + wd * cw + pad / 2, area.top() + headHeight + wk * ch + pad / 2, cw - pad, ch - pad);
-        cell.day = day;
-        const int cellBox = b.add(cell);
-        const QRectF inner = cell.rect.adjusted(pad, pad, -pad, -pad);
-
-        const int slot = DayNumberSlot(wd, s.weekStart, holidays, month, day);
-        const qreal numberSize = std::clamp(inner.height() * 0.2, MinimumPoints + 1, 15.0 * scale);
-        const QFont numberFont = SlotFont(s, slot, numberSize, true);
-        Fitted number;
-        number.font = numberFont;
-        number.lines = {QString::number(day)};
-        const qreal nh = LineHeight(numberFont);
-        SheetBox n;
-        n.kind = WallBox::DayNumber;
-        n.rect = QRectF(inner.topLeft(), QSizeF(inner.width(), std::min(nh, inner.height())));
-        n.lines = number.lines;
-        n.font = numberFont;
-        n.color = ColorFromValue(s.fontColor[size_t(slot)]);
-        n.parent = cellBox;
-        n.day = day;
-        b.add(n);
-
-        const QRectF people(inner.left(), n.rect.bottom() + pad, inner.width(), inner.bottom() - n.rect.bottom() - pad);
-        rest << FillCell(b, in, cellBox, people, PersonsOfDay(in, month, day), scale);
-    }
-    return rest;
-}
-
 // The entries of a month's list: the persons its cells do not show whole,
 // and those born on 29 February when a common year does not show them.
 QList<Builder::Entry> ListEntries(const WallSheetInput& in, int month, const QList<int>& rest, const QList<int>& leap)
@@ -459,11 +93,6 @@ qreal Scale(const QSizeF& paper)
 }
 
 } // namespace
-
-QFontMetricsF PaperMetrics(const QFont& font)
-{
-    return QFontMetricsF(font, &PointDevice());
-}
 
 QMarginsF WallMargins(const QMarginsF& printer)
 {
