@@ -28,7 +28,10 @@ public:
     // confirmAnswers); none left: as asked.
     std::deque<ImportOptions> importAnswers;
     QList<ImportQuestion> importQuestions;
-    std::deque<std::optional<int>> reminderAnswers;
+    // The birthday export's options window: each answer (nothing: cancel);
+    // none left: as proposed. Each question asked is kept.
+    std::deque<std::optional<BirthdayExportChoice>> exportAnswers;
+    QList<ExportQuestion> exportQuestions;
     // Runs while a question is open, before it is answered.
     std::function<void()> whileConfirming;
     std::deque<std::optional<QDate>> dateAnswers;
@@ -125,10 +128,12 @@ public:
             return std::nullopt;
         return take(importAnswers, question.options);
     }
-    std::optional<int> askBirthdayReminder(QWidget*, int reminderDays, const Texts&) override
+    std::optional<BirthdayExportChoice> askBirthdayExport(QWidget*, const ExportQuestion& question,
+                                                          const Texts&) override
     {
-        questions << QStringLiteral("birthday reminder");
-        return take(reminderAnswers, std::optional<int>(reminderDays));
+        questions << QStringLiteral("birthday export");
+        exportQuestions << question;
+        return take(exportAnswers, std::optional<BirthdayExportChoice>(question.proposed));
     }
     void showError(QWidget*, const QString&, const QString& text) override { errors << text; }
     SaveFailureChoice askRetryOrQuit(QWidget*, const QString&, const QString& text) override

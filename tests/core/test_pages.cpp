@@ -8,6 +8,8 @@
 
 #include <QGuiApplication>
 
+#include <cmath>
+
 using namespace almarin;
 using namespace almarin::test;
 
@@ -258,6 +260,68 @@ private Q_SLOTS:
         const QImage again = w.day(QSize(800, 450));
         QCOMPARE(CountColor(again, QRect(0, 30, 30, 30), Qt::red), 29 * 30);
         QCOMPARE(DayRowText(w.inputs(), 1), QString("05/05/1991   Bob"));
+    }
+
+    // A birthday without a year shows a shorter date; its name still starts
+    // in the column of the dated rows' names.
+    void yearlessRowsNameInTheDatedColumn_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("month first") << "MM/dd/yyyy";
+        QTest::newRow("day first") << "dd.MM.yyyy";
+        QTest::newRow("year first") << "yyyy-MM-dd";
+    }
+    void yearlessRowsNameInTheDatedColumn()
+    {
+        QFETCH(QString, format);
+        PageWorld w(QDate(2026, 9, 10));
+        w.settings.titleMode = 2;
+        w.texts.dateFormat = DateFormat::fromText(format);
+        w.setPersons({"09100000Ann", "09101980Ann", "09101991Ann"});
+        w.view.rangeView = DayPersons;
+        ComputeVisibleRange(w.view, w.persons);
+        const QImage page = w.day(QSize(800, 450));
+        const int h = w.geometry.cellHeight;
+        // The name is the ink after the widest gap of the row (the blanks
+        // after the date); its x, the centre of its ink (weighted by how dark
+        // each pixel is), so that a name drawn a fraction of a pixel further
+        // shows as such.
+        const auto nameX = [&](int row) {
+            QList<double> ink;  // each column's darkness
+            for (int x = 0; x < page.width(); ++x) {
+                double dark = 0;
+                for (int y = row * h; y < (row + 1) * h; ++y) {
+                    const QColor c = page.pixelColor(x, y);
+                    dark += 765 - c.red() - c.green() - c.blue();
+                }
+                ink << (x < w.geometry.cellWidth ? 0 : dark);
+            }
+            int last = -1;
+            int widest = 0;
+            int name = -1;
+            for (int x = 0; x < ink.size(); ++x) {
+                if (ink[x] == 0)
+                    continue;
+                if (last >= 0 && x - last > widest) {
+                    widest = x - last;
+                    name = x;
+                }
+                last = x;
+            }
+            double sum = 0;
+            double weighted = 0;
+            for (int x = name; x >= 0 && x < ink.size(); ++x) {
+                sum += ink[x];
+                weighted += ink[x] * x;
+            }
+            return sum > 0 ? weighted / sum : -1.0;
+        };
+        const double dated = nameX(1);
+        QVERIFY(dated > w.geometry.cellWidth + 40);
+        QCOMPARE(nameX(2), dated);
+        // Drawn from a whole pixel: as near as one can be.
+        QVERIFY2(std::abs(nameX(0) - dated) <= 0.5, qPrintable(QString::number(nameX(0) - dated)));
+        QVERIFY(DayRowLead(w.inputs(), 0).size() < DayRowLead(w.inputs(), 1).size());  // the date without a year
     }
 
     void dayTitleIsTheDayInSlotThree()

@@ -1,20 +1,24 @@
 // GEDCOM and vCard files through Import Data, and Data > Export birthdays:
 // the question that names the kind of file, the persons and photographs, the
-// summary's figures of the records left out, and the calendar file written.
+// summary's figures of the records left out, the export's options and the
+// calendar file written.
 
 #include "ui/mainwindow/importsummary.h"
+#include "ui/platform/exchangedialogs.h"
 #include "program.h"
 #include "testfiles.h"
 #include "testmain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 
 using namespace almarin;
@@ -127,25 +131,37 @@ private Q_SLOTS:
                 data = a->menu();
         QVERIFY(data && data->actions().contains(exportIcs));
 
-        exportIcs->trigger();  // cancelled
-        QCOMPARE(s.p.platform.questions, QStringList{"Export birthdays"});
+        exportIcs->trigger();  // the options as proposed, the file dialog cancelled
+        QCOMPARE(s.p.platform.questions, (QStringList{"birthday export", "Export birthdays"}));
+        QCOMPARE(s.p.platform.exportQuestions.size(), 1);
+        QCOMPARE(s.p.platform.exportQuestions[0].proposed.reminderDays, 0);  // the reminder starts off
+        QVERIFY(!s.p.platform.exportQuestions[0].askHolidays);  // no holidays that move
         QVERIFY(QDir(s.files.path()).isEmpty());
 
         // The events' titles in the window's language, and the reminder asked for.
         const QString path = s.files.filePath("birthdays.ics");
         s.p.platform.saveFileAnswers.push_back(path);
-        s.p.platform.reminderAnswers.push_back(2);
+        s.p.platform.exportAnswers.push_back(BirthdayExportChoice{2});
         s.p.state.texts.exchange.eventTitle = QString::fromUtf8("День рождения: %1");
         exportIcs->trigger();
         const QByteArray ics = ReadAll(path);
         QCOMPARE(ics.count("BEGIN:VEVENT"), 2);
         QVERIFY(ics.contains(QString::fromUtf8("SUMMARY:День рождения: Ann Smith\r\n").toUtf8()));
+        QCOMPARE(ics.count("BEGIN:VALARM"), 2);
         QCOMPARE(ics.count("TRIGGER:-P1DT15H"), 2);
-        // Cancelled at the reminder's question: nothing is written.
+        // No reminder: no alarms; the reminder is not offered as last chosen.
         QVERIFY(QFile::remove(path));
         s.p.platform.saveFileAnswers.push_back(path);
-        s.p.platform.reminderAnswers.push_back(std::nullopt);
         exportIcs->trigger();
+        QCOMPARE(s.p.platform.exportQuestions.last().proposed.reminderDays, 0);
+        QCOMPARE(ReadAll(path).count("BEGIN:VEVENT"), 2);
+        QVERIFY(!ReadAll(path).contains("VALARM"));
+        // Cancelled at the options: no file is asked for, nothing is written.
+        QVERIFY(QFile::remove(path));
+        s.p.platform.exportAnswers.push_back(std::nullopt);
+        const int asks = s.p.platform.questions.size();
+        exportIcs->trigger();
+        QCOMPARE(s.p.platform.questions.size(), asks + 1);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(s.p.mainWindow->statusBar()->currentMessage(), QString("Birthdays written to the calendar file: 2"));
 
@@ -154,6 +170,47 @@ private Q_SLOTS:
         QCOMPARE(s.p.platform.errors.size(), 1);
         QVERIFY(s.p.platform.errors[0].startsWith("The birthdays could not be written to " +
                                                   s.files.filePath("missing/folder/b.ics")));
+    }
+
+    // The options window itself: the reminder's days only when it is on, the
+    // holidays' part only when asked, shown as proposed and read back.
+    void exportOptionsWindow()
+    {
+        Texts texts;
+        ExportQuestion question;
+        question.proposed = {0, true, 2026, 2030};
+        {
+            BirthdayExportDialog dialog(nullptr, question, texts);
+            QVERIFY(!dialog.findChild<QCheckBox*>("ExportHolidays1"));
+            auto* days = dialog.findChild<QSpinBox*>("ReminderDays");
+            QVERIFY(!days->isEnabled());
+            dialog.findChild<QCheckBox*>("Remind")->setChecked(true);
+            QVERIFY(days->isEnabled());
+            days->setValue(3);
+            const BirthdayExportChoice choice = dialog.choice();
+            QCOMPARE(choice.reminderDays, 3);
+            QCOMPARE(choice.holidays, false);  // not asked: left out
+        }
+        question.askHolidays = true;
+        BirthdayExportDialog dialog(nullptr, question, texts);
+        auto* holidays = dialog.findChild<QCheckBox*>("ExportHolidays1");
+        auto* from = dialog.findChild<QSpinBox*>("ExportFrom1");
+        auto* to = dialog.findChild<QSpinBox*>("ExportTo1");
+        QVERIFY(holidays && from && to);
+        QCOMPARE(holidays->text(), texts.moving.exportHolidays);
+        QVERIFY(holidays->isChecked() && from->isEnabled());
+        QCOMPARE(from->value(), 2026);
+        QCOMPARE(to->value(), 2030);
+        from->setValue(2032);  // the range never turns round
+        QCOMPARE(to->value(), 2032);
+        const BirthdayExportChoice chosen = dialog.choice();
+        QCOMPARE(chosen.reminderDays, 0);
+        QVERIFY(chosen.holidays);
+        QCOMPARE(chosen.fromYear, 2032);
+        QCOMPARE(chosen.toYear, 2032);
+        holidays->setChecked(false);
+        QVERIFY(!from->isEnabled());
+        QVERIFY(!dialog.choice().holidays);
     }
 };
 

@@ -1,6 +1,6 @@
 // The holidays that move in the windows: their part of the holidays tab
 // (added, edited, deleted, presets, Save, the file read back at start) and
-// the birthday export's question about them.
+// the birthday export's options about them.
 
 #include "core/calendar/holidaypresets.h"
 #include "dialogdriver.h"
@@ -11,37 +11,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTimer>
 #include <QTreeWidget>
 
 using namespace almarin;
 using namespace almarin::test;
-
-namespace {
-
-// Answers the next modal dialog that opens, whichever it is.
-void WhenModalShown(std::function<void(QDialog*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(dialog);
-    });
-    timer->start();
-}
-
-} // namespace
 
 class TestMovingTab : public QObject {
     Q_OBJECT
@@ -169,8 +147,9 @@ private Q_SLOTS:
         p.settingsDialog->cancel();
     }
 
-    // With holidays that move, the export asks whether the file holds them
-    // and for which years; each day becomes an all-day event of its own.
+    // With holidays that move, the export's options ask whether the file
+    // holds them and for which years (the last answer offered again); each
+    // day becomes an all-day event of its own.
     void exportHoldsTheChosenYearsHolidays()
     {
         QTemporaryDir home;
@@ -180,24 +159,27 @@ private Q_SLOTS:
         p.start(home.path(), folder());
         p.show();
         QAction* exportIcs = p.mainWindow->action("ActionExportIcs1");
+        const int year = p.state.view.shownYear;
 
-        // No rules: no question, as before.
+        // No rules: the holidays are not asked.
         const QString plain = files.filePath("plain.ics");
         p.platform.saveFileAnswers.push_back(plain);
         exportIcs->trigger();
         QCOMPARE(ReadAll(plain).count("BEGIN:VEVENT"), 1);
+        QCOMPARE(p.platform.exportQuestions.size(), 1);
+        QVERIFY(!p.platform.exportQuestions[0].askHolidays);
 
         p.settingsDialog->addPreset(int(HolidayPreset::UnitedKingdom));
         const QString path = files.filePath("with.ics");
         p.platform.saveFileAnswers.push_back(path);
-        WhenModalShown([](QDialog* d) {
-            QCOMPARE(d->objectName(), QString("HolidayExportDialog"));
-            d->findChild<QCheckBox*>("ExportHolidays1")->setChecked(true);
-            d->findChild<QSpinBox*>("ExportFrom1")->setValue(2026);
-            d->findChild<QSpinBox*>("ExportTo1")->setValue(2027);
-            d->accept();
-        });
+        p.platform.exportAnswers.push_back(BirthdayExportChoice{0, true, 2026, 2027});
         exportIcs->trigger();
+        QCOMPARE(p.platform.exportQuestions.size(), 2);
+        const ExportQuestion asked = p.platform.exportQuestions[1];
+        QVERIFY(asked.askHolidays);
+        QCOMPARE(asked.proposed.holidays, false);
+        QCOMPARE(asked.proposed.fromYear, year);
+        QCOMPARE(asked.proposed.toYear, year + 4);
         const QByteArray ics = ReadAll(path);
         QCOMPARE(ics.count("BEGIN:VEVENT"), 1 + 2 * 7);
         QCOMPARE(ics.count("SUMMARY:Spring bank holiday\r\n"), 2);
@@ -206,13 +188,27 @@ private Q_SLOTS:
         QVERIFY(ics.contains("DTEND;VALUE=DATE:20270601\r\n"));
         QVERIFY(ics.contains(HolidayUid("Good Friday", QDate(2027, 3, 26)).toUtf8()));
 
-        // Cancelling the question writes nothing.
-        const QString cancelled = files.filePath("cancelled.ics");
-        p.platform.saveFileAnswers.push_back(cancelled);
-        WhenModalShown([](QDialog* d) { d->reject(); });
+        // Cancelling the options writes nothing and asks for no file; the
+        // answer before stays the one offered.
+        p.platform.exportAnswers.push_back(std::nullopt);
+        const int asks = p.platform.questions.size();
         exportIcs->trigger();
-        QVERIFY(!QFile::exists(cancelled));
-        p.platform.saveFileAnswers.clear();
+        QCOMPARE(p.platform.questions.size(), asks + 1);
+        QCOMPARE(p.platform.questions.last(), QString("birthday export"));
+
+        // Offered again as last answered; left out, the file holds the
+        // birthdays alone.
+        const QString without = files.filePath("without.ics");
+        p.platform.saveFileAnswers.push_back(without);
+        p.platform.exportAnswers.push_back(BirthdayExportChoice{0, false, 2026, 2027});
+        exportIcs->trigger();
+        const ExportQuestion again = p.platform.exportQuestions.last();
+        QVERIFY(again.askHolidays);
+        QCOMPARE(again.proposed.holidays, true);
+        QCOMPARE(again.proposed.fromYear, 2026);
+        QCOMPARE(again.proposed.toYear, 2027);
+        QCOMPARE(ReadAll(without).count("BEGIN:VEVENT"), 1);
+        QVERIFY(p.platform.saveFileAnswers.empty());
     }
 };
 

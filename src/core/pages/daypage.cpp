@@ -2,6 +2,7 @@
 // name, the current person in the highlight colour, over the day's background
 // and title. Only the part being shown is drawn, however many rows there are.
 
+#include "core/calendar/datetext.h"
 #include "core/settings/colors.h"
 #include "core/texts/texts.h"
 #include "birthdays.h"
@@ -17,6 +18,28 @@
 #include <algorithm>
 
 namespace almarin {
+
+namespace {
+
+// What a full date and the blanks after it take in the painter's font, its
+// digits the widest of the font: the column where the names of birthdays
+// without a year start, as far in as those of the dated rows.
+int FullDateLeadAdvance(PagePainter& pp, const DateFormat& format)
+{
+    QChar widest = QLatin1Char('0');
+    int most = -1;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const int advance = pp.advance(QString(QLatin1Char(digit)));
+        if (advance > most) {
+            most = advance;
+            widest = QLatin1Char(digit);
+        }
+    }
+    const QString twoDigits(2, widest);
+    return pp.advance(ComposeDateText(twoDigits, twoDigits, QString(4, widest), format) + QStringLiteral("   "));
+}
+
+} // namespace
 
 void LayoutDayPage(QSize size, int minimumHeight, const ViewState& view, PageGeometry& g)
 {
@@ -74,6 +97,7 @@ void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const
         photos = in.caches->photos.icons(files, pp.photoSide(h));
     }
     const QColor highlight = ColorFromValue(s.fontColor[6]);
+    int yearlessNameX = -1;  // measured at the first row without a year
     for (int j = firstRow; j <= lastRow; ++j) {
         const int i = rows[j - firstRow];
         if (i < 0)
@@ -83,7 +107,15 @@ void DrawDayPageArea(QPainter& painter, const QRect& area, PageInputs& in, const
         bool cut = false;
         const QString line = DrawableRecord(in.persons, i, pp.direction(), &cut);
         const int age = s.birthdays.showAge && !cut ? AgeReached(line, v.shownYear) : -1;
-        DrawPersonLine(pp, g.cellWidth, j * h, DayRowLead(in, i), PersonNameView(line), age, highlight);
+        if (!IsYearless(line)) {
+            DrawPersonLine(pp, g.cellWidth, j * h, DayRowLead(in, i), PersonNameView(line), age, highlight);
+            continue;
+        }
+        // The shorter date leaves the name in the dated rows' column.
+        if (yearlessNameX < 0)
+            yearlessNameX = g.cellWidth + FullDateLeadAdvance(pp, in.texts.dateFormat);
+        pp.text(g.cellWidth, j * h, PersonDateText(line, in.texts.dateFormat));
+        DrawPersonLine(pp, yearlessNameX, j * h, QString(), PersonNameView(line), age, highlight);
     }
 }
 

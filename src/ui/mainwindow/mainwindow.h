@@ -10,6 +10,7 @@
 #include "core/pages/pagedraw.h"
 #include "core/pages/photocache.h"
 #include "core/persons/personhistory.h"
+#include "ui/platform/platform.h"
 #include "ui/state/windowstate.h"
 
 #include <QFuture>
@@ -166,9 +167,9 @@ public:
     // were not read stand.
     void showUnreadDates();
     ImportSummaryBar* importSummary() const { return m_importSummary; }
-    // Data > Export birthdays: asks whether the file holds the holidays that
-    // move (when there are any), for the calendar file and the reminder, and
-    // writes it with exportBirthdaysFile, which names a failure with the
+    // Data > Export birthdays: asks for the export's options (the reminder,
+    // and the holidays that move when there are any), then for the calendar
+    // file, and writes it with exportBirthdaysFile, which names a failure with the
     // reason (false). Titles in the window's language; 29 February as the pages show it.
     void exportBirthdays();
     bool exportBirthdaysFile(const QString& path, int reminderDays = 0, const HolidayEvents& holidays = {});
@@ -285,6 +286,8 @@ private:
     std::optional<QPageLayout> m_setupPaper;
     // The year calendar dialog starts where it was left.
     std::optional<YearCalendarChoice> m_yearChoice;
+    // The birthday export offers the holidays' last answer again.
+    std::optional<BirthdayExportChoice> m_holidayExport;
     void askYearCalendar(bool toPdf);
     // Recomputes the Day page's range for the shown date and the settings.
     void computeVisibleRange();

@@ -8,7 +8,6 @@
 #include "core/exchange/icsexport.h"
 #include "core/exchange/importchoices.h"
 #include "core/exchange/importformat.h"
-#include "ui/dialogs/holidayexportdialog.h"
 #include "editactions.h"
 #include "finddialog.h"
 #include "importsummary.h"
@@ -210,17 +209,27 @@ void MainWindow::exportBirthdays()
 {
     if (m_windowState.importRunning)
         return;
-    const auto holidays = AskHolidayEvents(this, m_state.texts, m_state.holidays.moving, m_state.view.shownYear);
-    if (!holidays)
+    const MovingList& moving = m_state.holidays.moving;
+    const int year = m_state.view.shownYear;
+    ExportQuestion question;
+    question.askHolidays = !moving.rules.isEmpty();
+    // The holidays as last answered in this run, at first the shown year and
+    // four after it; the reminder starts off every time.
+    question.proposed = m_holidayExport.value_or(BirthdayExportChoice{0, false, year, year + 4});
+    question.proposed.reminderDays = 0;
+    const std::optional<BirthdayExportChoice> choice = m_platform.askBirthdayExport(this, question, m_state.texts);
+    if (!choice)
         return;
+    if (question.askHolidays)
+        m_holidayExport = *choice;
     const QString path = m_platform.saveFileName(this, m_state.texts.exportIcs, QStringLiteral("iCalendar (*.ics)"),
                                                  QStringLiteral("birthdays.ics"));
     if (path.isEmpty())
         return;
-    const std::optional<int> reminder = m_platform.askBirthdayReminder(this, 0, m_state.texts);
-    if (!reminder)
-        return;
-    exportBirthdaysFile(path, *reminder, *holidays);
+    HolidayEvents holidays;
+    if (question.askHolidays && choice->holidays)
+        holidays = {&moving, choice->fromYear, choice->toYear};
+    exportBirthdaysFile(path, choice->reminderDays, holidays);
 }
 
 bool MainWindow::exportBirthdaysFile(const QString& path, int reminderDays, const HolidayEvents& holidays)

@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace almarin {
 
 namespace {
@@ -96,13 +98,14 @@ ImportOptions ImportQuestionDialog::options() const
     return options;
 }
 
-BirthdayExportDialog::BirthdayExportDialog(QWidget* parent, int reminderDays, const Texts& texts)
-    : QDialog(parent)
+BirthdayExportDialog::BirthdayExportDialog(QWidget* parent, const ExportQuestion& question, const Texts& texts)
+    : QDialog(parent), m_proposed(question.proposed)
 {
     setObjectName(QStringLiteral("BirthdayExport"));
     setWindowTitle(texts.exportIcs);
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
+    const int reminderDays = m_proposed.reminderDays;
     m_remind = Named(new QCheckBox(texts.exchange.exportReminder, this), "Remind");
     m_remind->setChecked(reminderDays > 0);
     m_days = Named(new QSpinBox(this), "ReminderDays");
@@ -115,12 +118,47 @@ BirthdayExportDialog::BirthdayExportDialog(QWidget* parent, int reminderDays, co
     row->addWidget(new QLabel(texts.exchange.exportDays, this));
     row->addWidget(m_days);
     layout->addLayout(row);
+    if (question.askHolidays)
+        addHolidays(layout, texts);
     layout->addWidget(Buttons(this, texts));
 }
 
-int BirthdayExportDialog::reminderDays() const
+void BirthdayExportDialog::addHolidays(QVBoxLayout* layout, const Texts& texts)
 {
-    return m_remind->isChecked() ? m_days->value() : 0;
+    m_holidays = Named(new QCheckBox(texts.moving.exportHolidays, this), "ExportHolidays1");
+    m_from = Named(new QSpinBox(this), "ExportFrom1");
+    m_to = Named(new QSpinBox(this), "ExportTo1");
+    for (QSpinBox* year : {m_from, m_to}) {
+        year->setRange(1583, 9999);  // years of the Gregorian calendar
+        year->setEnabled(false);
+        connect(m_holidays, &QCheckBox::toggled, year, &QWidget::setEnabled);
+    }
+    // The range never turns round: the years keep to each other.
+    connect(m_from, &QSpinBox::valueChanged, this, [this](int from) { m_to->setValue(std::max(m_to->value(), from)); });
+    connect(m_to, &QSpinBox::valueChanged, this, [this](int to) { m_from->setValue(std::min(m_from->value(), to)); });
+    m_from->setValue(m_proposed.fromYear);
+    m_to->setValue(m_proposed.toYear);
+    m_holidays->setChecked(m_proposed.holidays);
+
+    auto* years = new QHBoxLayout;
+    years->addWidget(m_from);
+    years->addWidget(new QLabel(texts.moving.exportTo, this));
+    years->addWidget(m_to);
+    years->addStretch(1);
+    layout->addWidget(m_holidays);
+    layout->addLayout(years);
+}
+
+BirthdayExportChoice BirthdayExportDialog::choice() const
+{
+    BirthdayExportChoice choice = m_proposed;
+    choice.reminderDays = m_remind->isChecked() ? m_days->value() : 0;
+    choice.holidays = m_holidays && m_holidays->isChecked();
+    if (m_holidays) {
+        choice.fromYear = m_from->value();
+        choice.toYear = m_to->value();
+    }
+    return choice;
 }
 
 } // namespace almarin

@@ -1,7 +1,8 @@
 #pragma once
 // The small windows of the exchange with other programs: the question before
 // an import with its options (living persons only, leaving out those marked
-// private, one more folder for photographs) and the birthday export's reminder.
+// private, one more folder for photographs) and the birthday export's options
+// (a reminder, the holidays that move).
 
 #include "core/texts/texts.h"
 #include "platform.h"
@@ -13,6 +14,7 @@
 class QCheckBox;
 class QLineEdit;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace almarin {
 
@@ -38,13 +40,20 @@ private:
 class BirthdayExportDialog : public QDialog {
     Q_OBJECT
 public:
-    BirthdayExportDialog(QWidget* parent, int reminderDays, const Texts& texts);
-    // 0: no reminder.
-    int reminderDays() const;
+    BirthdayExportDialog(QWidget* parent, const ExportQuestion& question, const Texts& texts);
+    // As chosen; without holidays when they were not asked.
+    BirthdayExportChoice choice() const;
 
 private:
+    // The holidays that move: whether the file holds them, in which years.
+    void addHolidays(QVBoxLayout* layout, const Texts& texts);
+
+    BirthdayExportChoice m_proposed;
     QCheckBox* m_remind = nullptr;
     QSpinBox* m_days = nullptr;
+    QCheckBox* m_holidays = nullptr;  // none when not asked
+    QSpinBox* m_from = nullptr;
+    QSpinBox* m_to = nullptr;
 };
 
 } // namespace almarin

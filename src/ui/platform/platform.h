@@ -50,6 +50,23 @@ struct ImportQuestion {
     ImportOptions options;       // as remembered
 };
 
+// The choices of the birthday export: a reminder some days before each
+// birthday (0 none), and whether the file holds the holidays that move, for
+// which years.
+struct BirthdayExportChoice {
+    int reminderDays = 0;
+    bool holidays = false;
+    int fromYear = 0;
+    int toYear = 0;
+};
+
+// What the window asks before the birthday export: the choices offered, and
+// the holidays' part only when there are holidays that move.
+struct ExportQuestion {
+    bool askHolidays = false;
+    BirthdayExportChoice proposed;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -72,9 +89,10 @@ public:
     // The question before an import with its options; nothing when cancelled.
     virtual std::optional<ImportOptions> askImport(QWidget* parent, const ImportQuestion& question,
                                                    const Texts& texts) = 0;
-    // The birthday export's reminder, days before each birthday (0 none);
-    // nothing when cancelled.
-    virtual std::optional<int> askBirthdayReminder(QWidget* parent, int reminderDays, const Texts& texts) = 0;
+    // The birthday export's options, before its file is chosen; nothing when
+    // cancelled.
+    virtual std::optional<BirthdayExportChoice> askBirthdayExport(QWidget* parent, const ExportQuestion& question,
+                                                                  const Texts& texts) = 0;
 
     // An error the user has to read.
     virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;

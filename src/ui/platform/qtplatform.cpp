@@ -126,12 +126,13 @@ std::optional<ImportOptions> QtPlatform::askImport(QWidget* parent, const Import
     return dialog.options();
 }
 
-std::optional<int> QtPlatform::askBirthdayReminder(QWidget* parent, int reminderDays, const Texts& texts)
+std::optional<BirthdayExportChoice> QtPlatform::askBirthdayExport(QWidget* parent, const ExportQuestion& question,
+                                                                  const Texts& texts)
 {
-    BirthdayExportDialog dialog(parent, reminderDays, texts);
+    BirthdayExportDialog dialog(parent, question, texts);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.reminderDays();
+    return dialog.choice();
 }
 
 void QtPlatform::showError(QWidget* parent, const QString& title, const QString& text)

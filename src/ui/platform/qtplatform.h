@@ -38,7 +38,8 @@ public:
                             const SheetProgress& progress) override;
     std::optional<ImportOptions> askImport(QWidget* parent, const ImportQuestion& question,
                                            const Texts& texts) override;
-    std::optional<int> askBirthdayReminder(QWidget* parent, int reminderDays, const Texts& texts) override;
+    std::optional<BirthdayExportChoice> askBirthdayExport(QWidget* parent, const ExportQuestion& question,
+                                                          const Texts& texts) override;
     std::optional<YearCalendarChoice> chooseYearCalendar(QWidget* parent, const YearCalendarChoice& initial,
                                                          const Texts& texts, const YearCalendarPreview& preview) override;
     std::unique_ptr<ShownProgress> showProgress(QWidget* parent, const QString& title,
