@@ -18,11 +18,7 @@
 using namespace almarin;
 using namespace almarin::fuzz;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    StartApplication();
-    return 0;
-}
+FUZZ_INITIALIZE()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
