@@ -7,7 +7,7 @@
 #include "fuzzcommon.h"
 
 #include "core/exchange/personimport.h"
-#include "core/pages/camerathumbnail.h"
+#include "core/persons/camerathumbnail.h"
 #include "core/persons/photojpeg.h"
 
 #include <QDir>

@@ -9,6 +9,7 @@
 #include "core/exchange/vcard.h"
 #include "core/persons/photobatch.h"
 #include "core/persons/photofiles.h"
+#include "core/persons/camerathumbnail.h"
 #include "core/persons/photojpeg.h"
 #include "filesizelimit.h"
 #include "testfiles.h"
@@ -278,6 +279,39 @@ private Q_SLOTS:
         // Turned a quarter clockwise: the left half is now on top.
         QCOMPARE(Described(f.photos() + "/Ann.jpg"), QString("jpeg 30x40 red/blue"));
         QCOMPARE(Described(f.photos() + "/Bob.jpg"), QString("jpeg 30x40 red/blue"));
+    }
+
+    // A photograph the program encodes itself carries a thumbnail in its Exif
+    // block, as a camera writes one, of its proportions and at most 160 on a
+    // side; the pages read it for small icons. The file is still one the
+    // photo folder keeps byte for byte. A picture no larger than a thumbnail
+    // gets none.
+    void encodedPhotographsCarryAThumbnail_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("landscape") << QSize(640, 480) << QSize(160, 120);
+        QTest::newRow("portrait") << QSize(300, 400) << QSize(120, 160);
+        QTest::newRow("wide") << QSize(1600, 900) << QSize(160, 90);
+        QTest::newRow("small") << QSize(160, 100) << QSize();
+    }
+    void encodedPhotographsCarryAThumbnail()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, thumbnail);
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QByteArray bytes;
+        QVERIFY(EncodePhotoJpeg(image, bytes, nullptr));
+        QVERIFY(IsKeptAsJpeg(bytes));
+        const ExifThumbnail found = FindExifThumbnail(bytes);
+        QCOMPARE(found.pictureSize, picture);
+        if (!thumbnail.isValid()) {
+            QVERIFY(found.jpeg.isEmpty());
+            return;
+        }
+        QCOMPARE(QImage::fromData(found.jpeg, "JPEG").size(), thumbnail);
+        QCOMPARE(ThumbnailForSize(bytes, QSize(90, 90)).size(), thumbnail);
     }
 
     // A photograph that cannot be swapped in at the end (a folder holds its

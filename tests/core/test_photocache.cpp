@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
-#include "core/pages/camerathumbnail.h"
+#include "core/persons/camerathumbnail.h"
 
 using namespace almarin;
 using namespace almarin::test;

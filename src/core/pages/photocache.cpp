@@ -1,6 +1,6 @@
 #include "photocache.h"
 
-#include "camerathumbnail.h"
+#include "core/persons/camerathumbnail.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,5 +1,7 @@
 #include "photojpeg.h"
 
+#include "camerathumbnail.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
@@ -51,6 +53,19 @@ bool HeaderHoldsTogether(QByteArrayView bytes)
     }
 }
 
+bool WriteJpeg(const QImage& image, QByteArray& bytes, QString* error)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    if (writer.write(image))
+        return true;
+    if (error)
+        *error = writer.errorString();
+    bytes.clear();
+    return false;
+}
+
 } // namespace
 
 bool EncodePhotoJpeg(const QImage& picture, QByteArray& bytes, QString* error)
@@ -67,14 +82,15 @@ bool EncodePhotoJpeg(const QImage& picture, QByteArray& bytes, QString* error)
         QPainter painter(&flat);
         painter.drawImage(0, 0, picture);
     }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    if (!writer.write(flat)) {
-        if (error)
-            *error = writer.errorString();
-        bytes.clear();
+    if (!WriteJpeg(flat, bytes, error))
         return false;
+    // A small copy in the Exif block, as a camera writes it: a page showing
+    // the photograph as an icon reads that instead of the whole picture.
+    if (flat.width() > ThumbnailSide || flat.height() > ThumbnailSide) {
+        QByteArray thumbnail;
+        const QImage small = flat.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (WriteJpeg(small, thumbnail, nullptr))
+            bytes = WithExifThumbnail(bytes, thumbnail);
     }
     return true;
 }

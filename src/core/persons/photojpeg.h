@@ -11,7 +11,8 @@
 
 namespace almarin {
 
-// Encodes the picture as a photograph's JPEG. JPEG has no transparency: what
+// Encodes the picture as a photograph's JPEG, with a thumbnail in its Exif
+// block when it is larger than one. JPEG has no transparency: what
 // shows through is laid on white. Fails with the reason when the picture is
 // null or cannot be encoded.
 bool EncodePhotoJpeg(const QImage& picture, QByteArray& bytes, QString* error);

@@ -2,7 +2,8 @@
 // The small picture a camera stores in its JPEG files: the Exif thumbnail
 // (IFD1 of the APP1 segment, 160 x 120 under the camera file system rule).
 // A page showing a photograph as a small icon reads it from the file's first
-// kilobytes instead of decoding the whole picture's megabytes.
+// kilobytes instead of decoding the whole picture's megabytes. The
+// photographs the program encodes itself get one the same way.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -26,6 +27,16 @@ ExifThumbnail FindExifThumbnail(QByteArrayView head);
 // least that large, of the picture's own proportions (not letterboxed) and
 // needing no turning. Null otherwise.
 QImage ThumbnailForSize(QByteArrayView head, QSize size);
+
+// `jpeg` (a JPEG file) with an Exif block right after its start holding
+// `thumbnail` (a JPEG file of its own) and the orientation (1: as stored), as
+// cameras write them; `jpeg` unchanged when the thumbnail is too large for
+// the block's 64 KB.
+QByteArray WithExifThumbnail(const QByteArray& jpeg, const QByteArray& thumbnail, int orientation = 1);
+
+// The longer side of the thumbnails the program writes: the camera file
+// system rule's 160 x 120, turned for a picture taller than wide.
+inline constexpr int ThumbnailSide = 160;
 
 // How much of a file's start FindExifThumbnail needs: the APP1 segment is at
 // most 64 KB, and a few smaller segments may come before the frame header.

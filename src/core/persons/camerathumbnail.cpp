@@ -121,6 +121,44 @@ ExifThumbnail FindExifThumbnail(QByteArrayView head)
     return {};
 }
 
+QByteArray WithExifThumbnail(const QByteArray& jpeg, const QByteArray& thumbnail, int orientation)
+{
+    // A little-endian TIFF structure: IFD0 with the orientation, IFD1 with
+    // the thumbnail's place and length, then the thumbnail.
+    QByteArray tiff("II*\0", 4);
+    const auto add16 = [&tiff](quint32 v) { tiff.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    const auto add32 = [&](quint32 v) { add16(v & 0xFFFF); add16(v >> 16); };
+    const auto entry = [&](quint16 tag, quint16 type, quint32 value) {
+        add16(tag);
+        add16(type);
+        add32(1);
+        add32(value);  // a SHORT sits in the low bytes, little-endian
+    };
+    constexpr quint32 Ifd1 = 8 + 2 + 12 + 4;
+    constexpr quint32 Data = Ifd1 + 2 + 3 * 12 + 4;
+    add32(8);
+    add16(1);
+    entry(0x0112, 3, quint32(orientation));
+    add32(Ifd1);
+    add16(3);
+    entry(0x0103, 3, 6);  // compressed as JPEG
+    entry(0x0201, 4, Data);
+    entry(0x0202, 4, quint32(thumbnail.size()));
+    add32(0);
+    tiff += thumbnail;
+
+    const qsizetype length = 2 + 6 + tiff.size();
+    if (!jpeg.startsWith("\xFF\xD8") || length > 0xFFFF)
+        return jpeg;
+    QByteArray segment("\xFF\xE1");
+    segment.append(char(length >> 8)).append(char(length & 0xFF));
+    segment += QByteArray("Exif\0\0", 6);
+    segment += tiff;
+    QByteArray result = jpeg;
+    result.insert(2, segment);
+    return result;
+}
+
 QImage ThumbnailForSize(QByteArrayView head, QSize size)
 {
     const ExifThumbnail found = FindExifThumbnail(head);
