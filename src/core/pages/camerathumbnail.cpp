@@ -69,8 +69,16 @@ void ReadExif(QByteArrayView tiffBytes, ExifThumbnail& result)
     if (!tiff.valid())
         return;
     const qint64 ifd0 = tiff.value(4, 4);
-    const qint64 orientation = tiff.tag(ifd0, 0x0112);
-    result.oriented = orientation > 1;
+    // The decoder turns the picture by the first orientation it finds in the
+    // chain of directories (the thumbnail's included) of the first Exif
+    // segment: a turn anywhere, in this segment or an earlier one, rules the
+    // thumbnail out.
+    qint64 ifd = ifd0;
+    for (int n = 0; n < 10 && ifd > 0; ++n) {
+        if (tiff.tag(ifd, 0x0112) > 1)
+            result.oriented = true;
+        ifd = tiff.next(ifd);
+    }
     const qint64 ifd1 = tiff.next(ifd0);
     if (ifd1 <= 0)
         return;
