@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace almarin {
@@ -33,7 +34,9 @@ public:
     // The value of a SHORT or LONG entry of the directory at `ifd`, or -1.
     qint64 tag(qint64 ifd, int wanted) const
     {
-        const qint64 count = value(ifd, 2);
+        // Only the entries within the data: a directory of a few bytes that
+        // claims 65535 entries costs no more than its bytes.
+        const qint64 count = std::min(value(ifd, 2), (m_data.size() - ifd - 2) / 12);
         for (qint64 i = 0; i < count; ++i) {
             const qint64 entry = ifd + 2 + 12 * i;
             if (value(entry, 2) != wanted)
