@@ -6,6 +6,7 @@
 #include "core/state/appstate.h"
 #include "core/pages/pagedraw.h"
 #include "core/persons/personlist.h"
+#include "core/pages/camerathumbnail.h"
 #include "core/pages/photocache.h"
 #include "core/pages/viewstate.h"
 #include "camerajpeg.h"
@@ -162,6 +163,23 @@ void BM_MonthPageCold(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MonthPageCold)->ArgName("camera_thumbnail")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// A damaged or hostile file's first 128 KB: thousands of small Exif
+// segments, each a directory that claims 65535 entries. Reading it costs
+// about what its bytes do, as for a camera's file.
+void BM_ExifManyDirectories(benchmark::State& state)
+{
+    const QByteArray tiff("II*\0\x08\0\0\0\xFF\xFF", 10);
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1");
+    segment.append(char((payload.size() + 2) >> 8)).append(char((payload.size() + 2) & 0xFF)).append(payload);
+    QByteArray head("\xFF\xD8");
+    while (head.size() + segment.size() <= ExifHeadBytes)
+        head += segment;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindExifThumbnail(head));
+}
+BENCHMARK(BM_ExifManyDirectories)->Unit(benchmark::kMillisecond);
 
 void BM_MonthPageWarm(benchmark::State& state)
 {

@@ -160,6 +160,18 @@ private Q_SLOTS:
         QByteArray pastTheSegment = camera;
         pastTheSegment[2 + 4 + 6 + 26 + 2 + 12 + 8] = char(0x7F);  // the thumbnail's offset
         QTest::newRow("thumbnail outside its segment") << pastTheSegment << 58 << QColor(Qt::blue);
+        // Turned by an orientation only the thumbnail's directory holds (the
+        // first directory's entry is another tag, the thumbnail's compression
+        // entry an orientation of 6), or only an earlier Exif segment.
+        QByteArray turnedInIfd1 = camera;
+        turnedInIfd1[2 + 4 + 6 + 10] = char(0x28);
+        turnedInIfd1[2 + 4 + 6 + 28] = char(0x12);
+        QTest::newRow("turned in the thumbnail's directory") << turnedInIfd1 << 58 << QColor(Qt::blue);
+        const QByteArray turned = CameraJpeg(picture, thumbnail, 6);
+        QByteArray turnedSegment = turned.mid(2, 2 + ((quint8(turned[4]) << 8) | quint8(turned[5])));
+        turnedSegment[4 + 6 + 68] = 'x';
+        QTest::newRow("turned in an earlier Exif segment")
+            << QByteArray(camera).insert(2, turnedSegment) << 58 << QColor(Qt::blue);
         QByteArray notJpeg = camera;
         notJpeg[2 + 4 + 6 + 68] = 'x';
         QTest::newRow("thumbnail no JPEG") << notJpeg << 58 << QColor(Qt::blue);

@@ -197,6 +197,31 @@ private Q_SLOTS:
         QVERIFY(p.mainWindow->findChild<PageView*>("PaintBox1"));
     }
 
+    // The tool bar's items stand one pixel in from its edges (the bar has no
+    // frame of the style's), also after a change of style.
+    void toolBarItemsStandOnePixelIn()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        p.show();
+        auto* bar = p.mainWindow->findChild<QToolBar*>("ToolBar1");
+        for (const bool styleChanged : {false, true}) {
+            if (styleChanged) {
+                QEvent change(QEvent::StyleChange);
+                QApplication::sendEvent(bar, &change);
+                QCoreApplication::processEvents();
+            }
+            int tallest = 0;
+            for (QAction* a : bar->actions())
+                if (QWidget* item = bar->widgetForAction(a); item && item->isVisible())
+                    tallest = std::max(tallest, item->height());
+            QVERIFY(tallest > 0);
+            QCOMPARE(bar->height(), tallest + 2);
+            QCOMPARE(p.mainWindow->dateField()->x(), 1);
+        }
+    }
+
     void shortcuts_data()
     {
         QTest::addColumn<QString>("action");

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace almarin {
@@ -33,7 +34,9 @@ public:
     // The value of a SHORT or LONG entry of the directory at `ifd`, or -1.
     qint64 tag(qint64 ifd, int wanted) const
     {
-        const qint64 count = value(ifd, 2);
+        // Only the entries within the data: a directory of a few bytes that
+        // claims 65535 entries costs no more than its bytes.
+        const qint64 count = std::min(value(ifd, 2), (m_data.size() - ifd - 2) / 12);
         for (qint64 i = 0; i < count; ++i) {
             const qint64 entry = ifd + 2 + 12 * i;
             if (value(entry, 2) != wanted)
@@ -69,8 +72,16 @@ void ReadExif(QByteArrayView tiffBytes, ExifThumbnail& result)
     if (!tiff.valid())
         return;
     const qint64 ifd0 = tiff.value(4, 4);
-    const qint64 orientation = tiff.tag(ifd0, 0x0112);
-    result.oriented = orientation > 1;
+    // The decoder turns the picture by the first orientation it finds in the
+    // chain of directories (the thumbnail's included) of the first Exif
+    // segment: a turn anywhere, in this segment or an earlier one, rules the
+    // thumbnail out.
+    qint64 ifd = ifd0;
+    for (int n = 0; n < 10 && ifd > 0; ++n) {
+        if (tiff.tag(ifd, 0x0112) > 1)
+            result.oriented = true;
+        ifd = tiff.next(ifd);
+    }
     const qint64 ifd1 = tiff.next(ifd0);
     if (ifd1 <= 0)
         return;

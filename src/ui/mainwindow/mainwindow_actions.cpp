@@ -7,6 +7,8 @@
 #include "ui/widgets/clickfilter.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -126,7 +128,7 @@ namespace {
 // the bar go through the style sheet machinery, a good part of start-up.)
 class TexturedToolBar : public QToolBar {
 public:
-    using QToolBar::QToolBar;
+    explicit TexturedToolBar(QWidget* parent) : QToolBar(parent) { keepMargin(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -134,6 +136,17 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), QBrush(BarTexture()));
     }
+    // The style sets the bar's margin from its own frame at each change of
+    // style; the bar keeps the one pixel it always had, with no frame.
+    void changeEvent(QEvent* event) override
+    {
+        QToolBar::changeEvent(event);
+        if (event->type() == QEvent::StyleChange)
+            keepMargin();
+    }
+
+private:
+    void keepMargin() { layout()->setContentsMargins(1, 1, 1, 1); }
 };
 
 } // namespace
