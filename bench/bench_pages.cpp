@@ -6,7 +6,7 @@
 #include "core/state/appstate.h"
 #include "core/pages/pagedraw.h"
 #include "core/persons/personlist.h"
-#include "core/pages/camerathumbnail.h"
+#include "core/persons/camerathumbnail.h"
 #include "core/pages/photocache.h"
 #include "core/pages/viewstate.h"
 #include "camerajpeg.h"

@@ -175,6 +175,9 @@ private Q_SLOTS:
         QByteArray notJpeg = camera;
         notJpeg[2 + 4 + 6 + 68] = 'x';
         QTest::newRow("thumbnail no JPEG") << notJpeg << 58 << QColor(Qt::blue);
+        QTest::newRow("thumbnail larger than a screen")
+            << CameraJpeg(Filled(QSize(2200, 1650), Qt::blue), Filled(QSize(1100, 825), Qt::red)) << 58
+            << QColor(Qt::blue);
     }
 
     void cameraThumbnail()

@@ -10,6 +10,8 @@ namespace almarin {
 
 namespace {
 
+constexpr int MaxThumbnailSide = 1024;
+
 // Reads the unsigned integers of a TIFF structure in its byte order, refusing
 // any read outside it.
 class TiffData {
@@ -181,6 +183,10 @@ QImage ThumbnailForSize(QByteArrayView head, QSize size)
     QImageReader reader(&buffer, "jpeg");
     const QSize thumbnail = reader.size();
     if (thumbnail.width() < size.width() || thumbnail.height() < size.height())
+        return {};
+    // A thumbnail fits in its 64 KB segment; one claiming to be larger than
+    // a screen is damage, not worth decoding.
+    if (thumbnail.width() > MaxThumbnailSide || thumbnail.height() > MaxThumbnailSide)
         return {};
     // Within a pixel of the picture's proportions: a letterboxed thumbnail
     // (a wide picture in a 4:3 frame) does not qualify.
