@@ -187,6 +187,36 @@ private Q_SLOTS:
         QCOMPARE(q.state.language.current, QString("German"));
         QCOMPARE(q.settingsDialog->findChild<QLineEdit*>("TitleEdit1")->text(), QString("Calendar"));
     }
+
+    // The settings dialog is made when first opened: made after a change of
+    // language, it shows that language as one made at start would, and a
+    // title saved in the settings file stays.
+    void settingsDialogMadeAfterALanguageChange_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no title of the user's") << QByteArray() << "Calendar";
+        QTest::newRow("a saved title") << QByteArray("[TITLE]\nEDIT=Our family\n") << "Our family";
+    }
+    void settingsDialogMadeAfterALanguageChange()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, title);
+        QTemporaryDir home;
+        if (!settings.isEmpty())
+            WriteFile(home.path() + "/Almarin/almarin.ini", settings);
+        AppState state;
+        ScriptedPlatform platform;
+        ProgramWindows windows(state, platform, StartEnvironment{Shipped, home.path(), QDate(2026, 12, 15)});
+        windows.languageDialog().radio()->setItemIndex(1);
+        windows.languageDialog().confirm();
+        QVERIFY(!windows.mainWindow().findChild<SettingsDialog*>());
+        SettingsDialog& dialog = windows.settingsDialog();
+        QCOMPARE(dialog.windowTitle(), QString("Preferences"));
+        QCOMPARE(dialog.tabs()->tabText(0), QString("Common"));
+        QCOMPARE(dialog.findChild<QLineEdit*>("TitleEdit1")->text(), title);
+        QCOMPARE(dialog.findChild<QComboBox*>("Localizat1")->itemText(0), QString("Monday (Europe)"));
+    }
 };
 
 ALMARIN_TEST_MAIN(TestLanguageDialog, QApplication)
