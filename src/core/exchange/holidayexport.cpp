@@ -1,5 +1,7 @@
 #include "holidayexport.h"
 
+#include "icaldate.h"
+
 #include <QCryptographicHash>
 
 #include <libical/ical.h>
@@ -7,20 +9,6 @@
 #include <algorithm>
 
 namespace almarin {
-
-namespace {
-
-icaltimetype DayOf(const QDate& date)
-{
-    icaltimetype t = icaltime_null_date();
-    t.year = date.year();
-    t.month = date.month();
-    t.day = date.day();
-    t.is_date = 1;
-    return t;
-}
-
-} // namespace
 
 QString HolidayUid(const QString& name, const QDate& date)
 {
@@ -43,8 +31,8 @@ int AddHolidayEvents(icalcomponent_impl* calendar, const HolidayEvents& events, 
                 icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
                 icalcomponent_add_property(event, icalproperty_new_uid(HolidayUid(rule.name, date).toUtf8().constData()));
                 icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
-                icalcomponent_add_property(event, icalproperty_new_dtstart(DayOf(date)));
-                icalcomponent_add_property(event, icalproperty_new_dtend(DayOf(date.addDays(1))));
+                icalcomponent_add_property(event, icalproperty_new_dtstart(IcalDate(date)));
+                icalcomponent_add_property(event, icalproperty_new_dtend(IcalDate(date.addDays(1))));
                 icalcomponent_add_property(event, icalproperty_new_summary(rule.name.toUtf8().constData()));
                 icalcomponent_add_property(event, icalproperty_new_categories("Holidays"));
                 icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));

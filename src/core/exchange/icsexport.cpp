@@ -7,6 +7,8 @@
 #include <QCryptographicHash>
 #include <QDate>
 
+#include "icaldate.h"
+
 #include <libical/ical.h>
 
 #include <cstdlib>
@@ -20,16 +22,6 @@ struct ComponentDeleter {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
 using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
-
-icaltimetype DateOf(QDate date)
-{
-    icaltimetype t = icaltime_null_date();
-    t.year = date.year();
-    t.month = date.month();
-    t.day = date.day();
-    t.is_date = 1;
-    return t;
-}
 
 // libical writes no date before the year 1 or after 3000 (an empty date-time
 // instead).
@@ -133,8 +125,8 @@ BirthdayCalendar MakeBirthdayCalendar(const PersonList& persons, const QDateTime
         icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
         icalcomponent_add_property(event, icalproperty_new_uid(BirthdayUid(record).toUtf8().constData()));
         icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
-        icalcomponent_add_property(event, icalproperty_new_dtstart(DateOf(date)));
-        icalcomponent_add_property(event, icalproperty_new_dtend(DateOf(date.addDays(1))));
+        icalcomponent_add_property(event, icalproperty_new_dtstart(IcalDate(date)));
+        icalcomponent_add_property(event, icalproperty_new_dtend(IcalDate(date.addDays(1))));
         icalcomponent_add_property(event, icalproperty_new_rrule(YearlyRule(date, events.leapBirthdays)));
         const QString title = QString(events.title).replace(QLatin1String("%1"), TrimBlanks(PersonName(record)));
         icalcomponent_add_property(event, icalproperty_new_summary(title.toUtf8().constData()));

@@ -2,6 +2,8 @@
 
 #include "settingsdialog.h"
 
+#include "ui/widgets/named.h"
+
 #include "core/program/pictures.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/colorbutton.h"
@@ -30,13 +32,6 @@
 namespace almarin {
 
 namespace {
-
-template <typename T>
-T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QComboBox* List(const QString& name, const QStringList& items, QWidget* parent)
 {
