@@ -61,6 +61,7 @@ coverage: deps
 	lcov --rc lcov_branch_coverage=1 --summary $(COVERAGE_DIR)/core.info
 
 bench: build
+	./scripts/install-deps.sh --bench
 	./scripts/run-benchmarks.sh $(BUILD_DIR)
 
 # Builds the fuzz targets with clang, libFuzzer and the sanitizers and runs each

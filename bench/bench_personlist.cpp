@@ -24,6 +24,12 @@ void BM_LoadPersonFile(benchmark::State& state)
         f.open(QIODevice::WriteOnly);
         f.write(bench::FileText(bench::RandomRecords(int(state.range(0)))));
     }
+    if (state.range(1) != 0) {
+        // As the program saves it: in order.
+        PersonList list;
+        LoadPersonFile(path, list);
+        SavePersonFile(path, list);
+    }
     for (auto _ : state) {
         PersonList list;
         LoadPersonFile(path, list);
@@ -31,7 +37,7 @@ void BM_LoadPersonFile(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LoadPersonFile)->Arg(Persons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPersonFile)->ArgNames({"persons", "saved"})->Args({Persons, 0})->Args({Persons, 1})->Unit(benchmark::kMillisecond);
 
 void BM_SavePersonFile(benchmark::State& state)
 {

@@ -10,6 +10,7 @@
 // memory), extra_MB (above the empty start), per_file (extra / file size).
 
 #include "core/files/fileresult.h"
+#include "core/persons/personlist.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -299,7 +300,10 @@ double MillisecondsToFirstWindow(const QStringList& arguments)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Headless unless a platform is named: scripts/run-benchmarks.sh also
+    // measures on an X server with a window manager.
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();
@@ -311,19 +315,28 @@ double MillisecondsToFirstWindow(const QStringList& arguments)
     return child.exitCode() == 0 ? ms : -1;
 }
 
-void FirstWindow(benchmark::State& state, qint64 persons)
+enum class Order { Shuffled, Saved };
+
+void FirstWindow(benchmark::State& state, qint64 persons, Order order = Order::Shuffled)
 {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/h14r-bench-XXXXXX"));
     const QString folder = home.path() + QStringLiteral("/Almarin");
     QDir().mkpath(folder);
     if (persons > 0) {
-        QFile file(folder + QStringLiteral("/almarin.csv"));
+        const QString path = folder + QStringLiteral("/almarin.csv");
+        QFile file(path);
         file.open(QIODevice::WriteOnly);
         QByteArray block;
         for (qint64 i = 0; i < persons; ++i)
             block += QString::asprintf("%02d%02d%04dAnna Petrovna Smirnova %lld\n", int(i % 12) + 1, int(i % 28) + 1,
                                        1900 + int(i % 125), static_cast<long long>(i)).toUtf8();
         file.write(block);
+        file.close();
+        if (order == Order::Saved) {
+            almarin::PersonList list;
+            almarin::LoadPersonFile(path, list);
+            almarin::SavePersonFile(path, list);
+        }
     }
     // The program folder of the build, with its language files.
     const QString programFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/../");
@@ -349,15 +362,24 @@ void BM_FirstWindow_Empty(benchmark::State& state)
     FirstWindow(state, 0);
 }
 
+// The persons in the order of the generated lines, as another program might
+// write them.
 void BM_FirstWindow_100kPersons(benchmark::State& state)
 {
     FirstWindow(state, 100000);
+}
+
+// The same persons in the file as the program saves it (in order).
+void BM_FirstWindow_100kPersonsSaved(benchmark::State& state)
+{
+    FirstWindow(state, 100000, Order::Saved);
 }
 
 } // namespace
 
 BENCHMARK(BM_FirstWindow_Empty)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstWindow_100kPersons)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstWindow_100kPersonsSaved)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_Empty)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFile2GBZeros)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Start_PersonFile70MB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

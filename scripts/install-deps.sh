@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages Almarin needs to build, test and run, and only
 # those that are missing. Safe to run again; does nothing when all are present.
-#   scripts/install-deps.sh          what `make`, `make test` and `make bench` need
+#   scripts/install-deps.sh          what `make` and `make test` need
 #   scripts/install-deps.sh --fuzz   also clang with libFuzzer and the sanitizers (`make fuzz`)
 #   scripts/install-deps.sh --coverage   also lcov (`make coverage`)
+#   scripts/install-deps.sh --bench  also an X server and a window manager (`make bench`)
 # util-linux (setpriv) and passwd (useradd) run the permission cases as an
 # unprivileged user when the tests run as root.
 set -eu
@@ -39,6 +40,8 @@ if [ "${1:-}" = "--fuzz" ]; then
     PACKAGES="$PACKAGES clang libclang-rt-dev"
 elif [ "${1:-}" = "--coverage" ]; then
     PACKAGES="$PACKAGES lcov"
+elif [ "${1:-}" = "--bench" ]; then
+    PACKAGES="$PACKAGES xvfb openbox"
 fi
 
 missing=""

@@ -228,8 +228,10 @@ std::vector<quint32> PersonList::SortedOrder(const Unsorted& lines)
     std::vector<Sortable> sorted(dates.size());
     for (quint32 i = 0; i < dates.size(); ++i)
         sorted[i] = {dates[i], i, headOf(i)};
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](const Sortable& a, const Sortable& b) { return compare(a, b) < 0; });
+    const auto less = [&](const Sortable& a, const Sortable& b) { return compare(a, b) < 0; };
+    // A file the program wrote is in order already: one pass tells.
+    if (!std::is_sorted(sorted.begin(), sorted.end(), less))
+        std::stable_sort(sorted.begin(), sorted.end(), less);
     // The stable sort put the first stored of equal lines first.
     sorted.erase(std::unique(sorted.begin(), sorted.end(),
                              [&](const Sortable& a, const Sortable& b) { return compare(a, b) == 0; }),
