@@ -295,7 +295,8 @@ void BM_Start_HolidayFileEmptyColumns(benchmark::State& state)
 // Start-up to the first window on screen: a bare Qt main window (a menu bar,
 // a tool bar and a painted area) and the program (its main window showing the
 // first page), each in a child process timed from its start until it reports
-// the first paint, in turn nine times; the medians and their ratio.
+// the first paint, in turn fifteen times; the medians and their ratio (the
+// bare window alone varies by a quarter between runs).
 double MillisecondsToFirstWindow(const QStringList& arguments)
 {
     QProcess child;
@@ -343,7 +344,7 @@ void FirstWindow(benchmark::State& state, qint64 persons, Order order = Order::S
     std::vector<double> bare;
     std::vector<double> program;
     for (auto _ : state) {
-        for (int k = 0; k < 9; ++k) {
+        for (int k = 0; k < 15; ++k) {
             bare.push_back(MillisecondsToFirstWindow({QStringLiteral("bare")}));
             program.push_back(MillisecondsToFirstWindow({QStringLiteral("program"), home.path(), programFolder}));
         }
