@@ -103,11 +103,18 @@ private Q_SLOTS:
         {
             Program p;
             p.start(home.path(), Shipped);
+            p.show();
+            const QImage russianPage = p.mainWindow->pageView()->image();
             p.languageDialog->show();
             p.languageDialog->radio()->setItemIndex(2);
             p.languageDialog->save();
             QVERIFY(!p.languageDialog->isVisible());
             QCOMPARE(p.mainWindow->action("ActionTune1")->text(), QString("Einstellungen"));
+            // The page shown is drawn in the saved language too.
+            const QImage shown = p.mainWindow->pageView()->image();
+            QVERIFY(shown != russianPage);
+            p.mainWindow->redrawPage();
+            QCOMPARE(p.mainWindow->pageView()->image(), shown);
         }
         IniDocument ini;
         QVERIFY(ini.load(home.path() + "/Almarin/almarin.ini").ok);

@@ -113,7 +113,6 @@ void LanguageDialog::confirm()
 {
     applySelected();
     accept();
-    Q_EMIT confirmed();
 }
 
 void LanguageDialog::save()

@@ -33,8 +33,6 @@ Q_SIGNALS:
     // A language was applied by OK or Save (the one applied while the dialog
     // is made comes before anyone listens).
     void languageApplied();
-    // OK was pressed: the page is to be drawn in the new language.
-    void confirmed();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -87,6 +87,8 @@ void MainWindow::languageApplied()
     if (m_importSummary)
         m_importSummary->retranslate(m_state.texts);
     showPreviewTexts();
+    // The page's month and weekday names, by OK or by Save.
+    redrawPage();
 }
 
 void MainWindow::showDateField()

@@ -32,7 +32,6 @@ ProgramWindows::ProgramWindows(AppState& state, Platform& platform, const StartE
     // applied at start now (before it has a date shown).
     QObject::connect(m_languageDialog.get(), &LanguageDialog::languageApplied, main, &MainWindow::languageApplied);
     main->languageApplied();
-    QObject::connect(m_languageDialog.get(), &LanguageDialog::confirmed, main, &MainWindow::redrawPage);
     m_windows.settingsDialog = [this] { return &settingsDialog(); };
     m_windows.aboutWindow = [this] { return &aboutWindow(); };
     main->setWindows(m_windows);
