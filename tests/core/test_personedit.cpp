@@ -263,6 +263,46 @@ private Q_SLOTS:
         QCOMPARE(found, files);
     }
 
+    // A chosen picture replaces a photograph others show only for a name with
+    // a photograph file that another person (of the same trimmed name) has;
+    // a person's own photograph, or a file no person has, is no question.
+    void sharedPhotographIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("edited");  // empty: adding
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("add, another's photograph") << "" << "Ann Smith" << true << true;
+        QTest::newRow("add, blanks at the ends") << "" << "  Ann Smith " << true << true;
+        QTest::newRow("add, no picture chosen") << "" << "Ann Smith" << false << false;
+        QTest::newRow("add, the name has no photograph") << "" << "Bob" << true << false;
+        QTest::newRow("add, a file nobody has") << "" << "Eve" << true << false;
+        QTest::newRow("edit, its own photograph") << "09091999Dan" << "Dan" << true << false;
+        QTest::newRow("edit, shared with a namesake") << "07071970Cid" << "Cid" << true << true;
+        QTest::newRow("edit, renamed onto another's") << "03031990Bob" << "Ann Smith" << true << true;
+    }
+    void sharedPhotographIsAskedAbout()
+    {
+        QFETCH(QString, edited);
+        QFETCH(QString, name);
+        QFETCH(bool, picture);
+        QFETCH(bool, asked);
+        Folders f;
+        PersonList persons;
+        persons.assignFromLines({"05201987Ann Smith", "03031990Bob", "07071970Cid", "01011960Cid", "09091999Dan"});
+        for (const char* owner : {"Ann Smith", "Cid", "Dan", "Eve"})
+            QVERIFY(WritePhotoFile(f.photos, owner, Picture(Qt::red)).ok);
+        PersonChange change;
+        change.adding = edited.isEmpty();
+        change.index = int(persons.lines().indexOf(edited));
+        change.storeRecord = true;
+        change.name = name;
+        change.date = QDate(2000, 1, 1);
+        if (picture)
+            change.photo = Picture(Qt::blue);
+        QCOMPARE(ReplacesSharedPhoto(persons, f.photos, change), asked);
+    }
+
     // When the photograph cannot be written (here a folder stands where the
     // file belongs), no record changes: a second try later stores the change at
     // the person's own place, and no other person is touched.

@@ -662,23 +662,28 @@ private Q_SLOTS:
 
     // A photograph that another person of the same trimmed name still uses
     // is neither trashed, nor moved or written over by a rename, nor taken
-    // away by undo; undo gives every file back as it was.
+    // away by undo; undo gives every file back as it was. A picture chosen
+    // for one of them replaces it only when the user says so.
     void sharedPhotographIsNotTouched_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("replace");  // the answer to the question about a shared photograph
         QTest::addColumn<QStringList>("photos");
-        QTest::newRow("delete one of two") << "delete" << QString() << QStringList{"Ann.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("delete one of two") << "delete" << QString() << false << QStringList{"Ann.jpg:red", "Cid.jpg:green"};
         QTest::newRow("rename one of two: a copy")
-            << "edit" << "Abe" << QStringList{"Abe.jpg:red", "Ann.jpg:red", "Cid.jpg:green"};
-        QTest::newRow("rename onto another's name") << "edit" << "Cid" << QStringList{"Ann.jpg:red", "Cid.jpg:green"};
-        QTest::newRow("add a third with a picture")
-            << "add" << "Ann" << QStringList{"Ann.jpg:blue", "Cid.jpg:green"};
+            << "edit" << "Abe" << false << QStringList{"Abe.jpg:red", "Ann.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("rename onto another's name") << "edit" << "Cid" << false << QStringList{"Ann.jpg:red", "Cid.jpg:green"};
+        QTest::newRow("add a third with a picture, replace")
+            << "add" << "Ann" << true << QStringList{"Ann.jpg:blue", "Cid.jpg:green"};
+        QTest::newRow("add a third with a picture, keep")
+            << "add" << "Ann" << false << QStringList{"Ann.jpg:red", "Cid.jpg:green"};
     }
     void sharedPhotographIsNotTouched()
     {
         QFETCH(QString, command);
         QFETCH(QString, name);
+        QFETCH(bool, replace);
         QFETCH(QStringList, photos);
         EmptyTrash();
         // The hand-edited " Ann" has the photograph of the trimmed name.
@@ -701,9 +706,18 @@ private Q_SLOTS:
                                      d.pickDate();
                                      f.p.platform.pictureAnswers.push_back(picture);
                                      d.choosePhoto();
+                                     f.p.platform.confirmAnswers.push_back(replace);
                                  }
                                  d.accept();
+                                 // Kept: the dialog stays open with the picture.
+                                 QCOMPARE(d.isVisible(), command == "add" && !replace);
                              }));
+            // Only a chosen picture asks, naming the person.
+            const QStringList asked = f.p.platform.questions.filter(QStringLiteral("|"));
+            QCOMPARE(asked.size(), command == "add" ? 1 : 0);
+            if (command == "add")
+                QVERIFY2(asked.first().contains("Ann") && !asked.first().contains("%1"), qPrintable(asked.first()));
+            QCOMPARE(f.p.state.persons.count(), command == "add" && replace ? 4 : 3);
         }
         QVERIFY2(f.p.platform.errors.isEmpty(), qPrintable(f.p.platform.errors.join('\n')));
         QCOMPARE(f.photos(), photos);

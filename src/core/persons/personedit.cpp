@@ -33,6 +33,13 @@ bool PhotoUsedByOthers(const PersonList& persons, const QString& name, int excep
     return false;
 }
 
+bool ReplacesSharedPhoto(const PersonList& persons, const QString& photoFolder, const PersonChange& change)
+{
+    const bool editing = !change.adding && change.index >= 0 && change.index < persons.count();
+    return !change.photo.isNull() && HasPhotoFile(photoFolder, change.name)
+        && PhotoUsedByOthers(persons, change.name, editing ? change.index : -1);
+}
+
 bool PhotoGoesWithPerson(const PersonList& persons, const QString& photoFolder, int index)
 {
     if (index < 0 || index >= persons.count())

@@ -59,6 +59,10 @@ PersonRemoval RemovePerson(PersonList& persons, const QString& photoFolder, int 
 // file (the same trimmed name).
 bool PhotoUsedByOthers(const PersonList& persons, const QString& name, int except);
 
+// Whether the change's chosen picture would be written over a photograph
+// that another person of the same trimmed name shows too.
+bool ReplacesSharedPhoto(const PersonList& persons, const QString& photoFolder, const PersonChange& change);
+
 // Whether deleting the person at `index` takes its photograph away: it has
 // one, and no other person uses it.
 bool PhotoGoesWithPerson(const PersonList& persons, const QString& photoFolder, int index);

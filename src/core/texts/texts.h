@@ -165,11 +165,16 @@ struct Texts {
         QString calendarNotPrinted = QStringLiteral("The calendar could not be printed.\n\n%1");
     } program;
     // Person changes: the delete question ("%1" the name, "%2" the birth
-    // date), its line about the photograph, and the record already present.
+    // date), its line about the photograph, the record already present, and
+    // the question before a picture replaces a photograph others show.
     struct Persons {
         QString deletePerson = QStringLiteral("%1, born %2");
         QString deletePhoto = QStringLiteral("The photograph is moved to the trash.");
         QString duplicate = QStringLiteral("%1, born %2, is already in the list. Nothing was stored.");
+        // "%1" the name.
+        QString photoShared = QStringLiteral(
+            "The photograph of \"%1\" is shown for another person of that name too.\n\nReplace it with the new "
+            "picture for both?");
     } persons;
     // The find dialog's answer when nothing more matches, and the preview's
     // zoom commands.

@@ -83,6 +83,7 @@ const struct {
     {"DELETEPERSON", &Texts::Persons::deletePerson},
     {"DELETEPHOTO", &Texts::Persons::deletePhoto},
     {"DUPLICATE", &Texts::Persons::duplicate},
+    {"PHOTOSHARED", &Texts::Persons::photoShared},
 };
 
 // The keys of the find dialog's and the preview's texts.

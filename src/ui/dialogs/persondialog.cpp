@@ -205,6 +205,14 @@ void PersonDialog::accept()
         change.photo = m_picture;
 
     PersonList& persons = m_state.persons;
+    // Persons of one name share a photograph: the others would show the new
+    // picture too. Cancel leaves the dialog open to change the picture or name.
+    if (ReplacesSharedPhoto(persons, m_state.locations.photoFolderPath, change)
+        && !m_platform.confirm(this, windowTitle(),
+                               QString(m_state.texts.persons.photoShared)
+                                   .replace(QLatin1String("%1"), TrimBlanks(change.name)),
+                               m_state.texts.buttonOK, m_state.texts.buttonCancel))
+        return;
     const bool editing = !change.adding && change.index >= 0 && change.index < persons.count();
     StoredRecord old;
     QStringList names{change.name};
