@@ -85,15 +85,17 @@ public:
 
     // Progress windows: every step shown ("done/total text"); the user
     // cancels once `cancelProgressAt` steps are done (-1: never).
+    QStringList fileFilters;  // of openFileName, in turn
     int cancelProgressAt = -1;
     QStringList progressSteps;
     int progressWindows = 0;
     int progressWindowsOpen = 0;
 
-    QString openFileName(QWidget*, const QString& title, const QString&, const QString& proposed) override
+    QString openFileName(QWidget*, const QString& title, const QString& filter, const QString& proposed) override
     {
         questions << title;
         proposedFiles << proposed;
+        fileFilters << filter;
         return take(openFileAnswers, QString());
     }
     QString savePictureFileName(QWidget*, const QString&, const QString& proposed) override

@@ -11,6 +11,7 @@
 #include "ui/widgets/filenameedit.h"
 #include "ui/widgets/radiogroup.h"
 
+#include <QToolButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -213,6 +214,19 @@ private Q_SLOTS:
         p.settingsDialog->confirm();
         QCOMPARE(DecodePicture(p.state.backgrounds.pictures[1]).pixelColor(0, 0), QColor(Qt::blue));
         QVERIFY(p.state.backgrounds.pictures[0].isNull());
+
+        // The file dialog's types are named in the window's language.
+        p.state.texts.program.pictures = "Bilder";
+        p.state.texts.program.allFiles = "Alle Dateien";
+        p.settingsDialog->show();
+        p.platform.openFileAnswers.push_back(red);
+        p.settingsDialog->findChild<FileNameEdit*>("FileNameEdit3")->findChild<QToolButton*>()->click();
+        QCOMPARE(p.settingsDialog->findChild<FileNameEdit*>("FileNameEdit3")->fileName(), red);
+        QCOMPARE(p.platform.fileFilters.size(), 1);
+        QVERIFY2(p.platform.fileFilters[0].startsWith("Bilder (*.bmp ")
+                     && p.platform.fileFilters[0].endsWith(";;Alle Dateien (*)"),
+                 qPrintable(p.platform.fileFilters[0]));
+        p.settingsDialog->cancel();
         QVERIFY(p.state.backgrounds.pictures[13].isNull());
         QCOMPARE(p.platform.errors.size(), 2);
         QVERIFY(p.platform.errors.last().contains(bad));

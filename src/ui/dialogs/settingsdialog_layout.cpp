@@ -131,10 +131,13 @@ void SettingsDialog::buildCommonTab()
 void SettingsDialog::buildBackgroundTab()
 {
     QWidget* page = Tab(m_tabs, QStringLiteral("TabSheet2"), QStringLiteral("Фон"));
+    // The filter in the window's language at the time of the click.
     const auto browse = [this](QWidget* parent, const QString& current) {
-        return m_platform.openFileName(parent, QString(),
-                                       tr("Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.tif *.tiff *.webp);;All files (*)"),
-                                       current);
+        const Texts::Program& t = m_state.texts.program;
+        return m_platform.openFileName(
+            parent, QString(),
+            QStringLiteral("%1 (*.bmp *.png *.jpg *.jpeg *.gif *.tif *.tiff *.webp);;%2 (*)").arg(t.pictures, t.allFiles),
+            current);
     };
     const auto field = [&](const QString& name, QWidget* parent) {
         return Named(new FileNameEdit(browse, parent), name);
