@@ -8,7 +8,9 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -19,6 +21,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace almarin {
 
@@ -43,10 +46,26 @@ QPrinter& QtPlatform::printer()
     return *m_printer;
 }
 
+QString QtPlatform::inLastFolder(const QString& proposed, const QString& last) const
+{
+    if (!proposed.isEmpty() && QFileInfo(proposed).isAbsolute())
+        return proposed;
+    const QString folder = !last.isEmpty() ? last : QDir::homePath();
+    return proposed.isEmpty() ? folder : QDir(folder).filePath(proposed);
+}
+
+QString QtPlatform::remembered(const QString& chosen, QString& last)
+{
+    if (!chosen.isEmpty())
+        last = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
 QString QtPlatform::openFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& proposed)
 {
-    return QFileDialog::getOpenFileName(parent, title, proposed, filter);
+    return remembered(QFileDialog::getOpenFileName(parent, title, inLastFolder(proposed, m_fileFolder), filter),
+                      m_fileFolder);
 }
 
 namespace {
@@ -70,14 +89,14 @@ QString QtPlatform::savePictureFileName(QWidget* parent, const QString& filter, 
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
-    dialog.selectFile(proposed);
+    dialog.selectFile(inLastFolder(proposed, m_fileFolder));
     // A name typed without an extension gets the chosen filter's.
     dialog.setDefaultSuffix(FirstSuffix(filter.section(QLatin1String(";;"), 0, 0)));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& entry) { dialog.setDefaultSuffix(FirstSuffix(entry)); });
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    return remembered(dialog.selectedFiles().value(0), m_fileFolder);
 }
 
 QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QString& filter,
@@ -87,11 +106,11 @@ QString QtPlatform::saveFileName(QWidget* parent, const QString& title, const QS
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
-    dialog.selectFile(proposed);
+    dialog.selectFile(inLastFolder(proposed, m_fileFolder));
     dialog.setDefaultSuffix(FirstSuffix(filter.section(QLatin1String(";;"), 0, 0)));
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    return remembered(dialog.selectedFiles().value(0), m_fileFolder);
 }
 
 QString QtPlatform::openPictureFileName(QWidget* parent)
@@ -100,7 +119,11 @@ QString QtPlatform::openPictureFileName(QWidget* parent)
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
     const QString filter = QStringLiteral("%1 (%2);;%3 (*)").arg(texts().pictures, patterns.join(QLatin1Char(' ')), texts().allFiles);
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    if (m_pictureFolder.isEmpty()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        m_pictureFolder = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    }
+    return remembered(QFileDialog::getOpenFileName(parent, QString(), m_pictureFolder, filter), m_pictureFolder);
 }
 
 bool QtPlatform::confirm(QWidget* parent, const QString& title, const QString& text, const QString& okText,

@@ -54,6 +54,13 @@ public:
     void useTexts(const Texts& texts) { m_texts = &texts; }
 
 private:
+    // File dialogs open where the user last chose a file in this run (pictures
+    // and other files apart); at first in the pictures folder or the home
+    // folder. A proposed bare file name is put there.
+    QString inLastFolder(const QString& proposed, const QString& last) const;
+    QString remembered(const QString& chosen, QString& last);
+    QString m_fileFolder;
+    QString m_pictureFolder;
     const Texts::Program& texts() const;
     const Texts* m_texts = nullptr;
     std::unique_ptr<QPrinter> m_printer;
