@@ -227,6 +227,7 @@ int main(int argc, char** argv)
         {QStringLiteral("preferences-4.png"), true, tabShot(3)},
         {QStringLiteral("preferences-5.png"), false, tabShot(4)},
         {QStringLiteral("preferences-6.png"), true, tabShot(5)},
+        {QStringLiteral("preferences-7.png"), true, tabShot(6)},
         {QStringLiteral("holiday.png"), false, dialogShot(holidayDialog)},
         {QStringLiteral("language.png"), true, dialogShot(languageDialog)},
         {QStringLiteral("about.png"), true, dialogShot(aboutWindow, [&aboutWindow] { aboutWindow.drawClock(QTime(10, 9, 36)); })},
