@@ -101,8 +101,6 @@ private:
     // The settings, holidays and holidays that move read at start, into the
     // controls.
     void showSettings();
-    int selectedHolidayRow() const;
-    int selectedMovingRow() const;
     // The captions of the holidays that move, in the language applied.
     void showMovingTexts();
     // A language's title text goes into the title field only while the

@@ -17,23 +17,34 @@
 
 namespace almarin {
 
+namespace {
+
+// The row of a list's selected item; -1 for none.
+int SelectedRow(const QTreeWidget* view)
+{
+    const QList<QTreeWidgetItem*> selected = view->selectedItems();
+    return selected.isEmpty() ? -1 : view->indexOfTopLevelItem(selected.first());
+}
+
+// Selects the row again after the list was filled anew, while it exists.
+void SelectRow(QTreeWidget* view, int row)
+{
+    if (row >= 0 && row < view->topLevelItemCount())
+        view->setCurrentItem(view->topLevelItem(row));
+}
+
+} // namespace
+
 void SettingsDialog::showHolidays()
 {
-    const int selected = selectedHolidayRow();
+    const int selected = SelectedRow(m_holidayView);
     m_holidayView->clear();
     for (const HolidayRow& row : m_state.holidays.rows) {
         auto* item = new QTreeWidgetItem(m_holidayView, {row.name, row.monthText(), row.dayText()});
         item->setTextAlignment(1, Qt::AlignCenter);
         item->setTextAlignment(2, Qt::AlignCenter);
     }
-    if (selected >= 0 && selected < m_holidayView->topLevelItemCount())
-        m_holidayView->setCurrentItem(m_holidayView->topLevelItem(selected));
-}
-
-int SettingsDialog::selectedHolidayRow() const
-{
-    const QList<QTreeWidgetItem*> selected = m_holidayView->selectedItems();
-    return selected.isEmpty() ? -1 : m_holidayView->indexOfTopLevelItem(selected.first());
+    SelectRow(m_holidayView, selected);
 }
 
 void SettingsDialog::addHoliday()
@@ -43,18 +54,18 @@ void SettingsDialog::addHoliday()
     m_holidayDialog->prepare(QString(), 0, 0);
     if (m_holidayDialog->exec() != QDialog::Accepted)
         return;
-    const int selected = selectedHolidayRow();
+    const int selected = SelectedRow(m_holidayView);
     const int at = selected >= 0 ? selected : int(m_state.holidays.rows.size());
     m_state.holidays.rows.insert(at, HolidayList::Make(m_holidayDialog->name(), m_holidayDialog->monthIndex() + 1,
                                                        m_holidayDialog->dayIndex() + 1));
     m_state.holidays.changed = true;
     showHolidays();
-    m_holidayView->setCurrentItem(m_holidayView->topLevelItem(at));
+    SelectRow(m_holidayView, at);
 }
 
 void SettingsDialog::editHoliday()
 {
-    const int selected = selectedHolidayRow();
+    const int selected = SelectedRow(m_holidayView);
     if (!m_holidayDialog || selected < 0)
         return;
     HolidayRow& row = m_state.holidays.rows[selected];
@@ -83,7 +94,7 @@ void SettingsDialog::deleteHoliday()
         return;
     if (!m_platform.confirm(this, QStringLiteral(" "), m_state.texts.messageDelete, m_state.texts.buttonOK, m_state.texts.buttonCancel))
         return;
-    const int selected = selectedHolidayRow();
+    const int selected = SelectedRow(m_holidayView);
     if (selected < 0)
         return;
     m_state.holidays.rows.removeAt(selected);
@@ -113,18 +124,11 @@ void SettingsDialog::showMovingTexts()
 
 void SettingsDialog::showMovingHolidays()
 {
-    const int selected = selectedMovingRow();
+    const int selected = SelectedRow(m_movingView);
     m_movingView->clear();
     for (const MovingRule& rule : std::as_const(m_state.holidays.moving.rules))
         new QTreeWidgetItem(m_movingView, {rule.name, MovingRuleText(rule, m_state.texts)});
-    if (selected >= 0 && selected < m_movingView->topLevelItemCount())
-        m_movingView->setCurrentItem(m_movingView->topLevelItem(selected));
-}
-
-int SettingsDialog::selectedMovingRow() const
-{
-    const QList<QTreeWidgetItem*> selected = m_movingView->selectedItems();
-    return selected.isEmpty() ? -1 : m_movingView->indexOfTopLevelItem(selected.first());
+    SelectRow(m_movingView, selected);
 }
 
 void SettingsDialog::addMovingHoliday()
@@ -137,12 +141,12 @@ void SettingsDialog::addMovingHoliday()
     list.rules << rule;
     list.changed = true;
     showMovingHolidays();
-    m_movingView->setCurrentItem(m_movingView->topLevelItem(int(list.rules.size()) - 1));
+    SelectRow(m_movingView, int(list.rules.size()) - 1);
 }
 
 void SettingsDialog::editMovingHoliday()
 {
-    const int selected = selectedMovingRow();
+    const int selected = SelectedRow(m_movingView);
     if (selected < 0)
         return;
     MovingList& list = m_state.holidays.moving;
@@ -156,7 +160,7 @@ void SettingsDialog::editMovingHoliday()
 
 void SettingsDialog::deleteMovingHoliday()
 {
-    const int selected = selectedMovingRow();
+    const int selected = SelectedRow(m_movingView);
     if (selected < 0)
         return;
     if (!m_platform.confirm(this, QStringLiteral(" "), m_state.texts.messageDelete, m_state.texts.buttonOK, m_state.texts.buttonCancel))
