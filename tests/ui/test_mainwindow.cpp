@@ -197,6 +197,29 @@ private Q_SLOTS:
         QVERIFY(p.mainWindow->findChild<PageView*>("PaintBox1"));
     }
 
+    // Alt alone puts the menu bar in keyboard mode; the menu that the arrow
+    // keys and Enter would open is then drawn highlighted.
+    void altHighlightsTheChosenMenu()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        p.show();
+        QMenuBar* bar = p.mainWindow->menuBar();
+        const QRect first = bar->actionGeometry(bar->actions().constFirst());
+        const QImage before = bar->grab(first).toImage();
+
+        QTest::keyPress(p.mainWindow, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(p.mainWindow, Qt::Key_Alt, Qt::NoModifier);
+        QVERIFY(bar->hasFocus());
+        QCOMPARE(bar->activeAction(), bar->actions().constFirst());
+        QVERIFY(bar->grab(first).toImage() != before);
+
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QVERIFY(!bar->hasFocus());
+        QCOMPARE(bar->grab(first).toImage(), before);
+    }
+
     // The tool bar's items stand one pixel in from its edges (the bar has no
     // frame of the style's), also after a change of style.
     void toolBarItemsStandOnePixelIn()

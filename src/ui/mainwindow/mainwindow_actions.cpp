@@ -5,6 +5,7 @@
 #include "core/program/pictures.h"
 #include "editactions.h"
 #include "ui/widgets/clickfilter.h"
+#include "ui/widgets/menubarstyle.h"
 
 #include <QAction>
 #include <QEvent>
@@ -108,6 +109,7 @@ void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
+    ShowMenuBarKeyboardFocus(bar);
     for (const MenuRow& row : MenuTable) {
         QMenu* menu = bar->addMenu(QLatin1String(row.caption));
         menu->setObjectName(QLatin1String(row.name));
