@@ -114,6 +114,30 @@ private Q_SLOTS:
         QCOMPARE(today, QColor(255, 236, 179));
     }
 
+    // Tab from the date field into the list frames its current row, where
+    // the arrow keys and Enter act; the other rows stay as they were.
+    void tabIntoTheListShowsTheCurrentRow()
+    {
+        Started s(programFolder(), "[UPCOMING]\nPANEL=1\n");
+        QListView* list = s.panel()->listView();
+        QVERIFY(!list->currentIndex().isValid());
+        const auto row = [list](int r) {
+            return list->viewport()->grab(list->visualRect(list->model()->index(r, 0))).toImage();
+        };
+        const QImage first = row(0);
+        const QImage second = row(1);
+
+        QLineEdit* date = s.p.mainWindow->dateField();
+        date->setFocus(Qt::OtherFocusReason);
+        QVERIFY(date->hasFocus());
+        QTest::keyClick(date, Qt::Key_Tab);
+        QVERIFY(list->hasFocus());
+        QCOMPARE(list->currentIndex().row(), 0);
+        QVERIFY(!list->selectionModel()->hasSelection());
+        QVERIFY(row(0) != first);
+        QCOMPARE(row(1), second);
+    }
+
     // Return on a row (and a double-click) shows that birthday's Day page with
     // the person current.
     void rowOpensTheDay()

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QListView>
 #include <QPainter>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -132,9 +133,24 @@ public:
         text.translate(0, RowHeight / 2 - 2);
         painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, m_model.detail(b));
         painter->restore();
+        drawFocus(painter, option, selected);
     }
 
 private:
+    // The current row of the focused list gets the style's focus frame, so
+    // that Tab into the list shows where the arrow keys and Enter act (the
+    // style draws it only after the keyboard has moved the focus).
+    static void drawFocus(QPainter* painter, const QStyleOptionViewItem& option, bool selected)
+    {
+        if (!(option.state & QStyle::State_HasFocus))
+            return;
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.backgroundColor = (selected ? option.palette.highlight() : option.palette.base()).color();
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+    }
+
     const UpcomingModel& m_model;
     // A small budget: the panel shows a screenful of photographs.
     mutable PhotoCache m_photos{qint64(8) << 20};
