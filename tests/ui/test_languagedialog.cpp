@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -137,6 +139,24 @@ private Q_SLOTS:
         QCOMPARE(p.languageDialog->radio()->itemIndex(), 0);
         QCOMPARE(p.state.language.current, QString("Russian"));
         QCOMPARE(p.mainWindow->action("ActionView2")->text(), QString("Месяц"));
+    }
+
+    // The window opens with the focus on the language in use, also after it
+    // was closed with the focus on a button.
+    void opensOnTheLanguageInUse()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), Shipped);
+        for (const char* left : {"BitBtnCancel", "BitBtnSave"}) {
+            p.languageDialog->show();
+            const auto* focused = qobject_cast<QRadioButton*>(p.languageDialog->focusWidget());
+            QVERIFY(focused);
+            QVERIFY(focused->isChecked());
+            QCOMPARE(focused->text(), QString("Русский"));
+            p.languageDialog->findChild<QPushButton*>(left)->setFocus();
+            p.languageDialog->cancel();
+        }
     }
 
     void rememberedLanguageIsMatchedWithoutCase()

@@ -96,6 +96,9 @@ void LanguageDialog::showEvent(QShowEvent* event)
     m_save->setText(m_state.texts.buttonSave);
     m_cancel->setText(m_state.texts.buttonCancel);
     m_indexOnOpening = m_radio->itemIndex();
+    // The window opens on the language in use, whichever button had the
+    // focus when it was last closed (Enter there is OK, never Cancel).
+    m_radio->focusSelected();
     QDialog::showEvent(event);
 }
 

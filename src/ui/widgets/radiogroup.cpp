@@ -56,4 +56,10 @@ int RadioGroup::count() const
     return int(m_group->buttons().size());
 }
 
+void RadioGroup::focusSelected()
+{
+    if (QAbstractButton* button = m_group->checkedButton())
+        button->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace almarin

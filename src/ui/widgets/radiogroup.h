@@ -20,6 +20,8 @@ public:
     int itemIndex() const;
     void setItemIndex(int index);
     int count() const;
+    // Gives the keyboard focus to the selected button.
+    void focusSelected();
 
 Q_SIGNALS:
     void selectionChanged(int index);
