@@ -361,6 +361,10 @@ void SettingsDialog::buildHolidayTab()
     for (QPushButton* b : {m_movingAdd, m_movingEdit, m_movingDelete})
         movingButtons->addWidget(b);
     movingButtons->addStretch(1);
+    // How many a country's presets added, at the row's right end: beside the
+    // presets it would squeeze their caption.
+    m_presetResult = Named(new QLabel(movingBar), QStringLiteral("PresetResult1"));
+    movingButtons->addWidget(m_presetResult);
     // The presets in a row of their own, under the list's buttons.
     auto* presetRow = Named(new QWidget(m_movingBox), QStringLiteral("PresetBar"));
     PaintWithBarTexture(presetRow);
@@ -373,8 +377,6 @@ void SettingsDialog::buildHolidayTab()
     presets->addWidget(m_presetLabel);
     presets->addWidget(m_presetList);
     presets->addWidget(m_presetAdd);
-    m_presetResult = Named(new QLabel(presetRow), QStringLiteral("PresetResult1"));
-    presets->addWidget(m_presetResult);
     presets->addStretch(1);
     connect(m_movingAdd, &QPushButton::clicked, this, &SettingsDialog::addMovingHoliday);
     connect(m_movingEdit, &QPushButton::clicked, this, &SettingsDialog::editMovingHoliday);
