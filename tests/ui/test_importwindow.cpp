@@ -135,14 +135,18 @@ private Q_SLOTS:
 
         QAction* undo = s.p.mainWindow->action("EditUndo1");
         QAction* redo = s.p.mainWindow->action("EditRedo1");
+        QStatusBar* summaryLine = s.p.mainWindow->statusBar();
+        QVERIFY(!summaryLine->isHidden());
         QVERIFY(undo->isEnabled());
         undo->trigger();
         QCOMPARE(s.p.state.persons.lines(), QStringList{"06021991Bob"});
         QCOMPARE(photos(), before);
         QVERIFY(!undo->isEnabled());
+        QVERIFY(summaryLine->isHidden());  // it told of persons no longer there
         redo->trigger();
         QCOMPARE(s.p.state.persons.lines(), imported);
         QCOMPARE(photos(), after);
+        QVERIFY(summaryLine->isHidden());
 
         // No undo while an import runs.
         undo->trigger();
@@ -160,6 +164,17 @@ private Q_SLOTS:
         QCOMPARE(s.p.state.persons.lines(), imported);
         QVERIFY(undo->isEnabled());
         QVERIFY(!redo->isEnabled());  // the new import took the place of the undone one
+
+        // Undoing a later change leaves the line; undoing the import takes it.
+        QVERIFY(!summaryLine->isHidden());
+        s.p.mainWindow->showBirthdayDay(QDate(2026, 7, 3), s.p.state.persons.indexOf("07031992Cid"));
+        QVERIFY(s.p.mainWindow->deleteCurrentPerson());
+        undo->trigger();
+        QCOMPARE(s.p.state.persons.lines(), imported);
+        QVERIFY(!summaryLine->isHidden());
+        undo->trigger();
+        QCOMPARE(s.p.state.persons.lines(), QStringList{"06021991Bob"});
+        QVERIFY(summaryLine->isHidden());
     }
 
     // The user chooses the export and confirms; the persons and photographs

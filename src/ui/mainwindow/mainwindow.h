@@ -27,6 +27,7 @@ class QMenu;
 class QProgressBar;
 class QScrollArea;
 class QToolBar;
+class QUndoCommand;
 class QWheelEvent;
 
 namespace almarin {
@@ -292,6 +293,7 @@ private:
     // Recomputes the Day page's range for the shown date and the settings.
     void computeVisibleRange();
     ImportSummaryBar* m_importSummary = nullptr;
+    const QUndoCommand* m_importStep = nullptr;  // the last import's undo step, if it made one
     UpcomingPanel* m_upcoming = nullptr;
     QString m_importFolder;  // where the last export was chosen
     QHash<QAction*, bool> m_heldOff;  // the commands held off during an import, with their state before

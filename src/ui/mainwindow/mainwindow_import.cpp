@@ -25,6 +25,15 @@ namespace almarin {
 
 namespace {
 
+// Whether `step` is among the first `index` steps of the stack, those done.
+bool ImportStepDone(const QUndoStack& stack, const QUndoCommand* step, int index)
+{
+    for (int i = 0; i < index; ++i)
+        if (stack.command(i) == step)
+            return true;
+    return false;
+}
+
 // While an import runs, every command is held off but those that only change
 // what the page shows, the text field's own editing and Exit (which asks to
 // stop the import). A command that opened a window would stall the import in
@@ -183,6 +192,12 @@ bool MainWindow::importFile(ImportFile file, const ImportOptions& options)
         statusBar()->addWidget(m_importSummary, 1);
         connect(m_importSummary, &ImportSummaryBar::showUnreadDates, this, &MainWindow::showUnreadDates);
         connect(m_importSummary, &ImportSummaryBar::dismissed, this, [this] { statusBar()->hide(); });
+        // Once the import is undone the line no longer tells what the list
+        // holds: it goes, and a redo does not bring it back.
+        connect(&m_history.stack(), &QUndoStack::indexChanged, m_importSummary, [this](int index) {
+            if (m_importStep && !ImportStepDone(m_history.stack(), m_importStep, index))
+                statusBar()->hide();
+        });
     }
     m_importSummary->showSummary(summary, m_state.texts);
     statusBar()->show();
@@ -194,6 +209,7 @@ bool MainWindow::importFile(ImportFile file, const ImportOptions& options)
 
 void MainWindow::recordImport(const QList<PhotoShot>& before, const ImportSummary& summary)
 {
+    m_importStep = nullptr;
     if (summary.addedRecords.isEmpty() && summary.photosCopied == 0) {
         m_history.keeper().release(before);
         return;
@@ -203,6 +219,7 @@ void MainWindow::recordImport(const QList<PhotoShot>& before, const ImportSummar
     for (const QString& record : summary.addedRecords)
         added.append({record, {}});
     m_history.record(QString(), before, {}, added);
+    m_importStep = m_history.stack().command(m_history.stack().index() - 1);
 }
 
 void MainWindow::exportBirthdays()
