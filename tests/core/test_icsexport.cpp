@@ -167,6 +167,10 @@ private Q_SLOTS:
         // The stamp's own month: the age of the birthday still to come this year.
         const auto late = ReadBack(MakeBirthdayCalendar(Persons({"12311978Eve"}), Stamp).text);
         QCOMPARE(late.at("Eve").description, QString("Born in 1978; turns 48 in 2026."));
+        // A birth still to come, this year or later: its first birthday.
+        const auto expected = ReadBack(MakeBirthdayCalendar(Persons({"12302026Kid", "03012027Baby"}), Stamp).text);
+        QCOMPARE(expected.at("Kid").description, QString("Born in 2026; turns 1 in 2027."));
+        QCOMPARE(expected.at("Baby").description, QString("Born in 2027; turns 1 in 2028."));
 
         // Without a year: no description, a yearly event from the stamp's year.
         const Event& noYear = events.at(QString::fromUtf8("День рождения: No Year"));

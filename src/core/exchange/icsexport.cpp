@@ -11,6 +11,7 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -67,7 +68,8 @@ icalrecurrencetype YearlyRule(QDate date, int leapBirthdays)
     return rule;
 }
 
-// The birth year, and the age at the first birthday on or after `from`.
+// The birth year, and the age at the first birthday on or after `from` (and
+// after the birth).
 QString BornText(const QString& pattern, QDate birth, QDate from)
 {
     int year = from.year();
@@ -75,6 +77,8 @@ QString BornText(const QString& pattern, QDate birth, QDate from)
                                                   ? 28 : birth.day());
     if (thisYear < from)
         ++year;
+    // A birth date still to come (a child expected): its first birthday.
+    year = std::max(year, birth.year() + 1);
     return QString(pattern)
         .replace(QLatin1String("%1"), QString::number(birth.year()))
         .replace(QLatin1String("%2"), QString::number(year - birth.year()))
