@@ -236,6 +236,57 @@ private Q_SLOTS:
         QVERIFY2(photos ? photoBoxesOn15March >= 2 : photoBoxesOn15March == 0, qPrintable(QString::number(photoBoxesOn15March)));
     }
 
+    // A day of hundreds of persons: its cell names as many as fit and
+    // counts exactly the others in "+N more", whatever height the month's
+    // number of weeks leaves the cell.
+    void crowdedDayNamesWhatItCounts_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<bool>("photos");
+        QTest::newRow("six weeks (November 2026)") << 11 << false;
+        QTest::newRow("five weeks (December 2026)") << 12 << false;
+        QTest::newRow("four weeks (February 2027)") << 2 << false;
+        QTest::newRow("five weeks, photographs") << 12 << true;
+    }
+    void crowdedDayNamesWhatItCounts()
+    {
+        QFETCH(int, month);
+        QFETCH(bool, photos);
+        const int year = month == 2 ? 2027 : 2026;
+        PageWorld w(QDate(year, 1, 1));
+        QStringList lines;
+        for (int k = 0; k < 300; ++k)
+            lines << QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')) + QStringLiteral("041950Anna Petrovna Smirnova ")
+                    + QString::number(k);
+        lines.sort();
+        w.setPersons(lines);
+        w.settings.photoInsert = photos ? 0 : 1;
+        WallSheetInput in;
+        in.paper = QSizeF(842, 595);
+        in.year = year;
+        in.persons = &w.persons;
+        in.settings = &w.settings;
+        in.texts = &w.texts;
+        in.holidays = &w.holidays;
+        in.hasPhoto = [](int) { return true; };
+        const WallSheet sheet = LayoutWallMonth(in, month);
+        int cell4 = -1;
+        for (int i = 0; i < sheet.boxes.size(); ++i)
+            if (sheet.boxes[i].kind == WallBox::Cell && sheet.boxes[i].day == 4)
+                cell4 = i;
+        QVERIFY(cell4 >= 0);
+        int names = 0, more = 0;
+        for (const SheetBox& b : sheet.boxes) {
+            if (b.parent != cell4)
+                continue;
+            names += b.kind == WallBox::Name;
+            if (b.kind == WallBox::More)
+                more += QRegularExpression("\\d+").match(b.lines.value(0)).captured().toInt();
+        }
+        QVERIFY2(names >= 1, qPrintable(QString::number(names)));
+        QCOMPARE(names + more, 300);
+    }
+
     // The cover as the year's picture alone: one picture within the margins.
     void coverOfThePictureAlone()
     {

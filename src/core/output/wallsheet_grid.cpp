@@ -40,10 +40,11 @@ QList<int> FillCell(Builder& b, const WallSheetInput& in, int cellBox, const QRe
     const bool photos = s.photoInsert == 0 && bool(in.hasPhoto);
     const QFont nameFont = SlotFont(s, 5, 9 * scale);
     const qreal smallLine = LineHeight(Sized(nameFont, MinimumPoints));
-    const qreal minRow = photos ? std::max(MinimumPhoto, smallLine) : smallLine;
+    const qreal gap = std::min<qreal>(2, area.height() * 0.04);
+    // A row gives up `gap` below it and must still hold a line of the name.
+    const qreal minRow = photos ? std::max(MinimumPhoto, smallLine + gap) : smallLine + gap;
     const qreal maxRow = photos ? std::min({area.width() * 0.42, area.height(), 64.0 * scale})
                                 : LineHeight(nameFont) * 2;
-    const qreal gap = std::min<qreal>(2, area.height() * 0.04);
     const int count = int(persons.size());
     QList<int> rest;
     if (count == 0 || area.height() < smallLine)
