@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 using namespace almarin;
@@ -210,6 +211,24 @@ private Q_SLOTS:
         window.findChild<QPushButton*>("ReminderOpen1")->click();
         QVERIFY(window.openChosen());
         QVERIFY(!window.isVisible());
+    }
+
+    // Hundreds of birthdays in two days: the window still fits the screen,
+    // its buttons on it, and the list scrolls with every name in it.
+    void windowOfAWholeFamily()
+    {
+        ReminderContent content;
+        for (int k = 0; k < 600; ++k)
+            content.lines.append({QStringLiteral("Anna Petrovna Smirnova %1").arg(k), 40, k < 300, QString()});
+        ReminderWindow window(content);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect screen = window.screen()->availableGeometry();
+        QVERIFY2(window.height() <= screen.height(), qPrintable(QString::number(window.height())));
+        auto* open = window.findChild<QPushButton*>("ReminderOpen1");
+        const QRect button(open->mapTo(&window, QPoint(0, 0)), open->size());
+        QVERIFY(window.rect().contains(button));
+        QCOMPARE(window.findChild<QLabel*>("ReminderText1")->text().count('\n'), 599);
     }
 
     // The settings' box writes the autostart entry on OK and removes it when

@@ -7,7 +7,12 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace almarin {
 
@@ -31,6 +36,21 @@ ReminderWindow::ReminderWindow(const ReminderContent& content, QWidget* parent) 
     font.setPointSizeF(font.pointSizeF() * 1.15);
     text->setFont(font);
 
+    // A large family can have more birthdays in two days than the screen
+    // has lines: the list then scrolls within half the screen's height, so
+    // that the buttons stay on the screen.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ReminderScroll1"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(text);
+    const QSize whole = text->sizeHint();
+    const int highest = screen()->availableGeometry().height() / 2;
+    const bool scrolls = whole.height() > highest;
+    scroll->setFixedSize(whole.width() + (scrolls ? scroll->verticalScrollBar()->sizeHint().width() : 0),
+                         std::min(whole.height(), highest));
+
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* open = buttons->addButton(content.texts.reminder.open, QDialogButtonBox::AcceptRole);
     open->setObjectName(QStringLiteral("ReminderOpen1"));
@@ -45,7 +65,7 @@ ReminderWindow::ReminderWindow(const ReminderContent& content, QWidget* parent) 
 
     auto* row = new QHBoxLayout;
     row->addWidget(photo);
-    row->addWidget(text, 1);
+    row->addWidget(scroll, 1);
     row->setSpacing(16);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
