@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 
 using namespace almarin;
 using namespace almarin::test;
@@ -175,6 +176,34 @@ private Q_SLOTS:
         undo->trigger();
         QCOMPARE(s.p.state.persons.lines(), QStringList{"06021991Bob"});
         QVERIFY(summaryLine->isHidden());
+    }
+
+    // The line stays while its import is done, also once later changes have
+    // pushed the import out of the steps kept for undo.
+    void summaryLineOutlivesTheKeptSteps()
+    {
+        Setup s(programFolder(), "");
+        QByteArray rows;
+        for (int i = 0; i < 101; ++i)
+            rows += QString("05/01/1990;x;Person %1;y\n").arg(i, 3, 10, QChar('0')).toUtf8();
+        s.writeExport(rows);
+        QVERIFY(s.p.mainWindow->importFile(s.exportFile()));
+        QCOMPARE(s.p.state.persons.count(), 101);
+        QStatusBar* summaryLine = s.p.mainWindow->statusBar();
+        QUndoStack& steps = s.p.mainWindow->personHistory().stack();
+        const int limit = steps.undoLimit();
+        QVERIFY(limit > 0 && limit < 101);
+        const QUndoCommand* import = steps.command(0);
+        for (int i = 0; i < limit; ++i) {
+            s.p.mainWindow->showBirthdayDay(QDate(2026, 5, 1), 0);
+            QVERIFY(s.p.mainWindow->deleteCurrentPerson());
+            QVERIFY2(!summaryLine->isHidden(), qPrintable(QString("after %1 deletions").arg(i + 1)));
+        }
+        QVERIFY(steps.command(0) != import);  // the import can no longer be undone
+        QCOMPARE(steps.count(), limit);
+        s.p.mainWindow->undoPersonChange();
+        QVERIFY(!summaryLine->isHidden());
+        QCOMPARE(s.p.state.persons.count(), 101 - limit + 1);
     }
 
     // The user chooses the export and confirms; the persons and photographs

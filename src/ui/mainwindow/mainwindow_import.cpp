@@ -25,13 +25,13 @@ namespace almarin {
 
 namespace {
 
-// Whether `step` is among the first `index` steps of the stack, those done.
-bool ImportStepDone(const QUndoStack& stack, const QUndoCommand* step, int index)
+// Where `step` stands on the stack, -1 once the stack no longer holds it.
+int StepIndex(const QUndoStack& stack, const QUndoCommand* step)
 {
-    for (int i = 0; i < index; ++i)
+    for (int i = 0; i < stack.count(); ++i)
         if (stack.command(i) == step)
-            return true;
-    return false;
+            return i;
+    return -1;
 }
 
 // While an import runs, every command is held off but those that only change
@@ -193,10 +193,17 @@ bool MainWindow::importFile(ImportFile file, const ImportOptions& options)
         connect(m_importSummary, &ImportSummaryBar::showUnreadDates, this, &MainWindow::showUnreadDates);
         connect(m_importSummary, &ImportSummaryBar::dismissed, this, [this] { statusBar()->hide(); });
         // Once the import is undone the line no longer tells what the list
-        // holds: it goes, and a redo does not bring it back.
+        // holds: it goes, and a redo does not bring it back. A step the stack
+        // let go (the oldest beyond its limit, or all at close) stays done: the
+        // line stays, and the freed step's address is not compared again.
         connect(&m_history.stack(), &QUndoStack::indexChanged, m_importSummary, [this](int index) {
-            if (m_importStep && !ImportStepDone(m_history.stack(), m_importStep, index))
+            if (!m_importStep)
+                return;
+            const int at = StepIndex(m_history.stack(), m_importStep);
+            if (at >= index)
                 statusBar()->hide();
+            if (at < 0 || at >= index)
+                m_importStep = nullptr;
         });
     }
     m_importSummary->showSummary(summary, m_state.texts);
