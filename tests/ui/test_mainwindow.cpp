@@ -220,6 +220,38 @@ private Q_SLOTS:
         QCOMPARE(bar->grab(first).toImage(), before);
     }
 
+    // Outside keyboard mode the menu bar looks as the application's style
+    // draws a menu bar, also after that style changed while the program runs
+    // (as a desktop's theme may change it).
+    void menuBarFollowsTheApplicationStyle()
+    {
+        QTemporaryDir home;
+        Program p;
+        p.start(home.path(), programFolder());
+        p.show();
+        QMenuBar* bar = p.mainWindow->menuBar();
+        // A bar of the same menus in the same window, on the application's style.
+        const auto plainLook = [bar, &p] {
+            QMenuBar plain(p.mainWindow);
+            for (QAction* a : bar->actions())
+                plain.addMenu(a->text());
+            plain.resize(bar->size());
+            return plain.grab().toImage();
+        };
+        const QString started = QApplication::style()->name();
+        struct Restore {
+            QString name;
+            ~Restore() { QApplication::setStyle(name); }
+        } restore{started};
+        for (const QString& style : {started, QStringLiteral("Windows")}) {
+            if (style != started) {
+                QVERIFY(QApplication::setStyle(style));
+                QCoreApplication::processEvents();
+            }
+            QVERIFY2(bar->grab().toImage() == plainLook(), qPrintable(style));
+        }
+    }
+
     // The tool bar's items stand one pixel in from its edges (the bar has no
     // frame of the style's), also after a change of style.
     void toolBarItemsStandOnePixelIn()

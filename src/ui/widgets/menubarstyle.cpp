@@ -1,9 +1,45 @@
 #include "menubarstyle.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QMenuBar>
 #include <QStyleOption>
 
 namespace almarin {
+
+namespace {
+
+// Gives the bar a new MenuBarStyle built on the application's style as it is
+// now, and lets the bar's previous one go.
+void Restyle(QMenuBar* bar)
+{
+    QStyle* old = bar->style();
+    auto* style = new MenuBarStyle(QApplication::style()->name());
+    style->setParent(bar);
+    bar->setStyle(style);
+    if (dynamic_cast<MenuBarStyle*>(old) && old->parent() == bar)
+        delete old;
+}
+
+// A widget with a style of its own is not told when the application's style
+// changes (a desktop's theme may change it while the program runs); its
+// window is, and the bar follows.
+class StyleFollower : public QObject {
+public:
+    explicit StyleFollower(QMenuBar* bar) : QObject(bar), m_bar(bar) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            Restyle(m_bar);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMenuBar* m_bar;
+};
+
+} // namespace
 
 void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const
@@ -23,9 +59,9 @@ void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* optio
 
 void ShowMenuBarKeyboardFocus(QMenuBar* bar)
 {
-    auto* style = new MenuBarStyle;
-    style->setParent(bar);
-    bar->setStyle(style);
+    Restyle(bar);
+    if (QWidget* window = bar->parentWidget())
+        window->installEventFilter(new StyleFollower(bar));
 }
 
 } // namespace almarin

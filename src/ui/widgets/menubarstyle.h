@@ -12,11 +12,13 @@ namespace almarin {
 
 class MenuBarStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
 };
 
-// Gives the bar that style; the style lives as long as the bar.
+// Gives the bar that style on the application's style, and again whenever the
+// application's style changes; the style lives as long as the bar.
 void ShowMenuBarKeyboardFocus(QMenuBar* bar);
 
 } // namespace almarin
