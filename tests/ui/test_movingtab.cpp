@@ -7,7 +7,10 @@
 #include "program.h"
 #include "testfiles.h"
 #include "testmain.h"
+#include "ui/dialogs/languagedialog.h"
 #include "ui/dialogs/movingholidaydialog.h"
+#include "ui/dialogs/settingsdialog.h"
+#include "ui/widgets/radiogroup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 using namespace almarin;
@@ -111,6 +115,35 @@ private Q_SLOTS:
     // The lines of the file the program does not know stay as they were when
     // a preset is added and saved; a file that could not be read is named at
     // start and not written over.
+    // The count of a country's added holidays squeezes no caption, button or
+    // list of the holidays tab, in each shipped language.
+    void presetCountSqueezesNothing()
+    {
+        const QString shipped = QStringLiteral(ALMARIN_SOURCE_DIR "/data/program/");
+        for (int language = 0; language < 3; ++language) {
+            QTemporaryDir home;
+            Program p;
+            p.start(home.path(), shipped);
+            p.languageDialog->show();
+            p.languageDialog->radio()->setItemIndex(language);
+            p.languageDialog->confirm();
+            SettingsDialog* dialog = p.settingsDialog;
+            dialog->show();
+            auto* box = dialog->findChild<QWidget*>("MovingBox1");
+            dialog->tabs()->setCurrentWidget(dialog->tabs()->widget(dialog->tabs()->indexOf(box->parentWidget())));
+            dialog->addPreset(int(HolidayPreset::Germany));
+            QCoreApplication::processEvents();
+            QVERIFY(box->isVisible());
+            QVERIFY(!dialog->presetResult()->text().isEmpty());
+            for (const char* row : {"MovingButtonBar", "PresetBar"})
+                for (QWidget* w : box->findChild<QWidget*>(row)->findChildren<QWidget*>()) {
+                    const QString what = QString("%1 %2 in language %3").arg(row, w->objectName()).arg(language);
+                    QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(what));
+                }
+            dialog->hide();
+        }
+    }
+
     void fileKeepsItsLinesAndAnUnreadFileIsNotWritten()
     {
         QTemporaryDir home;
