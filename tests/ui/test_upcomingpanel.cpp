@@ -112,6 +112,13 @@ private Q_SLOTS:
         QVERIFY(s.rowGround(2) != today);
         QCOMPARE(s.rowGround(2), s.rowGround(3));
         QCOMPARE(today, QColor(255, 236, 179));
+
+        // A row's tool tip is the whole row, for names the panel cuts.
+        const Texts::Upcoming& t = s.p.state.texts.upcoming;
+        const auto tip = [list](int row) { return list->model()->index(row, 0).data(Qt::ToolTipRole).toString(); };
+        QVERIFY2(tip(2).startsWith("Ben\n") && tip(2).endsWith("   " + t.tomorrow), qPrintable(tip(2)));
+        QVERIFY2(tip(2).contains(QString(t.age).replace("%1", "46")), qPrintable(tip(2)));
+        QVERIFY2(tip(0).startsWith("Eve\n") && tip(0).endsWith("   " + t.today), qPrintable(tip(0)));
     }
 
     // Tab from the date field into the list frames its current row, where

@@ -46,10 +46,14 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole))
             return {};
         const UpcomingBirthday b = m_list.at(index.row());
-        return b.index >= 0 ? PersonName(m_state.persons.at(b.index)) : QString();
+        const QString name = b.index >= 0 ? PersonName(m_state.persons.at(b.index)) : QString();
+        // The whole row as its tool tip: a narrow panel cuts long names.
+        if (role == Qt::ToolTipRole)
+            return name + QLatin1Char('\n') + detail(b) + QStringLiteral("   ") + distance(b);
+        return name;
     }
 
     // The second line: the date and the age reached.
