@@ -59,7 +59,30 @@ private Q_SLOTS:
         choice.months[3] = choice.months[12] = true;
         QCOMPARE(YearCalendarPages(choice), (QList<int>{3, 12}));
         QCOMPARE(YearCalendarDocument(CalendarWorld().inputs(), choice).sheets, 2);
-        QCOMPARE(ProposedCalendarFileName(2027), QString("Calendar 2027.pdf"));
+        QCOMPARE(ProposedCalendarFileName("Calendar %1", 2027), QString("Calendar 2027.pdf"));
+    }
+
+    // The proposed name follows the language's pattern; an edited language
+    // file cannot make it a path, a hidden file or nothing.
+    void proposedFileName_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German") << "Kalender %1" << "Kalender 2027.pdf";
+        QTest::newRow("Russian") << QString::fromUtf8("Календарь %1") << QString::fromUtf8("Календарь 2027.pdf");
+        QTest::newRow("no year in it") << "Wall" << "Wall.pdf";
+        QTest::newRow("folders") << "../../etc/%1" << "etc2027.pdf";
+        QTest::newRow("backslashes") << "a\\b %1" << "ab 2027.pdf";
+        QTest::newRow("hidden") << ".%1" << "2027.pdf";
+        QTest::newRow("control characters") << "\tCal\n%1\r" << "Cal2027.pdf";
+        QTest::newRow("empty") << "" << "2027.pdf";
+        QTest::newRow("blanks") << "   " << "2027.pdf";
+    }
+    void proposedFileName()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, name);
+        QCOMPARE(ProposedCalendarFileName(pattern, 2027), name);
     }
 
     // Thirteen A4 pages, the cover the Year page of the chosen year (not the

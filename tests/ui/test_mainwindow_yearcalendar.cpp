@@ -97,7 +97,10 @@ private Q_SLOTS:
         answer.months[3] = true;
         p.platform.yearCalendarAnswers.push_back(answer);
         p.platform.saveFileAnswers = {home.filePath("march.pdf")};
+        // The proposed name in the window's language.
+        p.state.texts.yearCalendar.fileName = "Kalender %1";
         p.mainWindow->saveYearPdf();
+        QCOMPARE(p.platform.questions.last(), QString("Kalender 2027.pdf"));
         QCOMPARE(YearCalendarPages(p.platform.yearCalendarStarts.last()).size(), 13);
         QCOMPARE(PdfPageCount(home.filePath("march.pdf")), 1);
 

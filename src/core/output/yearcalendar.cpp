@@ -157,9 +157,18 @@ QImage YearCalendarSheetImage(const PageInputs& in, const YearCalendarChoice& ch
     return image;
 }
 
-QString ProposedCalendarFileName(int year)
+QString ProposedCalendarFileName(const QString& pattern, int year)
 {
-    return QStringLiteral("Calendar %1.pdf").arg(year);
+    QString name = QString(pattern).replace(QLatin1String("%1"), QString::number(year));
+    name.removeIf([](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
+    });
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QString::number(year);
+    return name + QStringLiteral(".pdf");
 }
 
 } // namespace almarin

@@ -51,7 +51,9 @@ SheetDocument YearCalendarDocument(const PageInputs& in, const YearCalendarChoic
 QImage YearCalendarSheetImage(const PageInputs& in, const YearCalendarChoice& choice, int page, QSize size);
 using YearCalendarPreview = std::function<QImage(const YearCalendarChoice& choice, int page, QSize size)>;
 
-// "Calendar 2027.pdf".
-QString ProposedCalendarFileName(int year);
+// The PDF's proposed name from the language's pattern (%1 the year), such as
+// "Calendar 2027.pdf"; characters that would make it a path or hide it are
+// left out.
+QString ProposedCalendarFileName(const QString& pattern, int year);
 
 } // namespace almarin

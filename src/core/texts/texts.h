@@ -81,6 +81,7 @@ struct Texts {
         QString wallCalendar = QStringLiteral("Wall calendar");
         QString coverPicture = QStringLiteral("Cover: the year's picture alone");
         QString preview = QStringLiteral("Preview");
+        QString fileName = QStringLiteral("Calendar %1");  // the proposed PDF's name, %1 the year
     } yearCalendar;
 
     // Texts the windows add: the date picker, the person dialog's labels, the

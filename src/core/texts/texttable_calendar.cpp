@@ -21,7 +21,7 @@ const struct {
     {"BIRTHDAYS", &Texts::YearCalendar::birthdaysThisMonth}, {"LEAPDAY", &Texts::YearCalendar::leapDay},
     {"PAGESTYLE", &Texts::YearCalendar::pageStyle}, {"CLASSIC", &Texts::YearCalendar::classic},
     {"WALL", &Texts::YearCalendar::wallCalendar},   {"COVERPICTURE", &Texts::YearCalendar::coverPicture},
-    {"PREVIEW", &Texts::YearCalendar::preview},
+    {"PREVIEW", &Texts::YearCalendar::preview},     {"FILENAME", &Texts::YearCalendar::fileName},
 };
 
 } // namespace

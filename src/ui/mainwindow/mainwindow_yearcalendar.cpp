@@ -49,7 +49,7 @@ void MainWindow::askYearCalendar(bool toPdf)
     m_yearChoice = choice;
 
     if (choice->toPdf) {
-        QString path = m_platform.savePictureFileName(this, PdfFileFilter(FileTypesOf(m_state.texts)), ProposedCalendarFileName(choice->year));
+        QString path = m_platform.savePictureFileName(this, PdfFileFilter(FileTypesOf(m_state.texts)), ProposedCalendarFileName(m_state.texts.yearCalendar.fileName, choice->year));
         if (path.isEmpty())
             return;
         if (!IsPdfPath(path))
@@ -72,7 +72,7 @@ bool MainWindow::saveYearCalendar(const YearCalendarChoice& choice, const QStrin
         const std::unique_ptr<ShownProgress> progress =
             m_platform.showProgress(this, t.caption, m_state.texts.buttonCancel);
         progress->step(0, document.sheets, MakingText(t.making, 1, document.sheets));
-        result = SaveSheetsPdf(document, YearCalendarPaper(choice.paper), path, ProposedCalendarFileName(choice.year).chopped(4),
+        result = SaveSheetsPdf(document, YearCalendarPaper(choice.paper), path, ProposedCalendarFileName(t.fileName, choice.year).chopped(4),
                                [&](int done, int total) {
                                    return progress->step(done, total, MakingText(t.making, std::min(done + 1, total), total));
                                });
@@ -94,7 +94,7 @@ bool MainWindow::printYearCalendar(const YearCalendarChoice& choice)
         const std::unique_ptr<ShownProgress> progress =
             m_platform.showProgress(this, t.caption, m_state.texts.buttonCancel);
         progress->step(0, document.sheets, MakingText(t.making, 1, document.sheets));
-        result = m_platform.printSheets(document, QStringLiteral("Almarin ") + ProposedCalendarFileName(choice.year).chopped(4),
+        result = m_platform.printSheets(document, QStringLiteral("Almarin ") + ProposedCalendarFileName(t.fileName, choice.year).chopped(4),
                                         [&](int done, int total) {
                                             return progress->step(done, total,
                                                                   MakingText(t.making, std::min(done + 1, total), total));
