@@ -487,6 +487,18 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), 80);
         QTest::keyClick(p.mainWindow, Qt::Key_Up);
         QCOMPARE(bar->value(), 40);
+
+        // Page Down and Page Up by a screenful, End and Home to the ends.
+        const int screen = bar->pageStep();
+        QVERIFY(screen > 40);
+        QTest::keyClick(p.mainWindow, Qt::Key_PageDown);
+        QCOMPARE(bar->value(), 40 + screen);
+        QTest::keyClick(p.mainWindow, Qt::Key_PageUp);
+        QCOMPARE(bar->value(), 40);
+        QTest::keyClick(p.mainWindow, Qt::Key_End);
+        QCOMPARE(bar->value(), bar->maximum());
+        QTest::keyClick(p.mainWindow, Qt::Key_Home);
+        QCOMPARE(bar->value(), 0);
     }
 
     // The page is drawn again whenever what it shows changes: the view, the

@@ -231,6 +231,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Up: scrollByRows(-1); break;
     case Qt::Key_Down: scrollByRows(1); break;
+    // A screenful, or to the page's top or end, as a long Day page wants.
+    case Qt::Key_PageUp: m_scrollBox->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case Qt::Key_PageDown: m_scrollBox->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case Qt::Key_Home: m_scrollBox->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum); break;
+    case Qt::Key_End: m_scrollBox->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum); break;
     default: QMainWindow::keyPressEvent(event); return;
     }
     event->accept();
