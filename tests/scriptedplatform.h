@@ -51,6 +51,7 @@ public:
     QStringList errors;
     QStringList questions;
     QStringList proposedFiles;  // the file each open dialog proposed
+    QStringList proposedSaveNames;  // the name each save dialog (not a picture's) proposed
     QStringList retryQuestions;
     QList<QDate> datePickerStarts;
     QStringList datePickerFormats;             // the date format each picker was given
@@ -103,9 +104,10 @@ public:
         questions << proposed;
         return take(saveFileAnswers, QString());
     }
-    QString saveFileName(QWidget*, const QString& title, const QString&, const QString&) override
+    QString saveFileName(QWidget*, const QString& title, const QString&, const QString& proposed) override
     {
         questions << title;
+        proposedSaveNames << proposed;
         return take(saveFileAnswers, QString());
     }
     QString openPictureFileName(QWidget*) override

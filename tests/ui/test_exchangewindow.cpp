@@ -133,6 +133,7 @@ private Q_SLOTS:
 
         exportIcs->trigger();  // the options as proposed, the file dialog cancelled
         QCOMPARE(s.p.platform.questions, (QStringList{"birthday export", "Export birthdays"}));
+        QCOMPARE(s.p.platform.proposedSaveNames, QStringList{"birthdays.ics"});
         QCOMPARE(s.p.platform.exportQuestions.size(), 1);
         QCOMPARE(s.p.platform.exportQuestions[0].proposed.reminderDays, 0);  // the reminder starts off
         QVERIFY(!s.p.platform.exportQuestions[0].askHolidays);  // no holidays that move
@@ -156,6 +157,15 @@ private Q_SLOTS:
         QCOMPARE(s.p.platform.exportQuestions.last().proposed.reminderDays, 0);
         QCOMPARE(ReadAll(path).count("BEGIN:VEVENT"), 2);
         QVERIFY(!ReadAll(path).contains("VALARM"));
+        // The proposed name in the window's language, kept a plain file name.
+        const std::pair<const char*, const char*> names[] = {
+            {"geburtstage", "geburtstage.ics"}, {"../../x", "x.ics"}, {"", "birthdays.ics"}};
+        for (const auto& [text, proposed] : names) {
+            s.p.state.texts.exchange.exportFile = text;
+            s.p.platform.exportAnswers.push_back(BirthdayExportChoice{0});
+            exportIcs->trigger();
+            QCOMPARE(s.p.platform.proposedSaveNames.last(), QString(proposed));
+        }
         // Cancelled at the options: no file is asked for, nothing is written.
         QVERIFY(QFile::remove(path));
         s.p.platform.exportAnswers.push_back(std::nullopt);

@@ -52,4 +52,15 @@ QList<CreationProblem> CreateDataFiles(const FileLocations& l)
     return problems;
 }
 
+QString PlainFileName(QString text, const QString& fallback)
+{
+    text.removeIf([](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
+    });
+    text = text.trimmed();
+    while (text.startsWith(QLatin1Char('.')))
+        text.remove(0, 1);
+    return text.isEmpty() ? fallback : text;
+}
+
 } // namespace almarin

@@ -39,4 +39,9 @@ struct CreationProblem {
 // not tried.
 QList<CreationProblem> CreateDataFiles(const FileLocations& locations);
 
+// A file name proposed from a text of the language files, which a user may
+// edit: path separators, control characters and leading dots (a hidden file)
+// are left out; `fallback` when nothing is left.
+QString PlainFileName(QString text, const QString& fallback);
+
 } // namespace almarin

@@ -2,6 +2,7 @@
 
 #include "wallpage.h"
 
+#include "core/files/filelocations.h"
 #include "core/pages/photocache.h"
 #include "core/settings/backgrounds.h"
 #include "core/pages/viewstate.h"
@@ -159,16 +160,8 @@ QImage YearCalendarSheetImage(const PageInputs& in, const YearCalendarChoice& ch
 
 QString ProposedCalendarFileName(const QString& pattern, int year)
 {
-    QString name = QString(pattern).replace(QLatin1String("%1"), QString::number(year));
-    name.removeIf([](QChar c) {
-        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
-    });
-    name = name.trimmed();
-    while (name.startsWith(QLatin1Char('.')))
-        name.remove(0, 1);
-    if (name.isEmpty())
-        name = QString::number(year);
-    return name + QStringLiteral(".pdf");
+    const QString year4 = QString::number(year);
+    return PlainFileName(QString(pattern).replace(QLatin1String("%1"), year4), year4) + QStringLiteral(".pdf");
 }
 
 } // namespace almarin

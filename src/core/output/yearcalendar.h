@@ -52,8 +52,7 @@ QImage YearCalendarSheetImage(const PageInputs& in, const YearCalendarChoice& ch
 using YearCalendarPreview = std::function<QImage(const YearCalendarChoice& choice, int page, QSize size)>;
 
 // The PDF's proposed name from the language's pattern (%1 the year), such as
-// "Calendar 2027.pdf"; characters that would make it a path or hide it are
-// left out.
+// "Calendar 2027.pdf", made a plain file name (PlainFileName).
 QString ProposedCalendarFileName(const QString& pattern, int year);
 
 } // namespace almarin

@@ -198,6 +198,7 @@ struct Texts {
         QString eventBorn = QStringLiteral("Born in %1; turns %2 in %3.");
         QString exportReminder = QStringLiteral("Remind me before each birthday");
         QString exportDays = QStringLiteral("days before:");
+        QString exportFile = QStringLiteral("birthdays");  // the proposed file's name, without ".ics"
     } exchange;
     // The holidays that move: their part of the holidays tab, their dialog,
     // the rules as the list shows them, the presets, their file's messages

@@ -15,7 +15,7 @@ const struct {
     {"PHOTOFOLDER", &Texts::Exchange::photoFolder}, {"CHOOSEFOLDER", &Texts::Exchange::chooseFolder},
     {"FOLDERTITLE", &Texts::Exchange::folderTitle}, {"EVENTTITLE", &Texts::Exchange::eventTitle},
     {"EVENTBORN", &Texts::Exchange::eventBorn},     {"EXPORTREMINDER", &Texts::Exchange::exportReminder},
-    {"EXPORTDAYS", &Texts::Exchange::exportDays},
+    {"EXPORTDAYS", &Texts::Exchange::exportDays},   {"EXPORTFILE", &Texts::Exchange::exportFile},
 };
 
 } // namespace

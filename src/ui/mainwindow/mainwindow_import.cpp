@@ -8,6 +8,7 @@
 #include "core/exchange/icsexport.h"
 #include "core/exchange/importchoices.h"
 #include "core/exchange/importformat.h"
+#include "core/files/filelocations.h"
 #include "editactions.h"
 #include "finddialog.h"
 #include "importsummary.h"
@@ -246,8 +247,9 @@ void MainWindow::exportBirthdays()
         return;
     if (question.askHolidays)
         m_holidayExport = *choice;
+    const QString proposed = PlainFileName(m_state.texts.exchange.exportFile, QStringLiteral("birthdays"));
     const QString path = m_platform.saveFileName(this, m_state.texts.exportIcs, QStringLiteral("iCalendar (*.ics)"),
-                                                 QStringLiteral("birthdays.ics"));
+                                                 proposed + QStringLiteral(".ics"));
     if (path.isEmpty())
         return;
     HolidayEvents holidays;
