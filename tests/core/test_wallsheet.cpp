@@ -121,6 +121,20 @@ QString Problems(const WallSheet& sheet, const PersonList& persons, const QStrin
     return problems.isEmpty() ? QString() : sheetName + ": " + problems.join(QStringLiteral("\n  "));
 }
 
+// The input of a sheet of `year` on `paper` from a world's persons, settings,
+// texts and holidays.
+WallSheetInput InputOf(PageWorld& w, QSizeF paper, int year)
+{
+    WallSheetInput in;
+    in.paper = paper;
+    in.year = year;
+    in.persons = &w.persons;
+    in.settings = &w.settings;
+    in.texts = &w.texts;
+    in.holidays = &w.holidays;
+    return in;
+}
+
 } // namespace
 
 class TestWallSheet : public QObject {
@@ -164,13 +178,7 @@ private Q_SLOTS:
         if ((orientation == 0) != (size.width() > size.height()))
             size.transpose();
 
-        WallSheetInput in;
-        in.paper = size;
-        in.year = 2027;
-        in.persons = &w.persons;
-        in.settings = &w.settings;
-        in.texts = &w.texts;
-        in.holidays = &w.holidays;
+        WallSheetInput in = InputOf(w, size, 2027);
         in.hasPicture = pictures;
         in.hasPhoto = [](int person) { return person % 3 != 1; };
 
@@ -261,13 +269,7 @@ private Q_SLOTS:
         lines.sort();
         w.setPersons(lines);
         w.settings.photoInsert = photos ? 0 : 1;
-        WallSheetInput in;
-        in.paper = QSizeF(842, 595);
-        in.year = year;
-        in.persons = &w.persons;
-        in.settings = &w.settings;
-        in.texts = &w.texts;
-        in.holidays = &w.holidays;
+        WallSheetInput in = InputOf(w, QSizeF(842, 595), year);
         in.hasPhoto = [](int) { return true; };
         const WallSheet sheet = LayoutWallMonth(in, month);
         int cell4 = -1;
@@ -292,13 +294,7 @@ private Q_SLOTS:
     {
         PageWorld w(QDate(2027, 1, 1));
         w.setPersons(CrowdedRecords());
-        WallSheetInput in;
-        in.paper = QSizeF(595, 842);
-        in.year = 2027;
-        in.persons = &w.persons;
-        in.settings = &w.settings;
-        in.texts = &w.texts;
-        in.holidays = &w.holidays;
+        WallSheetInput in = InputOf(w, QSizeF(595, 842), 2027);
         in.hasPicture = true;
         in.coverPictureOnly = true;
         const WallSheet cover = LayoutWallCover(in);
@@ -329,13 +325,7 @@ private Q_SLOTS:
         PageWorld w(QDate(year, 1, 1));
         w.setPersons({"02281990Before", "02291988Leap Day Person", "03011990After"});
         w.settings.birthdays.leapBirthdays = choice;
-        WallSheetInput in;
-        in.paper = QSizeF(842, 595);
-        in.year = year;
-        in.persons = &w.persons;
-        in.settings = &w.settings;
-        in.texts = &w.texts;
-        in.holidays = &w.holidays;
+        WallSheetInput in = InputOf(w, QSizeF(842, 595), year);
         for (int m : {2, 3}) {
             const WallSheet sheet = LayoutWallMonth(in, m);
             int cellOf = -1, inList = 0, named = 0;
